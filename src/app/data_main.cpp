@@ -1,0 +1,66 @@
+// marrowick-data: tools for the game's data files.
+//   marrowick-data scramble IN OUT     writes IN scrambled, with the header "encrypted"
+//   marrowick-data descramble IN OUT   writes a scrambled file back as plain text
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "world/datafile.hpp"
+#include "world/files.hpp"
+
+using namespace marrowick;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: marrowick-data scramble IN OUT\n"
+                 "       marrowick-data descramble IN OUT\n");
+    return 2;
+}
+
+bool hasControlCharacter(const Text& line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20) return true;
+    return false;
+}
+
+int convert(const char* in, const char* out, bool scramble) {
+    auto lines = readLines(in);
+    if (!lines) {
+        std::fprintf(stderr, "%s: cannot read\n", in);
+        return 1;
+    }
+    std::vector<Text> result;
+    if (scramble) {
+        result.emplace_back(kScrambledHeader);
+        for (std::size_t i = 1; i < lines->size(); ++i) {
+            // A control character could turn into a line end once scrambled.
+            if (hasControlCharacter((*lines)[i])) {
+                std::fprintf(stderr, "%s:%zu: control character in the line\n", in, i + 1);
+                return 1;
+            }
+            result.push_back(scrambleLine((*lines)[i]));
+        }
+    } else {
+        bool scrambled = !lines->empty() && equalsIgnoreCase((*lines)[0], kScrambledHeader);
+        result.emplace_back(scrambled ? "plain" : (lines->empty() ? Text() : (*lines)[0]));
+        for (std::size_t i = 1; i < lines->size(); ++i)
+            result.push_back(scrambled ? descrambleLine((*lines)[i]) : (*lines)[i]);
+    }
+    if (!writeFileReplacing(out, joinLines(result))) {
+        std::fprintf(stderr, "%s: cannot write\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "scramble") == 0) return convert(argv[2], argv[3], true);
+    if (argc == 4 && std::strcmp(argv[1], "descramble") == 0)
+        return convert(argv[2], argv[3], false);
+    return usage();
+}

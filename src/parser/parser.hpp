@@ -1,0 +1,108 @@
+#pragma once
+// The English command parser: one typed line becomes a first clause with a verb code,
+// up to three resolved objects and a numeric command code, and the rest of the line
+// waits for the next turn of the same line. One parser belongs to one game.
+
+#include <array>
+#include <cstdint>
+
+#include "world/files.hpp"
+#include "world/world.hpp"
+
+namespace marrowick {
+
+inline constexpr int kWordSlots = 31;      // slots 0 to 30
+inline constexpr int kListLines = 501;     // word and verb list slots 0 to 500
+inline constexpr int kMaxNouns = 5;        // nouns 1 to 5
+inline constexpr int kMaxObjects = 3;      // objects 1 to 3
+inline constexpr int kMaxCandidates = 20;
+inline constexpr int kMaxMatches = 16;
+
+class Parser {
+public:
+    Parser(World& world, const GameFolder& folder);
+
+    // --- Input normalisation and sentence splitting
+    Text commandLine;
+    Text directSpeech;
+    std::array<Text, kWordSlots> lineWords;
+    std::array<Text, kWordSlots> lineClasses;
+    int lastWordIndex = 0;
+
+    void extractDirectSpeech();
+    void splitLine();
+
+    // --- Lexicon and tagging
+    std::array<Text, kListLines> wordList;
+    std::array<Text, kListLines> verbList;
+    int wordListEnd = -1;  // slot of "*end" in wordList, -1 before loading
+    int verbListEnd = -1;  // slot of "*end" in verbList
+
+    // Reads WordID.dat and verbs.dat; faults go to the list (missing file, no "*end",
+    // more than 500 lines).
+    void loadWordLists(FaultList& faults);
+    void tagWords();
+    void splitAndTagLine();
+
+    // --- Parse driver and command code
+    std::array<Text, kWordSlots> clauseWords;
+    std::array<Text, kWordSlots> clauseClasses;
+    int clauseLastIndex = 0;
+    Text clauseText;
+    Text pendingCommand;
+    int verbIndex = 0;
+    Text verbWord;
+    Text particleText;
+    Text verbPhrase;
+    int verbCode = 0;
+    int prepNumber = 0;
+    Text commandCode;
+    Text parseLine;
+
+    // Parses the words of the line set up by splitAndTagLine.
+    void parseCommand();
+    void splitClause();
+    void findVerb();
+    void lookUpVerbCode();
+    void numberPreposition();
+    void buildCommandCode();
+
+    // --- Object resolution and pronouns (index 0 of the per-noun and per-object
+    // arrays is unused so that the numbers read as in the rules: object 1 is [1])
+    int nounCount = 0;
+    std::array<int, kMaxNouns + 1> nounWordIndex{};
+    std::array<Text, kMaxNouns + 1> nounWords;
+    int objectCount = 0;
+    std::array<Text, kMaxObjects + 1> objectPhrase;
+    std::array<int, kMaxObjects + 1> objectPhraseStart{};
+    std::array<int, kMaxObjects + 1> objectHeadIndex{};
+    std::array<int, kMaxObjects + 1> objectItem{};
+    std::array<Text, kMaxObjects + 1> objectPlace;
+    std::array<int, kMaxObjects + 1> objectFound{};
+    std::array<int, kMaxObjects + 1> objectAmbiguous{};
+    int prepIndex = 0;
+    Text prepWord;
+    std::array<int, kMaxObjects + 1> pronounItems{};
+
+    void buildObjectPhrases();
+    void resolveObjects();
+
+    // --- Codes and use phrases
+    Text typedCode;
+    void rewriteUsePhrase();
+    // Whether a rule line's "cde:" test lets it fire; sets typedCode.
+    bool checkRuleCode(std::string_view ruleLine);
+
+    // --- Replies to commands nothing else answered: sets `answer`.
+    void replyToUnhandledCommand(Text& answer);
+
+    // Resets the line state at the start of a typed line (the 31 slots of the line and
+    // the clause, the particle, the preposition, direct speech and the line counters).
+    void resetLineState();
+
+private:
+    World& world_;
+    const GameFolder& folder_;
+};
+
+}  // namespace marrowick

@@ -1,0 +1,116 @@
+#include "world/files.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>
+
+namespace marrowick {
+
+namespace fs = std::filesystem;
+
+fs::path GameFolder::resolve(std::string_view gamePath) const {
+    fs::path current = root_;
+    bool existing = true;
+    std::size_t start = 0;
+    while (start <= gamePath.size()) {
+        std::size_t end = gamePath.find_first_of("\\/", start);
+        if (end == npos) end = gamePath.size();
+        std::string_view part = gamePath.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        fs::path next = current / fs::path(std::string(part));
+        if (existing) {
+            std::error_code ec;
+            if (!fs::exists(next, ec)) {
+                bool found = false;
+                for (fs::directory_iterator it(current, ec), stop; !ec && it != stop;
+                     it.increment(ec)) {
+                    if (equalsIgnoreCase(it->path().filename().string(), part)) {
+                        next = it->path();
+                        found = true;
+                        break;
+                    }
+                }
+                existing = found;
+            }
+        }
+        current = next;
+    }
+    return current;
+}
+
+std::vector<Text> splitLines(std::string_view content) {
+    std::vector<Text> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t cr = content.find('\r', start);
+        if (cr == npos) {
+            lines.emplace_back(content.substr(start));
+            break;
+        }
+        lines.emplace_back(content.substr(start, cr - start));
+        start = cr + 1;
+        if (start < content.size() && content[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+std::optional<Text> readWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Text content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
+std::optional<std::vector<Text>> readLines(const fs::path& path) {
+    auto content = readWholeFile(path);
+    if (!content) return std::nullopt;
+    return splitLines(*content);
+}
+
+Text joinLines(const std::vector<Text>& lines) {
+    Text out;
+    for (const Text& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool writeFileReplacing(const fs::path& path, std::string_view content) {
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::FILE* f = std::fopen(temp.c_str(), "wb");
+        if (!f) return false;
+        bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+        ok = std::fflush(f) == 0 && ok;
+        ok = ::fsync(::fileno(f)) == 0 && ok;
+        ok = std::fclose(f) == 0 && ok;
+        if (!ok) {
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool appendLine(const fs::path& path, std::string_view line) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return false;
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.write("\r\n", 2);
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace marrowick

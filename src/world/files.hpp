@@ -1,0 +1,50 @@
+#pragma once
+// The game folder is the working folder of the game. Game paths are written the way
+// the data writes them ("Quindles\data\items.dat"): "\" separates, and the letter
+// case of folders and files does not matter, even on a case-sensitive file system.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "world/text.hpp"
+
+namespace marrowick {
+
+class GameFolder {
+public:
+    explicit GameFolder(std::filesystem::path root = ".") : root_(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The file that a game path names. Each part is matched against the folder's
+    // entries ignoring case; a part that does not exist yet keeps the spelling given,
+    // so new files can be created at the returned path.
+    std::filesystem::path resolve(std::string_view gamePath) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+// Whole lines of a text file. A line ends only at a carriage return (a line feed
+// right after it belongs to the line end); a lone line feed stays inside the line.
+// A last line without a line end is still a line. nullopt when the file cannot be read.
+std::optional<std::vector<Text>> readLines(const std::filesystem::path& path);
+
+// Splits text the same way readLines splits a file.
+std::vector<Text> splitLines(std::string_view content);
+
+// Lines joined with CR LF after every line, the last one included.
+Text joinLines(const std::vector<Text>& lines);
+
+// Replaces the file through a temporary file in the same folder and a rename, so that
+// a failure at any point leaves the old file whole. Returns false on any failure.
+bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
+
+// Appends one line and CR LF, creating the file when missing.
+bool appendLine(const std::filesystem::path& path, std::string_view line);
+
+std::optional<Text> readWholeFile(const std::filesystem::path& path);
+
+}  // namespace marrowick

@@ -1,0 +1,54 @@
+#pragma once
+// A fresh folder for one test, removed afterwards, with helpers to write game files.
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace marrowick::testing {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() /
+                ("marrowick-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Writes raw bytes to a path relative to the folder ("/" separated), creating folders.
+    std::filesystem::path write(const std::string& relative, const std::string& bytes) const {
+        auto file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    // Writes lines each ended by CR LF.
+    std::filesystem::path writeLines(const std::string& relative,
+                                     const std::vector<std::string>& lines) const {
+        std::string bytes;
+        for (const auto& l : lines) bytes += l + "\r\n";
+        return write(relative, bytes);
+    }
+
+    std::string read(const std::string& relative) const {
+        std::ifstream in(path_ / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace marrowick::testing

@@ -1,0 +1,47 @@
+#include "world/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.hpp"
+
+namespace marrowick {
+namespace {
+
+using testing::TempFolder;
+
+TEST(Files, OnlyACarriageReturnEndsALine) {
+    EXPECT_EQ(splitLines("a\r\nb\nc\r\n\r\nlast"),
+              (std::vector<Text>{"a", "b\nc", "", "last"}));
+    EXPECT_EQ(splitLines("one\rtwo\r\n"), (std::vector<Text>{"one", "two"}));
+    EXPECT_TRUE(splitLines("").empty());
+    EXPECT_EQ(joinLines({"a", "b\nc"}), "a\r\nb\nc\r\n");
+}
+
+TEST(Files, GamePathsIgnoreLetterCaseAndUseBackslashes) {
+    TempFolder dir;
+    dir.write("Lexorium/Lessons/My Quindles Vcb.txt", "x");
+    GameFolder folder(dir.path());
+    EXPECT_EQ(folder.resolve("lexorium\\lessons\\my quindles vcb.txt"),
+              dir.path() / "Lexorium/Lessons/My Quindles Vcb.txt");
+    // A file that does not exist yet lands in the existing folder, spelled as asked.
+    EXPECT_EQ(folder.resolve("LEXORIUM\\LESSONS\\new.txt"), dir.path() / "Lexorium/Lessons/new.txt");
+    EXPECT_EQ(folder.resolve("Quindles\\data\\log.txt"), dir.path() / "Quindles/data/log.txt");
+}
+
+TEST(Files, ReplacingWritesWholeFilesAndFailsWithoutHarm) {
+    TempFolder dir;
+    auto file = dir.write("save.dat", "old");
+    EXPECT_TRUE(writeFileReplacing(file, "new\r\n"));
+    EXPECT_EQ(dir.read("save.dat"), "new\r\n");
+    // A folder that does not exist cannot take the file: failure, nothing left behind.
+    EXPECT_FALSE(writeFileReplacing(dir.path() / "nowhere" / "x.dat", "data"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(appendLine(dir.path() / "log.txt", "NEW START"));
+    EXPECT_TRUE(appendLine(dir.path() / "log.txt", ""));
+    EXPECT_EQ(dir.read("log.txt"), "NEW START\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace marrowick
