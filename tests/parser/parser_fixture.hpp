@@ -16,29 +16,41 @@ namespace marrowick::testing {
 // Verbs before nouns before adjectives, so that words in two classes read "?*vb*n",
 // "?*vb*adj" and "?*n*adj". Sections of a class may come back ("*prep" at the end is
 // a second preposition section, which the preposition numbers never reach).
+// clang-format off
 inline const std::vector<std::string> kWordList = {
-    "*vb",   "take",  "+grab",     "look",   "examine", "put",   "give",     "open",
-    "pick",  "wear",  "use",       "drop",   "light",   "tie",   "get",      "type",
-    "say",   "clear", "inventory", "*prep",  "in",      "on",    "up",       "out",
-    "of",    "with",  "+using",    "to",     "at",      "off",   "*det",     "the",
-    "a",     "an",    "some",      "*pron",  "it",      "him",   "her",      "them",
-    "there", "*conj", "and",       "then",   "*n",      "lamp",  "+lantern", "box",
-    "key",   "match", "glass",     "potato", "dish",    "berry", "shoe",     "apple",
-    "pear",  "man",   "door",      "table",  "rope",    "post",  "wire",     "hat",
-    "coin",  "car",   "light",     "brass",  "statue",  "stair", "unicorn",  "all",
-    "tree",  "clear", "note",      "*adj",   "old",     "brass", "open",     "red",
-    "clear", "*adv",  "quickly",   "*prep",  "behind",  "*end",  "afterend",
+    "*vb", "take", "+grab", "look", "examine", "put", "give", "open", "pick", "wear", "use",
+        "drop", "light", "tie", "get", "type", "say", "clear", "inventory",
+    "*prep", "in", "on", "up", "out", "of", "with", "+using", "to", "at", "off",
+    "*det", "the", "a", "an", "some",
+    "*pron", "it", "him", "her", "them", "there",
+    "*conj", "and", "then",
+    "*n", "lamp", "+lantern", "box", "key", "match", "glass", "potato", "dish", "berry", "shoe",
+        "apple", "pear", "man", "door", "table", "rope", "post", "wire", "hat", "coin", "car",
+        "light", "brass", "statue", "stair", "unicorn", "all", "tree", "clear", "note",
+    "*adj", "old", "brass", "open", "red", "clear",
+    "*adv", "quickly",
+    "*prep", "behind",
+    "*end", "afterend",
 };
+// clang-format on
 
 // Codes: take 101, get outof 102, the empty phrase 103, drop 201, put 202, look at 203,
 // give 204, tie 205, examine 301, open 401, light 402, go to 501, wear 601, take off 701,
-// inventory 801, type 901, say 902.
+// inventory 801, type and type in 901, say 902.
+// clang-format off
 inline const std::vector<std::string> kVerbList = {
-    "*grp 1", "take",      "+pick up", "+grab", "get outof", "",        "*grp 2", "drop",
-    "put",    "look at",   "give",     "tie",   "*grp 3",    "examine", "+look",  "*grp 4",
-    "open",   "light",     "*grp 5",   "go to", "*grp 6",    "wear",    "*grp 7", "take off",
-    "*grp 8", "inventory", "*grp 9",   "type",  "say",       "*end",
+    "*grp 1", "take", "+pick up", "+grab", "get outof", "",
+    "*grp 2", "drop", "put", "look at", "give", "tie",
+    "*grp 3", "examine", "+look",
+    "*grp 4", "open", "light",
+    "*grp 5", "go to",
+    "*grp 6", "wear",
+    "*grp 7", "take off",
+    "*grp 8", "inventory",
+    "*grp 9", "type", "+type in", "say",
+    "*end",
 };
+// clang-format on
 
 struct TestItem {
     std::string record;
