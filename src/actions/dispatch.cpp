@@ -15,6 +15,13 @@ bool placeIsOneOf(const Text& place, std::initializer_list<std::string_view> pla
     return codeIs(place, places);
 }
 
+// The screens that read the quick save open after it is written. A failed write still
+// opens them (the last quick save serves); only the critical error ends everything.
+bool saveQuickly(Game& game) {
+    game.writeQuickSave();
+    return !game.gameStopped;
+}
+
 void examine(Game& game) {
     const Text& record = game.world.itemRecord(game.parser.objectItem[1]);
     game.answer =
@@ -48,8 +55,7 @@ void dispatchBuiltInVerbs(Game& game) {
     // The single blank keeps the parser's replies out; the screen that opens answers.
     if (codeIs(code, {"304005", "410006", "807"})) {
         game.answer = " ";
-        game.writeQuickSave();
-        game.effects.openMap();
+        if (saveQuickly(game)) game.effects.openMap();
     }
     if (codeIs(code, {"806004", "806"})) {
         game.answer = " ";
@@ -57,13 +63,11 @@ void dispatchBuiltInVerbs(Game& game) {
     }
     if (codeIs(code, {"803004", "803"})) {
         game.answer = " ";
-        game.writeQuickSave();
-        game.effects.openLoadDialog();
+        if (saveQuickly(game)) game.effects.openLoadDialog();
     }
     if (codeIs(code, {"804004", "804"})) {
         game.answer = " ";
-        game.writeQuickSave();
-        game.effects.openSaveDialog();
+        if (saveQuickly(game)) game.effects.openSaveDialog();
     }
     if (codeIs(code, {"410006", "808"})) {
         game.answer = " ";

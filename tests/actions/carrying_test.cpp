@@ -7,10 +7,12 @@ namespace {
 class Carrying : public GameTest {
   protected:
     Carrying() {
-        setItems({item("a lamp", 2, "get:1/"), item("everything", 1), item("a statue", 2, "get:0/"),
-                  item("a coin", 2, "get:1/nm3:your coin/"), item("a hat", kWorn, "get:1/"),
-                  item("a rope", 0, "get:1/"), item("a bell", 5, "get:1/"),
-                  item("a crate", 2, "get:10/")});
+        // Item 1 stays out of the way: taking it is also the inventory's code.
+        setItems({item("a pebble", 9, "get:1/"), item("everything", 1),
+                  item("a statue", 2, "get:0/"), item("a coin", 2, "get:1/nm3:your coin/"),
+                  item("a hat", kWorn, "get:1/"), item("a rope", 0, "get:1/"),
+                  item("a bell", 5, "get:1/"), item("a crate", 2, "get:10/"),
+                  item("a lamp", 2, "get:1/")});
     }
     void act(int verb, int n, const Text& place) {
         command(verb, std::to_string(verb) + (n < 10 ? "00" : "0") + std::to_string(n),
@@ -27,7 +29,7 @@ TEST_F(Carrying, TakeAndDropAnswerByPlace) {
         int location;  // of the item afterwards
     };
     const Case cases[] = {
-        {101, 1, "here", "Okay, I take the lamp.", kCarried},
+        {101, 9, "here", "Okay, I take the lamp.", kCarried},
         {101, 4, "here", "Okay, I take your coin.", kCarried},
         {101, 3, "here", "I can't take the statue.", 2},
         {101, 8, "here", "I can't take the crate.", 2},  // "get:10" is not "1"
@@ -35,7 +37,7 @@ TEST_F(Carrying, TakeAndDropAnswerByPlace) {
         {101, 5, "worn", "I can't. I already have the hat.", kWorn},
         {201, 6, "inv", "Okay, I drop the rope.", 2},
         {201, 5, "worn", "Okay, I drop the hat.", 2},
-        {201, 1, "here", "I can't. I don't have the lamp.", 2},
+        {201, 9, "here", "I can't. I don't have the lamp.", 2},
         {201, 7, "elsewhere", "I can't. I don't have the bell.", 5},
         {201, 3, "here", "I can't do that. Sorry.", 2},
     };
@@ -51,7 +53,7 @@ TEST_F(Carrying, TakeAndDropAnswerByPlace) {
 TEST_F(Carrying, TakeShowsTheChangeInTheDescription) {
     game.describeRoom();
     Text before = game.description;
-    act(101, 1, "here");
+    act(101, 9, "here");
     EXPECT_NE(game.description, before);
 }
 
@@ -64,17 +66,17 @@ TEST_F(Carrying, UnresolvedObjectsAreLeftToTheParser) {
         EXPECT_EQ(game.answer, expected);
         EXPECT_EQ(w.itemLocation[7], 5);
     }
-    command(101, "101001006", {{1, "here"}, {6, "inv"}});
+    command(101, "101009006", {{9, "here"}, {6, "inv"}});
     dispatchBuiltInVerbs(game);
-    EXPECT_EQ(w.itemLocation[1], 2) << "two objects are not taken";
+    EXPECT_EQ(w.itemLocation[9], 2) << "two objects are not taken";
 }
 
 TEST_F(Carrying, AllTakesWhatCanBeTakenHere) {
     // The "everything" item means all, whatever place the parser gave it.
     act(101, 2, "elsewhere");
     // Take all tests the record for "get:1" as text, so "get:10" counts here.
-    EXPECT_EQ(game.answer, "Okay, I take !ithe lampi!, !iyour coini! and !ithe cratei!.");
-    for (int n : {1, 4, 8}) {
+    EXPECT_EQ(game.answer, "Okay, I take !iyour coini!, !ithe cratei! and !ithe lampi!.");
+    for (int n : {4, 8, 9}) {
         EXPECT_EQ(w.itemLocation[n], kCarried);
         EXPECT_EQ(w.itemKnown[n], 1);
     }
@@ -85,11 +87,11 @@ TEST_F(Carrying, AllTakesWhatCanBeTakenHere) {
 }
 
 TEST_F(Carrying, AllDropsWhatIsCarriedButNotWorn) {
-    w.itemLocation[1] = kCarried;
+    w.itemLocation[9] = kCarried;
     w.itemLocation[7] = kCarried;
     act(201, 2, "notfound");
-    EXPECT_EQ(game.answer, "Okay, I drop !ithe lampi!, !ithe ropei! and !ithe belli!.");
-    for (int n : {1, 6, 7}) {
+    EXPECT_EQ(game.answer, "Okay, I drop !ithe ropei!, !ithe belli! and !ithe lampi!.");
+    for (int n : {6, 7, 9}) {
         EXPECT_EQ(w.itemLocation[n], 2);
         EXPECT_EQ(w.itemKnown[n], 1);
     }
@@ -100,12 +102,12 @@ TEST_F(Carrying, AllDropsWhatIsCarriedButNotWorn) {
 }
 
 TEST_F(Carrying, InventoryListsWornThingsOnlyWithCarriedOnes) {
-    w.itemLocation[1] = kCarried;
+    w.itemLocation[9] = kCarried;
     inventory(game);
-    EXPECT_EQ(game.answer, "I am carrying !ia lampi! and !ia ropei!.!pI am wearing !ia hati!.");
+    EXPECT_EQ(game.answer, "I am carrying !ia ropei! and !ia lampi!.!pI am wearing !ia hati!.");
     EXPECT_EQ(w.itemKnown[5], 0);
 
-    w.itemLocation[1] = 2;
+    w.itemLocation[9] = 2;
     w.itemLocation[6] = 2;
     w.itemKnown[5] = 1;
     command(801, "801");

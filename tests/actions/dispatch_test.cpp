@@ -35,6 +35,15 @@ TEST_F(Dispatch, SystemCommandsOpenTheirScreensWithABlankAnswer) {
     }
 }
 
+TEST_F(Dispatch, NoScreenOpensAfterTheCriticalError) {
+    w.currentRoom = 40;  // no record: the quick save cannot find the room
+    for (const char* code : {"807", "803", "804"}) {
+        command(leadingNumber(code), code);
+        dispatchBuiltInVerbs(game);
+    }
+    EXPECT_EQ(effects.calls, std::vector<std::string>{"critical"});
+}
+
 TEST_F(Dispatch, CodesAreComparedWhole) {
     setItems({item("a lamp", 2)});
     for (const char* code : {"8060", "80", "8040041", "304"}) {

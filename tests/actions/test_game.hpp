@@ -23,6 +23,7 @@ class RecordingEffects : public Effects {
     std::vector<std::string> calls;
     std::vector<DataFault> faults;
 
+    void criticalError() override { calls.push_back("critical"); }
     void dataFault(const DataFault& f) override { faults.push_back(f); }
     // The screens that read the quick save note whether it was there when they opened.
     void openMap() override { calls.push_back("map" + saved()); }
@@ -59,7 +60,8 @@ inline Text room(int n, const Text& text, const Text& exs, const Text& more = ""
 
 // An item record with its start location; `more` adds keys such as "get:1/".
 inline Text item(const Text& indefinite, int location, const Text& more = "") {
-    return "nm1:" + indefinite + "/nm3:the../loc:" + std::to_string(location) + "/" + more;
+    // Keys given in `more` come first, so that they win over the defaults.
+    return "nm1:" + indefinite + "/" + more + "nm3:the../loc:" + std::to_string(location) + "/";
 }
 
 class GameTest : public ::testing::Test {
@@ -72,6 +74,7 @@ class GameTest : public ::testing::Test {
     Parser& p = game.parser;
 
     GameTest() {
+        std::filesystem::create_directories(dir.path() / "Quindles" / "data");
         // Room 1 is the "nowhere" every game starts from; 2 to 9 are plain rooms.
         std::vector<Text> rooms;
         for (int n = 1; n <= 9; ++n)
