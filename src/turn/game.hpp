@@ -1,0 +1,105 @@
+#pragma once
+// One running game: the world, the parser and the transcript of one game screen, and
+// the turn that takes a typed line to its answers. Front ends drive it through the
+// public operations and read what to show from its members; everything a screen must
+// do besides showing text is reported through Effects.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "parser/parser.hpp"
+#include "turn/effects.hpp"
+#include "turn/markup.hpp"
+#include "world/files.hpp"
+#include "world/world.hpp"
+
+namespace marrowick {
+
+inline constexpr int kTranscriptLines = 101;  // lines 0 to 100
+inline constexpr int kTranscriptBoxes = 10;
+inline constexpr int kDirections = 13;  // 1..12 from "exs:", 13 "back"
+
+class Game {
+  public:
+    Game(GameFolder folder, Effects& effects);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameFolder folder;
+    Effects& effects;
+    World world;
+    Parser parser;
+
+    // ---- Set-up: the tables, ini.dat, initial.dat, the word lists, the items, the
+    // quick save when loading, the first after-turn pass, the first description and
+    // the transcript. Data faults are reported through effects.dataFault.
+    void setUp(bool loadingSavedGame);
+
+    // ---- The turn
+    // Enter pressed with this text in the command box.
+    void runTurn(const Text& commandBoxText);
+    // A click on the inventory icon.
+    void clickInventory();
+    void dispatchCommand();
+    void afterTurnPass();
+
+    Text answer;
+    Text previousVerbPhrase;
+    bool showParseLine = false;
+    Text commandBox;  // emptied by layoutTranscript
+
+    // ---- Room description
+    void describeRoom();
+    void enterRoom();
+    Text roomText;
+    std::array<std::int16_t, kDirections + 1> exitTarget{};
+    std::array<Text, kDirections + 1> directionName;
+    Text exitsSentence;
+    Text itemsSentence;
+    std::int16_t showExits = 0;
+    Text description;     // the description as last composed, with its markup
+    int roomPicture = 0;  // the room whose picture is shown, 0 for none
+
+    // ---- Transcript
+    void layoutTranscript();
+    void renderTranscript();
+    void appendToLastAnswer(const Text& text);
+    void setTranscriptTop(int top);  // the scroll bar moved
+    std::array<Text, kTranscriptLines> transcriptLines;
+    int transcriptLineCount = 0;
+    int transcriptTop = 0;
+    bool scrollBarVisible = false;
+    int scrollBarMaximum = 0;
+    static constexpr int scrollBarPageStep = 9;
+    // What the ten line boxes show after renderTranscript.
+    std::array<std::vector<StyledRun>, kTranscriptBoxes> transcriptBoxes;
+
+    // ---- Carrying and figurines
+    bool carryWarned = false;
+    std::int16_t figurineColour = 0;
+
+    // ---- Rules
+    bool foundInHands = false;
+
+    // ---- State of the game as a whole
+    bool gameEnded = false;    // the end screen has replaced the game
+    bool gameStopped = false;  // a critical error ended it
+    void endGame();
+    void criticalError();
+
+    // Writes the quick save before another screen opens; a missing room record is the
+    // critical error. False when the save could not be written.
+    bool writeQuickSave();
+    // The map changed the notes: read them back (and delete the notes file).
+    void reloadNotes();
+
+    // The transcript log "Quindles\data\log.txt"; failures to append are ignored,
+    // the log only serves the reader.
+    void log(std::string_view line);
+
+  private:
+    void reportFaults(const FaultList& faults);
+};
+
+}  // namespace marrowick

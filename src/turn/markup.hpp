@@ -1,0 +1,26 @@
+#pragma once
+// The text markup of answers and descriptions: "!p" starts a paragraph, "!i" ... "i!"
+// highlights. Screens paint the styled runs; the engine never deals in pixels.
+
+#include <vector>
+
+#include "world/text.hpp"
+
+namespace marrowick {
+
+struct StyledRun {
+    enum class Style {
+        plain,         // light orange, size 14
+        highlighted,   // light yellow, bold, size 14
+        commandLine,   // grey, bold, size 11: a command in the transcript
+        paragraphEnd,  // the line feed that ends a paragraph, at size 1
+    };
+    Style style;
+    Text text;  // empty for paragraphEnd
+    bool operator==(const StyledRun&) const = default;
+};
+
+// A text with its markup rendered into runs: every paragraph ends with paragraphEnd.
+std::vector<StyledRun> renderMarkup(std::string_view text);
+
+}  // namespace marrowick
