@@ -384,6 +384,28 @@ TEST(MapDrawing, MissingFilesDrawNothing) {
     EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Quindles/data/quicksavenotes.dat"));
 }
 
+TEST(MapDrawing, TheShippedRoomsAllHaveTheirPlace) {
+    const std::filesystem::path game = MARROWICK_GAME_DIR;
+    MapFolder f;
+    std::filesystem::create_directories(f.dir.path() / "Quindles/data");
+    ASSERT_TRUE(std::filesystem::copy_file(game / "Quindles/data/rooms.dat",
+                                           f.dir.path() / "Quindles/data/rooms.dat"));
+    auto initial = readLines(game / "Quindles/data/initial.dat");
+    ASSERT_TRUE(initial);
+    readSavedGame(*initial, f.game, "initial.dat", f.faults);
+    f.game.roomVisit.fill(1);
+    f.dir.write("Quindles/data/quicksave.dat", joinLines(savedGameLines(f.game)));
+    RoomMap map = f.draw();
+    EXPECT_TRUE(f.faults.empty()) << f.faults.front().message;
+    EXPECT_EQ(map.roomCount, f.game.roomCount);
+    // Room 1 shares room 2's square, and the higher number wins.
+    for (int r = 1; r <= map.roomCount; ++r) {
+        auto centre = mapPoint(map.roomRecord(r), "coo:");
+        ASSERT_TRUE(centre) << r;
+        EXPECT_EQ(map.roomAt(*centre), r == 1 ? 2 : r);
+    }
+}
+
 // ---- Pointing and selecting
 
 TEST(MapPointing, WithinTwoHundredAndFiveTwipsHighestRoomFirst) {
