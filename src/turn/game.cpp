@@ -1,0 +1,225 @@
+#include "turn/game.hpp"
+
+#include "saves/savedgame.hpp"
+#include "world/names.hpp"
+#include "world/record.hpp"
+#include "world/settings.hpp"
+
+namespace marrowick {
+
+Game::Game(GameFolder gameFolder, Effects& gameEffects)
+    : folder(std::move(gameFolder)), effects(gameEffects), parser(world, folder) {}
+
+void Game::reportFaults(const FaultList& faults) {
+    for (const DataFault& f : faults) effects.dataFault(f);
+}
+
+void Game::setUp(bool loadingSavedGame) {
+    FaultList faults;
+    world.loadTables(folder, faults);
+    const std::int16_t itemsRead = world.itemCount;
+    const std::int16_t roomsRead = world.roomCount;
+
+    world.resetForSetUp();
+
+    if (auto ini = readSettingsValues(folder.resolve(paths::ini))) {
+        if (equalsIgnoreCase((*ini)[1], "Yes")) world.showTipsAtStart = true;
+        if (equalsIgnoreCase((*ini)[1], "No")) world.showTipsAtStart = false;
+    } else {
+        faults.push_back({Text(paths::ini), 0, "the file cannot be read"});
+    }
+
+    if (auto initial = readLines(folder.resolve(paths::initial))) {
+        readSavedGame(*initial, world, paths::initial, faults);
+        if (world.itemCount != itemsRead || world.roomCount != roomsRead)
+            faults.push_back({Text(paths::initial), 0,
+                              "gives " + std::to_string(world.itemCount) + " items and " +
+                                  std::to_string(world.roomCount) + " rooms; the data files have " +
+                                  std::to_string(itemsRead) + " and " + std::to_string(roomsRead)});
+    } else {
+        faults.push_back({Text(paths::initial), 0, "the file cannot be read"});
+    }
+
+    parser.loadWordLists(faults);
+    world.placeItems();
+    if (loadingSavedGame) readQuickSave(world, folder, faults);
+    reportFaults(faults);
+
+    // The first pass may move the player, but is not repeated for it.
+    afterTurnPass();
+    if (gameEnded || gameStopped) return;
+    describeRoom();
+    if (gameStopped) return;
+    roomPicture = world.currentRoom;
+    layoutTranscript();
+}
+
+// ---------------------------------------------------------------- room description
+
+namespace {
+
+const char* const kDirectionWords[kDirections + 1] = {
+    "",     "north",      "south",      "east",       "west",       "up", "down",
+    "north-east", "north-west", "south-east", "south-west", "in", "out", "back"};
+
+// "a", "a and b", "a, b and c", each name highlighted.
+Text joinNames(const std::vector<Text>& names) {
+    Text out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+        out += "!i" + names[i] + "i!";
+    }
+    return out;
+}
+
+}  // namespace
+
+void Game::describeRoom() {
+    if (gameStopped) return;
+    const int room = world.currentRoom;
+    if (!world.isRoom(room)) {
+        criticalError();
+        return;
+    }
+    if (world.roomVisit[room] == 0) world.roomVisit[room] = 1;
+    const Text& record = world.roomRecord(room);
+    if (record.empty()) {
+        criticalError();
+        return;
+    }
+
+    // 1. The room text.
+    const std::size_t textEnd = record.find('/', 10);
+    roomText = record.size() > 10 ? record.substr(10, textEnd == npos ? npos : textEnd - 10) : Text();
+    if (world.roomVisit[room] == 2 && hasKey(record, "rbt:")) roomText = fieldValue(record, "rbt:");
+    if (world.roomTextVariant >= 1 && world.roomTextVariant <= 4) {
+        const Text key = "at" + std::to_string(world.roomTextVariant) + ":";
+        if (hasKey(record, key)) roomText = fieldValue(record, key);
+    }
+
+    // 2. The exits. The fourth variant uses the first alternative, as the first does.
+    Text exits = fieldValue(record, "exs:");
+    if (world.exitsVariant >= 1 && world.exitsVariant <= 4) {
+        static const char* const kAlternatives[] = {"", "ae1:", "ae2:", "ae3:", "ae1:"};
+        if (hasKey(record, kAlternatives[world.exitsVariant]))
+            exits = fieldValue(record, kAlternatives[world.exitsVariant]);
+    }
+    for (int d = 1; d <= 12; ++d) {
+        const std::size_t at = static_cast<std::size_t>(2 * d - 2);
+        exitTarget[d] = at < exits.size() ? leadingNumber(exits.substr(at, 2)) : 0;
+    }
+    world.roomGroup = numberValue(record, "rgr:");
+    exitTarget[kDirections] = 0;
+
+    // 3. Names, and which way is back.
+    for (int d = 1; d <= kDirections; ++d) directionName[d] = kDirectionWords[d];
+    bool backByDirection = false;
+    for (int d = 1; d <= 10; ++d)
+        if (exitTarget[d] == world.previousRoom) {
+            directionName[d] = "back " + directionName[d];
+            backByDirection = true;
+        }
+    if (!backByDirection && (exitTarget[11] == world.previousRoom || exitTarget[12] == world.previousRoom))
+        exitTarget[kDirections] = world.previousRoom;
+
+    // 4. The exits sentence: ways back last, in and out never by name.
+    std::vector<int> listed;
+    for (bool backPass : {false, true})
+        for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
+            if (exitTarget[d] > 0 && startsWithIgnoreCase(directionName[d], "back") == backPass)
+                listed.push_back(d);
+    if (listed.empty()) {
+        exitsSentence = "There are no obvious exits from here.";
+    } else {
+        exitsSentence = "I can go ";
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (i > 0) exitsSentence += i + 1 == listed.size() ? " or " : ", ";
+            exitsSentence += "!i" + directionName[listed[i]] + "i!";
+        }
+        exitsSentence += ".";
+    }
+    showExits = numberValue(record, "shw:");
+
+    // 5. The items sentence.
+    std::vector<int> fresh, seen;
+    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
+        if (world.itemLocation[n] != room) continue;
+        if (world.itemHidden[n]) {
+            if (world.itemKnown[n] == -1) world.itemKnown[n] = 1;
+            continue;
+        }
+        (world.itemKnown[n] == 1 ? seen : fresh).push_back(n);
+    }
+    if (fresh.empty() && seen.empty())
+        itemsSentence = "There is nothing of interest here";
+    else if (seen.empty())
+        itemsSentence = "I notice ";
+    else if (fresh.empty())
+        itemsSentence = "I can only see ";
+    else
+        itemsSentence = "I can see ";
+    std::vector<Text> names;
+    for (int n : seen) names.push_back(definiteName(world, n));
+    itemsSentence += joinNames(names);
+    if (!fresh.empty() && !seen.empty()) itemsSentence += ". I also notice ";
+    names.clear();
+    for (int n : fresh) {
+        names.push_back(indefiniteName(world, n));
+        if (world.itemKnown[n] == -1) {
+            const Text& rec = world.itemRecord(n);
+            for (int points = 1; points <= 3; ++points)
+                if (hasFlag(rec, "ifs:" + std::to_string(points))) world.score += points;
+            world.itemKnown[n] = 0;
+        }
+    }
+    itemsSentence += joinNames(names) + ".";
+
+    // 6. Composition.
+    description = roomText;
+    if (!world.descriptionAddition.empty()) description += " " + world.descriptionAddition;
+    description += "!p" + itemsSentence;
+    if (showExits == 1) description += "!p" + exitsSentence;
+    if (!world.descriptionExtra.empty()) description += "!p" + world.descriptionExtra;
+}
+
+void Game::enterRoom() {
+    describeRoom();
+    if (gameStopped) return;
+    roomPicture = world.currentRoom;
+    if (world.previousRoom >= 0 && world.previousRoom <= kMaxVisitRoom)
+        world.roomVisit[world.previousRoom] = 2;
+}
+
+// ---------------------------------------------------------------- game as a whole
+
+void Game::endGame() {
+    if (gameEnded) return;
+    gameEnded = true;
+    effects.endGame();
+}
+
+void Game::criticalError() {
+    if (gameStopped) return;
+    gameStopped = true;
+    effects.criticalError();
+}
+
+bool Game::writeQuickSave() {
+    switch (marrowick::writeQuickSave(world, folder)) {
+        case QuickSaveResult::written:
+            return true;
+        case QuickSaveResult::noRoomRecord:
+            criticalError();
+            return false;
+        case QuickSaveResult::writeFailed:
+            effects.dataFault({Text(paths::quickSave), 0, "the quick save cannot be written"});
+            return false;
+    }
+    return false;
+}
+
+void Game::reloadNotes() { marrowick::reloadNotes(world, folder); }
+
+void Game::log(std::string_view line) { appendLine(folder.resolve(paths::log), line); }
+
+}  // namespace marrowick

@@ -1,0 +1,31 @@
+#include "turn/markup.hpp"
+
+namespace marrowick {
+
+// The marks are matched exactly: a shouted "HI!" in a text must not close a highlight.
+std::vector<StyledRun> renderMarkup(std::string_view text) {
+    using Style = StyledRun::Style;
+    std::vector<StyledRun> runs;
+    auto add = [&runs](Style style, std::string_view t) {
+        if (!t.empty()) runs.push_back({style, Text(t)});
+    };
+    std::string_view rest = text;
+    do {
+        std::size_t mark = rest.find("!p");
+        std::string_view paragraph = rest.substr(0, mark);
+        rest = mark == npos ? std::string_view() : rest.substr(mark + 2);
+        std::size_t open;
+        while ((open = paragraph.find("!i")) != npos) {
+            add(Style::plain, paragraph.substr(0, open));
+            paragraph = paragraph.substr(open + 2);
+            std::size_t close = paragraph.find("i!");
+            add(Style::highlighted, paragraph.substr(0, close));
+            paragraph = close == npos ? std::string_view() : paragraph.substr(close + 2);
+        }
+        add(Style::plain, paragraph);
+        runs.push_back({Style::paragraphEnd, {}});
+    } while (!rest.empty());
+    return runs;
+}
+
+}  // namespace marrowick

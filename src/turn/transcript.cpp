@@ -1,0 +1,89 @@
+#include "turn/game.hpp"
+
+#include <algorithm>
+
+namespace marrowick {
+namespace {
+constexpr std::size_t kWrapWidth = 75;
+}
+
+void Game::layoutTranscript() {
+    int i = 0;
+    // Past the last line the older exchanges are left out rather than written past it.
+    auto store = [&](Text line) {
+        if (i >= kTranscriptLines) return false;
+        transcriptLines[i] = std::move(line);
+        return true;
+    };
+    for (int j = 0; j < kHistorySize; ++j) {
+        const Text& command = world.historyCommands[j];
+        if (command.empty()) continue;
+        if (!store(">" + command)) break;
+        ++i;
+        Text rest = world.historyAnswers[j];
+        bool full = false;
+        for (;;) {
+            const std::size_t mark = rest.find("!p");
+            Text paragraph = rest.substr(0, mark);
+            Text remainder = mark == npos ? Text() : rest.substr(mark + 2);
+            if (paragraph.size() > kWrapWidth) {
+                const std::size_t blank = paragraph.rfind(' ', kWrapWidth - 1);
+                // A blank in the first place would put the same paragraph back for ever.
+                if (blank != npos && blank > 0) {
+                    remainder = paragraph.substr(blank) + (remainder.empty() ? "" : "!p" + remainder);
+                    paragraph.resize(blank + 1);
+                }
+            }
+            if (!store(paragraph)) {
+                full = true;
+                break;
+            }
+            if (remainder.empty()) break;
+            ++i;
+            rest = std::move(remainder);
+        }
+        if (full) break;
+        ++i;
+        if (!store(">  ")) break;
+        ++i;
+    }
+    transcriptLineCount = i;
+    for (int k = i; k < kTranscriptLines; ++k) transcriptLines[k].clear();
+    commandBox.clear();
+    scrollBarVisible = transcriptLineCount >= kTranscriptBoxes;
+    scrollBarMaximum = scrollBarVisible ? transcriptLineCount - kTranscriptBoxes : 0;
+    transcriptTop = 0;
+    renderTranscript();
+}
+
+void Game::setTranscriptTop(int top) {
+    transcriptTop = std::clamp(top, 0, scrollBarMaximum);
+    renderTranscript();
+}
+
+void Game::renderTranscript() {
+    using Style = StyledRun::Style;
+    for (int box = 0; box < kTranscriptBoxes; ++box) {
+        auto& runs = transcriptBoxes[box];
+        runs.clear();
+        const int k = transcriptTop + box;
+        if (k >= transcriptLineCount) continue;
+        Text& line = transcriptLines[k];
+        if (!line.empty() && line[0] == '>') {
+            runs.push_back({Style::commandLine, line.substr(1)});
+            continue;
+        }
+        // A highlight cut by the wrap goes on at the start of the next line.
+        const std::size_t close = line.find("i!");
+        const std::size_t open = line.find("!i");
+        if (close != npos && (open == npos || close < open)) line = "!i" + line;
+        runs = renderMarkup(line);
+    }
+}
+
+void Game::appendToLastAnswer(const Text& text) {
+    world.historyAnswers[0] += "!p " + text;
+    layoutTranscript();
+}
+
+}  // namespace marrowick

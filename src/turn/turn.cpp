@@ -1,0 +1,108 @@
+#include "actions/actions.hpp"
+#include "rules/rules.hpp"
+#include "turn/game.hpp"
+
+namespace marrowick {
+namespace {
+
+// Data that moves the player on every pass must not hang the game.
+constexpr int kMaxRepeatedPasses = 20;
+
+const Text kCommandSeparator = "-----------";
+const Text kInventorySeparator = "--------------------";
+
+void parse(Parser& parser, const Text& text) {
+    parser.commandLine = text;
+    parser.extractDirectSpeech();
+    parser.splitAndTagLine();
+    parser.parseCommand();
+}
+
+}  // namespace
+
+void Game::runTurn(const Text& commandBoxText) {
+    if (gameEnded || gameStopped) return;
+    commandBox = commandBoxText;
+    world.ruleResult.clear();
+    log(commandBox);
+    parser.resetLineState();
+
+    for (;;) {
+        if (world.ruleResult == "3" || world.ruleResult == "4") {
+            parser.pendingCommand.clear();
+            break;
+        }
+        if (!commandBox.empty() || !parser.pendingCommand.empty()) {
+            Text command;
+            if (!parser.pendingCommand.empty()) {
+                command = std::move(parser.pendingCommand);
+                parser.pendingCommand.clear();
+                parse(parser, command);
+                // A further command without a verb of its own borrows the last one's.
+                if (parser.verbCode == 103)
+                    command = previousVerbPhrase + " " + command;
+                else if (!command.empty() && command.back() == ' ')
+                    command.pop_back();
+            } else {
+                command = commandBox;
+                showParseLine = false;
+                if (!command.empty() && command.back() == '*') {
+                    showParseLine = true;
+                    command.pop_back();
+                }
+            }
+            parse(parser, command);
+            dispatchCommand();
+            if (gameStopped) return;
+            answer = " " + answer;
+            Text shown = showParseLine ? parser.parseLine + answer : answer;
+            Text entry = parser.clauseText;
+            replaceFirstIgnoreCase(entry, "-direct-", " \"" + parser.directSpeech + "\"");
+            world.pushHistory(std::move(entry), shown);
+            log(kCommandSeparator + shown);
+            ++world.turnCount;
+            layoutTranscript();
+        }
+        previousVerbPhrase = parser.verbPhrase;
+        if (gameEnded) break;
+        int passes = 0;
+        do {
+            afterTurnPass();
+        } while (world.repeatTurnPass && !gameEnded && !gameStopped &&
+                 ++passes < kMaxRepeatedPasses);
+        if (gameStopped) return;
+        if (!gameEnded) describeRoom();
+        if (gameStopped) return;
+        if (parser.pendingCommand.empty()) break;
+    }
+}
+
+void Game::dispatchCommand() {
+    answer.clear();
+    if (const Text* rule = findCommandRule(*this))
+        applyCommandRule(*this, *rule);
+    else
+        dispatchBuiltInVerbs(*this);
+    for (Text& place : parser.objectPlace) place.clear();
+}
+
+void Game::afterTurnPass() {
+    world.descriptionAddition.clear();
+    world.descriptionExtra.clear();
+    world.repeatTurnPass = false;
+    carryCheck(*this);
+    runPerTurnRules(*this);
+}
+
+void Game::clickInventory() {
+    if (gameEnded || gameStopped) return;
+    inventory(*this);
+    world.pushHistory("inventory", answer);
+    ++world.turnCount;
+    layoutTranscript();
+    log("IVENTORY CLICK");
+    log(answer);
+    log(kInventorySeparator);
+}
+
+}  // namespace marrowick
