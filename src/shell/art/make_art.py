@@ -236,7 +236,8 @@ def icons():
 
 # ------------------------------------------------------------------- room scenes
 # Each scene is 240 x 180, built from a few simple parts so that the rooms stay
-# distinct and the files small.
+# distinct and the files small. Which room shows which scene is the program's table
+# in roompictures.cpp.
 
 def sky(top, bottom):
     return (f'<defs><linearGradient id="k" x1="0" y1="0" x2="0" y2="1">'
@@ -410,97 +411,97 @@ def signpost(x, y):
 def rooms():
     day_ground = "#6aa04a"
     scenes = {
-        2: sky(*DAY) + sun() + ground(day_ground) + house(20, 86) + house(170, 80, roof="#5a5a7a")
+        "village_square": sky(*DAY) + sun() + ground(day_ground) + house(20, 86) + house(170, 80, roof="#5a5a7a")
         + well(120, 130) + path_road(),
-        3: sky(*DAY) + ground("#8a9a6a") + house(10, 84) + house(70, 80, 56, 44, "#c8b890")
+        "village_street": sky(*DAY) + ground("#8a9a6a") + house(10, 84) + house(70, 80, 56, 44, "#c8b890")
         + house(136, 86, roof="#5a3a2a") + house(196, 82, 40) + '<rect y="130" width="240" '
         'height="18" fill="#b8a070"/>',
-        4: sky(*DAY) + ground(day_ground) + church(90, 100) + tree(40, 130) + tree(200, 130, 1.2),
-        5: sky(*DUSK) + ground("#5a7a3a") + house(60, 80, 110, 60, "#b89a70", "#6a2a1a")
+        "church": sky(*DAY) + ground(day_ground) + church(90, 100) + tree(40, 130) + tree(200, 130, 1.2),
+        "inn": sky(*DUSK) + ground("#5a7a3a") + house(60, 80, 110, 60, "#b89a70", "#6a2a1a")
         + '<rect x="150" y="60" width="40" height="14" fill="#3a2a1a"/><text x="170" y="71" '
         'font-size="9" fill="#ffd070" text-anchor="middle" font-family="sans-serif">INN</text>',
-        6: interior("#6a4a30", "#3a2a1a") + '<rect x="20" y="96" width="140" height="34" '
+        "inn_parlour": interior("#6a4a30", "#3a2a1a") + '<rect x="20" y="96" width="140" height="34" '
         'fill="#7a4a2a" stroke="#2a1a10"/>' + barrel(180, 100) + barrel(206, 100)
         + barrel(192, 72) + window(40, 30),
-        7: interior("#9a7a5a", "#5a3a20") + fireplace(150, 80) + table(30, 110) + window(50, 30),
-        8: interior("#b8a888", "#6a4a30") + window(150, 30, "#2a2a50") + '<rect x="20" y="100" '
+        "cottage_kitchen": interior("#9a7a5a", "#5a3a20") + fireplace(150, 80) + table(30, 110) + window(50, 30),
+        "bedroom": interior("#b8a888", "#6a4a30") + window(150, 30, "#2a2a50") + '<rect x="20" y="100" '
         'width="90" height="30" fill="#f0e8d8" stroke="#5a3a20"/><rect x="20" y="92" width="22" '
         'height="12" fill="#ffffff" stroke="#5a3a20"/><rect x="50" y="96" width="60" height="10" '
         'fill="#8a3a3a"/>',
-        9: interior("#3a3430", "#1a1614") + barrel(30, 100) + barrel(58, 100) + barrel(44, 70)
+        "cellar": interior("#3a3430", "#1a1614") + barrel(30, 100) + barrel(58, 100) + barrel(44, 70)
         + '<path d="M160 0 L240 60 V0 Z" fill="#5a5040"/><circle cx="200" cy="90" r="40" '
         'fill="#ffe8a0" opacity="0.08"/>',
-        10: interior("#8a6a4a", "#4a3020") + shelves(20, 30) + shelves(160, 30)
+        "shop": interior("#8a6a4a", "#4a3020") + shelves(20, 30) + shelves(160, 30)
         + '<rect x="80" y="104" width="80" height="26" fill="#6a3a1a"/>',
-        11: interior("#4a3a30", "#2a2018") + '<path d="M60 130 h40 l-6 -16 h-28 Z" '
+        "smithy": interior("#4a3a30", "#2a2018") + '<path d="M60 130 h40 l-6 -16 h-28 Z" '
         'fill="#3a3a3a"/><rect x="70" y="104" width="20" height="10" fill="#2a2a2a"/>'
         + fireplace(150, 80) + '<path d="M20 40 l20 30 M30 40 l20 30" stroke="#7a7a7a" '
         'stroke-width="4"/>',
-        12: sky(*DAY) + ground("#5a9a3a") + fence(130) + "".join(
+        "garden": sky(*DAY) + ground("#5a9a3a") + fence(130) + "".join(
             f'<circle cx="{x}" cy="{y}" r="5" fill="{c}"/>' for x, y, c in
             [(30, 150, "#e04060"), (60, 160, "#f0e040"), (110, 150, "#e06080"),
              (150, 165, "#a040e0"), (200, 152, "#f08020")]) + tree(200, 116, 1.2, "#4a8a30"),
-        13: sky(*DAY) + sun(40, 34) + ground("#c8b050", 100) + "".join(
+        "cornfield": sky(*DAY) + sun(40, 34) + ground("#c8b050", 100) + "".join(
             f'<path d="M{x} 180 L120 100" stroke="#a08a30" stroke-width="3"/>'
             for x in range(-200, 460, 40)),
-        14: sky(*DAY) + ground("#7aa04a") + '<rect x="60" y="60" width="120" height="70" '
+        "barn": sky(*DAY) + ground("#7aa04a") + '<rect x="60" y="60" width="120" height="70" '
         'fill="#a03a2a" stroke="#4a1a10"/><path d="M50 60 L120 20 L190 60 Z" fill="#6a2a1a"/>'
         '<path d="M96 130 V84 H144 V130 M96 84 L144 130 M144 84 L96 130" stroke="#f0e8d0" '
         'stroke-width="3" fill="none"/>',
-        15: sky(*DAY) + ground("#6a9a4a") + '<path d="M90 130 L100 50 H140 L150 130 Z" '
+        "windmill": sky(*DAY) + ground("#6a9a4a") + '<path d="M90 130 L100 50 H140 L150 130 Z" '
         'fill="#c8b890" stroke="#5a4a3a"/><g transform="translate(120 56)">' + "".join(
             f'<rect x="-4" y="0" width="8" height="46" fill="#7a5a3a" '
             f'transform="rotate({a})"/>' for a in (20, 110, 200, 290)) + '</g>',
-        16: sky(*DAY) + ground(day_ground, 96) + water(120, h=60)
+        "river_bank": sky(*DAY) + ground(day_ground, 96) + water(120, h=60)
         + '<path d="M0 120 Q60 112 120 120 T240 118" stroke="#8a7a4a" stroke-width="4" '
         'fill="none"/>' + "".join(f'<path d="M{x} 120 v-16" stroke="#4a7a2a" stroke-width="2"/>'
                                   for x in range(20, 220, 14)),
-        17: sky(*DAY) + ground(day_ground, 110) + water(124, h=56)
+        "bridge": sky(*DAY) + ground(day_ground, 110) + water(124, h=56)
         + '<path d="M0 118 Q120 60 240 118" stroke="#8a7a6a" stroke-width="12" fill="none"/>'
         + "".join(f'<path d="M{x} {118 - 58 * (1 - ((x - 120) / 120) ** 2)} v26" '
                   f'stroke="#6a5a4a" stroke-width="3"/>' for x in range(30, 230, 30)),
-        18: sky(*DAY) + ground(day_ground) + '<ellipse cx="120" cy="146" rx="90" ry="22" '
+        "pond": sky(*DAY) + ground(day_ground) + '<ellipse cx="120" cy="146" rx="90" ry="22" '
         'fill="#4a88c0"/>' + tree(30, 130) + tree(214, 128, 0.9)
         + '<ellipse cx="90" cy="146" rx="8" ry="3" fill="#3a7a30"/>',
-        19: sky(*DAY) + ground(day_ground) + "".join(pine(x, 126, 1.2) for x in range(120, 250, 22))
+        "forest_edge": sky(*DAY) + ground(day_ground) + "".join(pine(x, 126, 1.2) for x in range(120, 250, 22))
         + tree(40, 132, 0.8) + path_road("#a08a60"),
-        20: sky("#1a3a1a", "#2a4a2a") + ground("#2a3a1a") + "".join(
+        "deep_forest": sky("#1a3a1a", "#2a4a2a") + ground("#2a3a1a") + "".join(
             pine(x, y, s) for x, y, s in [(20, 130, 1.6), (70, 140, 2), (130, 126, 1.4),
                                           (180, 150, 2.2), (225, 130, 1.5)]),
-        21: sky(*DAY) + ground("#7ab04a") + "".join(pine(x, 110, 1.2) for x in (10, 40, 200, 230))
+        "clearing": sky(*DAY) + ground("#7ab04a") + "".join(pine(x, 110, 1.2) for x in (10, 40, 200, 230))
         + '<ellipse cx="120" cy="150" rx="70" ry="18" fill="#8ac05a"/>'
         + '<rect x="100" y="138" width="40" height="10" fill="#7a5a3a"/>',
-        22: sky(*DAY) + hills("#5a8a3a", 100) + ground("#6a9a4a", 100)
+        "hill_path": sky(*DAY) + hills("#5a8a3a", 100) + ground("#6a9a4a", 100)
         + '<path d="M110 180 Q140 150 120 130 Q100 110 140 100" stroke="#b8a070" '
         'stroke-width="10" fill="none"/>',
-        23: sky(*DAY) + sun(40, 40) + '<path d="M0 180 L120 90 L240 180 Z" fill="#6a8a4a"/>'
+        "hilltop": sky(*DAY) + sun(40, 40) + '<path d="M0 180 L120 90 L240 180 Z" fill="#6a8a4a"/>'
         + hills("#8ab0c8", 150) + '<rect x="118" y="70" width="4" height="22" fill="#6a4a2a"/>'
         '<path d="M122 70 h16 v8 h-16" fill="#c03020"/>',
-        24: sky(*DAY) + ground("#7a8a5a", 130) + rocks(140) + cave_mouth(80, 140)
+        "cave_entrance": sky(*DAY) + ground("#7a8a5a", 130) + rocks(140) + cave_mouth(80, 140)
         + tree(200, 140, 0.7),
-        25: '<rect width="240" height="180" fill="#1a1612"/>'
+        "cave": '<rect width="240" height="180" fill="#1a1612"/>'
         + '<path d="M0 0 L30 40 L60 10 L90 50 L120 14 L150 46 L180 12 L210 40 L240 0 Z" '
         'fill="#3a342c"/><path d="M0 180 L40 150 H200 L240 180 Z" fill="#2a241c"/>'
         + '<circle cx="60" cy="120" r="26" fill="#ffc060" opacity="0.15"/>',
-        26: sky(*DUSK) + ground("#4a6a3a") + "".join(grave(x, 140 + (x % 3) * 8)
+        "graveyard": sky(*DUSK) + ground("#4a6a3a") + "".join(grave(x, 140 + (x % 3) * 8)
                                                    for x in range(14, 230, 34))
         + pine(210, 110, 1.3, "#1a3a20") + fence(124, "#3a3a3a"),
-        27: sky(*NIGHT) + moon(50, 36) + ground("#3a4a2a") + '<rect x="110" y="40" width="44" '
+        "old_tower": sky(*NIGHT) + moon(50, 36) + ground("#3a4a2a") + '<rect x="110" y="40" width="44" '
         'height="90" fill="#7a7470" stroke="#3a3430"/>' + "".join(
             f'<rect x="{x}" y="32" width="8" height="10" fill="#7a7470"/>'
             for x in (110, 122, 134, 146)) + '<rect x="126" y="60" width="10" height="14" '
         'fill="#ffd070"/>',
-        28: sky(*DAY) + ground("#b8a070") + stall(10, 110, "#c03030") + stall(70, 104, "#3060c0")
+        "market": sky(*DAY) + ground("#b8a070") + stall(10, 110, "#c03030") + stall(70, 104, "#3060c0")
         + stall(130, 110, "#30a040") + stall(190, 104, "#c0a030"),
-        29: sky(*DAY) + sun() + hills("#5a9a3a", 110) + ground("#6aaa4a", 110)
+        "pasture": sky(*DAY) + sun() + hills("#5a9a3a", 110) + ground("#6aaa4a", 110)
         + sheep(60, 140) + sheep(110, 156) + sheep(170, 138) + sheep(200, 160),
-        30: sky(*DAY) + ground(day_ground) + '<path d="M0 140 H240 V156 H0 Z M112 120 H128 '
+        "crossroads": sky(*DAY) + ground(day_ground) + '<path d="M0 140 H240 V156 H0 Z M112 120 H128 '
         'V180 H112 Z" fill="#b8a070"/>' + signpost(150, 138) + tree(40, 130),
-        31: sky(*DUSK) + hills("#3a4a5a", 100) + water(100, "#3a6a9a", 50) + ground("#8a7a5a", 150)
+        "lake_shore": sky(*DUSK) + hills("#3a4a5a", 100) + water(100, "#3a6a9a", 50) + ground("#8a7a5a", 150)
         + boat(120, 110) + '<rect x="20" y="140" width="80" height="8" fill="#6a4a2a"/>',
     }
-    for n, body in scenes.items():
-        write(f"rooms/room{n:02d}.svg", body, 240, 180)
+    for name, body in scenes.items():
+        write(f"rooms/{name}.svg", body, 240, 180)
 
 
 if __name__ == "__main__":
