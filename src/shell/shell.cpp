@@ -33,39 +33,24 @@ Shell::~Shell() {
     delete frame_;
 }
 
-Splash* Shell::splash() const {
-    return splash_;
+Splash* Shell::splash() const { return splash_; }
+QMessageBox* Shell::criticalErrorBox() const { return criticalBox_; }
+
+// A screen that has been dismissed is gone for everyone, even before Qt deletes it.
+template <typename T>
+static T* open(const QPointer<T>& screen) {
+    return screen && !screen->dismissed() ? screen.data() : nullptr;
 }
-IntroScreen* Shell::intro() const {
-    return intro_;
-}
-GameEnvironment* Shell::game() const {
-    return game_;
-}
-EndScreen* Shell::endScreen() const {
-    return end_;
-}
-Menu* Shell::menu() const {
-    return menu_;
-}
-Quit* Shell::quit() const {
-    return quit_;
-}
-LoadSave* Shell::loadSave() const {
-    return loadSave_;
-}
-Tips* Shell::tips() const {
-    return tips_;
-}
-About* Shell::about() const {
-    return about_;
-}
-FigurineWindow* Shell::figurine() const {
-    return figurine_;
-}
-QMessageBox* Shell::criticalErrorBox() const {
-    return criticalBox_;
-}
+
+IntroScreen* Shell::intro() const { return open(intro_); }
+GameEnvironment* Shell::game() const { return open(game_); }
+EndScreen* Shell::endScreen() const { return open(end_); }
+Menu* Shell::menu() const { return open(menu_); }
+Quit* Shell::quit() const { return open(quit_); }
+LoadSave* Shell::loadSave() const { return open(loadSave_); }
+Tips* Shell::tips() const { return open(tips_); }
+About* Shell::about() const { return open(about_); }
+FigurineWindow* Shell::figurine() const { return open(figurine_); }
 
 template <typename T>
 void Shell::destroy(QPointer<T>& screen) {
@@ -105,7 +90,7 @@ IntroScreen* Shell::createIntro() {
 }
 
 IntroScreen* Shell::showIntro() {
-    if (!intro_) createIntro();
+    if (!intro()) createIntro();
     intro_->show();
     intro_->raise();
     intro_->activate();
@@ -272,7 +257,7 @@ About* Shell::openAbout() {
 
 FigurineWindow* Shell::openFigurine(int colourCode) {
     destroy(figurine_);
-    if (!game_) return nullptr;
+    if (!game()) return nullptr;
     figurine_ = new FigurineWindow(*this, colourCode, frame_);
     figurine_->place();
     figurine_->show();
