@@ -110,13 +110,18 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Screen::keyPressEvent(QKeyEvent* event) {
-    if (!dismissed_ && keys_.handle(*event)) return;
-    QWidget::keyPressEvent(event);
+// Tab would move the focus before keyPressEvent saw it; the screens use Tab themselves.
+bool Screen::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !dismissed_ &&
+        keys_.handle(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::event(event);
 }
 
 void Screen::mouseMoveEvent(QMouseEvent* event) {
-    mouseMovedOver(this, event->position().toPoint());
+    // A movement over a control that the control passes on has been seen already.
+    const QPoint at = event->position().toPoint();
+    if (!childAt(at)) mouseMovedOver(this, at);
     QWidget::mouseMoveEvent(event);
 }
 

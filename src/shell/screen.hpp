@@ -50,7 +50,7 @@ class Screen : public QWidget {
     virtual void mouseReleasedOver(QWidget* /*control*/) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -33,8 +33,12 @@ Shell::~Shell() {
     delete frame_;
 }
 
-Splash* Shell::splash() const { return splash_; }
-QMessageBox* Shell::criticalErrorBox() const { return criticalBox_; }
+Splash* Shell::splash() const {
+    return splash_;
+}
+QMessageBox* Shell::criticalErrorBox() const {
+    return criticalBox_;
+}
 
 // A screen that has been dismissed is gone for everyone, even before Qt deletes it.
 template <typename T>
@@ -42,15 +46,33 @@ static T* open(const QPointer<T>& screen) {
     return screen && !screen->dismissed() ? screen.data() : nullptr;
 }
 
-IntroScreen* Shell::intro() const { return open(intro_); }
-GameEnvironment* Shell::game() const { return open(game_); }
-EndScreen* Shell::endScreen() const { return open(end_); }
-Menu* Shell::menu() const { return open(menu_); }
-Quit* Shell::quit() const { return open(quit_); }
-LoadSave* Shell::loadSave() const { return open(loadSave_); }
-Tips* Shell::tips() const { return open(tips_); }
-About* Shell::about() const { return open(about_); }
-FigurineWindow* Shell::figurine() const { return open(figurine_); }
+IntroScreen* Shell::intro() const {
+    return open(intro_);
+}
+GameEnvironment* Shell::game() const {
+    return open(game_);
+}
+EndScreen* Shell::endScreen() const {
+    return open(end_);
+}
+Menu* Shell::menu() const {
+    return open(menu_);
+}
+Quit* Shell::quit() const {
+    return open(quit_);
+}
+LoadSave* Shell::loadSave() const {
+    return open(loadSave_);
+}
+Tips* Shell::tips() const {
+    return open(tips_);
+}
+About* Shell::about() const {
+    return open(about_);
+}
+FigurineWindow* Shell::figurine() const {
+    return open(figurine_);
+}
 
 template <typename T>
 void Shell::destroy(QPointer<T>& screen) {

@@ -14,8 +14,8 @@ using namespace marrowick::shell;
 
 class AboutTest : public QObject {
     Q_OBJECT
-private slots:
-    void init() { fixture = std::make_unique<testing::TestShell>(); }
+  private slots:
+    void init() { fixture = std::make_unique<shelltest::TestShell>(); }
     void cleanup() { fixture.reset(); }
 
     void theCreditsOpenFirst() {
@@ -26,7 +26,8 @@ private slots:
 
     void tabCyclesThroughTheSixPages() {
         About* about = fixture->shell->openAbout();
-        const QStringList pages = {"ForStudents", "ProStudenty", "HowToPlay", "JakHrat", "Orvaline", "About"};
+        const QStringList pages = {"ForStudents", "ProStudenty", "HowToPlay",
+                                   "JakHrat",     "Orvaline",    "About"};
         for (const QString& page : pages) {
             QTest::keyClick(about->txtInstructions, Qt::Key_Tab);
             QCOMPARE(about->txtInstructions->toPlainText(), QStringLiteral("Page ") + page);
@@ -85,7 +86,8 @@ private slots:
         std::filesystem::create_directories(fixture->game.root() / "Quindles/gfx");
         dot.save(QString::fromStdString((fixture->game.root() / "Quindles/gfx/dot.png").string()));
         source.replace(QStringLiteral("OUTSIDE"), QString::fromStdString(outside.string()));
-        source.replace(QStringLiteral("outside.png"), QString::fromStdString(outside.filename().string()));
+        source.replace(QStringLiteral("outside.png"),
+                       QString::fromStdString(outside.filename().string()));
 
         GameDocument document(GameFolder(fixture->game.root()), nullptr);
         const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(source));
@@ -101,8 +103,8 @@ private slots:
         QVERIFY(!(about->txtInstructions->textInteractionFlags() & Qt::LinksAccessibleByKeyboard));
     }
 
-private:
-    std::unique_ptr<testing::TestShell> fixture;
+  private:
+    std::unique_ptr<shelltest::TestShell> fixture;
 };
 
 QTEST_MAIN(AboutTest)

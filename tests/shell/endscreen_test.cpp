@@ -42,8 +42,8 @@ QList<QList<Piece>> piecesOf(QTextEdit* box) {
 
 class EndScreenTest : public QObject {
     Q_OBJECT
-private slots:
-    void init() { fixture = std::make_unique<testing::TestShell>(); }
+  private slots:
+    void init() { fixture = std::make_unique<shelltest::TestShell>(); }
     void cleanup() { fixture.reset(); }
 
     void twoParagraphMarksLeaveAnEmptyLine() {
@@ -101,7 +101,8 @@ private slots:
 
     void theClosingStoryEndsWithTheVictoryCode() {
         QCOMPARE(kClosingStory.size(), 755);
-        QVERIFY(kClosingStory.startsWith(QStringLiteral("After a long journey, I finally get home...")));
+        QVERIFY(kClosingStory.startsWith(
+            QStringLiteral("After a long journey, I finally get home...")));
         EndScreen* end = openEndScreen();
         const auto blocks = piecesOf(end->rtbStory);
         // Eight paragraphs and the block after the last line feed.
@@ -142,14 +143,14 @@ private slots:
         QTRY_VERIFY(end->isVisible());
         QSignalSpy words(fixture->shell.get(), &Shell::wordForDictionary);
         QTextCursor cursor(end->rtbStory->document());
-        cursor.movePosition(QTextCursor::NextWord);
+        cursor.movePosition(QTextCursor::NextWord, QTextCursor::MoveAnchor, 2);
         cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
         end->rtbStory->setTextCursor(cursor);
         QCOMPARE(words.size(), 1);
         QCOMPARE(words[0][0].toString(), QStringLiteral("long"));
     }
 
-private:
+  private:
     EndScreen* openEndScreen() {
         fixture->shell->endGame();
         EndScreen* end = fixture->shell->endScreen();
@@ -157,7 +158,7 @@ private:
         return end;
     }
 
-    std::unique_ptr<testing::TestShell> fixture;
+    std::unique_ptr<shelltest::TestShell> fixture;
 };
 
 QTEST_MAIN(EndScreenTest)

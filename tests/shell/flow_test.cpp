@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "shell/about.hpp"
 #include "shell/control.hpp"
 #include "shell/endscreen.hpp"
 #include "shell/frame.hpp"
@@ -21,9 +22,9 @@ using namespace marrowick::shell;
 
 class FlowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void theSplashLeadsToTheFrameAndTheIntro() {
-        testing::TestGame game;
+        shelltest::TestGame game;
         Shell shell(game.root(), true);
         shell.start();
         QPointer<Splash> splash = shell.splash();
@@ -46,7 +47,7 @@ private slots:
     }
 
     void introStoryGameAndBack() {
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         Shell& shell = *fixture.shell;
         IntroScreen* intro = shell.showIntro();
         QVERIFY(!intro->storyShown());
@@ -57,7 +58,8 @@ private slots:
         QVERIFY(intro->cmdNewGame->isHidden());
         QVERIFY(intro->imgRedFigurine->isHidden());
         QCOMPARE(intro->rtbStory->toPlainText(), QStringLiteral("Once upon a time in Marrowick."));
-        QVERIFY(fixture.game.read("Quindles/data/log.txt").find("NEW START\r\n") != std::string::npos);
+        QVERIFY(fixture.game.read("Quindles/data/log.txt").find("NEW START\r\n") !=
+                std::string::npos);
 
         QTest::keyClick(intro->rtbStory, Qt::Key_Escape);  // back to the buttons
         QVERIFY(!intro->storyShown());
@@ -83,7 +85,7 @@ private slots:
     }
 
     void theStartLabelLightsUnderTheMouse() {
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         IntroScreen* intro = fixture.shell->showIntro();
         QTest::mouseMove(intro->cmdLoadGame);
         QTRY_VERIFY(intro->showsHoverFace(2));
@@ -98,7 +100,7 @@ private slots:
     }
 
     void escapeOnTheButtonPageEndsTheProgram() {
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         QSignalSpy ended(fixture.shell.get(), &Shell::programEnded);
         IntroScreen* intro = fixture.shell->showIntro();
         intro->newGame();
@@ -109,18 +111,18 @@ private slots:
     }
 
     void exitAndTheCloseMarkEndTheProgram() {
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         QSignalSpy ended(fixture.shell.get(), &Shell::programEnded);
         QTest::mouseClick(fixture.shell->showIntro()->cmdExit, Qt::LeftButton);
         QCOMPARE(ended.size(), 1);
-        testing::TestShell second;
+        shelltest::TestShell second;
         QSignalSpy endedToo(second.shell.get(), &Shell::programEnded);
         QTest::mouseClick(second.shell->showIntro()->lblClose, Qt::LeftButton);
         QCOMPARE(endedToo.size(), 1);
     }
 
     void theAboutButtonLeavesNoGameBehind() {
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         IntroScreen* intro = fixture.shell->showIntro();
         QTest::mouseClick(intro->cmdAboutGame, Qt::LeftButton);
         QVERIFY(fixture.shell->about());
@@ -131,7 +133,7 @@ private slots:
     }
 
     void winningShowsTheEndScreenAndLeadsBackToTheIntro() {
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         Shell& shell = *fixture.shell;
         QPointer<GameEnvironment> game = shell.createGame();
         game->game().endGame();
@@ -148,9 +150,9 @@ private slots:
     }
 
     void aMissingRoomRecordIsACriticalError() {
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         fixture.game.folder.writeLines("Quindles/data/initial.dat",
-                                       testing::TestGame::savedGame({"Nowhere", 0, 9, 0}));
+                                       shelltest::TestGame::savedGame({"Nowhere", 0, 9, 0}));
         QSignalSpy ended(fixture.shell.get(), &Shell::programEnded);
         fixture.shell->createGame();
         QMessageBox* box = fixture.shell->criticalErrorBox();
@@ -170,7 +172,7 @@ private slots:
     }
     void dialogsStandInTheMiddleOfTheFrame() {
         QFETCH(QSize, frame);
-        testing::TestShell fixture;
+        shelltest::TestShell fixture;
         Shell& shell = *fixture.shell;
         shell.frame()->resize(frame);
         GameEnvironment* game = shell.createGame();
@@ -180,7 +182,8 @@ private slots:
             QCOMPARE(screen->pos(), middle - QPoint(screen->width() / 2, screen->height() / 2));
         // They stay there when the frame changes its size.
         shell.frame()->resize(frame + QSize(100, 60));
-        QCOMPARE(menu->pos(), middle + QPoint(50, 30) - QPoint(menu->width() / 2, menu->height() / 2));
+        QCOMPARE(menu->pos(),
+                 middle + QPoint(50, 30) - QPoint(menu->width() / 2, menu->height() / 2));
     }
 };
 

@@ -24,8 +24,8 @@ using namespace marrowick::shell;
 
 class GameScreenTest : public QObject {
     Q_OBJECT
-private slots:
-    void init() { fixture = std::make_unique<testing::TestShell>(); }
+  private slots:
+    void init() { fixture = std::make_unique<shelltest::TestShell>(); }
     void cleanup() { fixture.reset(); }
 
     void keyTable_data() {
@@ -36,10 +36,14 @@ private slots:
             const bool inRoom1 = room == 1;
             const QByteArray where = inRoom1 ? " in room 1" : " outside room 1";
             QTest::newRow("Escape" + where) << room << int(Qt::Key_Escape) << "quit";
-            QTest::newRow("F1" + where) << room << int(Qt::Key_F1) << (inRoom1 ? "nothing" : "menu");
-            QTest::newRow("F4" + where) << room << int(Qt::Key_F4) << (inRoom1 ? "nothing" : "tips");
-            QTest::newRow("F9" + where) << room << int(Qt::Key_F9) << (inRoom1 ? "nothing" : "save");
-            QTest::newRow("F10" + where) << room << int(Qt::Key_F10) << (inRoom1 ? "nothing" : "load");
+            QTest::newRow("F1" + where)
+                << room << int(Qt::Key_F1) << (inRoom1 ? "nothing" : "menu");
+            QTest::newRow("F4" + where)
+                << room << int(Qt::Key_F4) << (inRoom1 ? "nothing" : "tips");
+            QTest::newRow("F9" + where)
+                << room << int(Qt::Key_F9) << (inRoom1 ? "nothing" : "save");
+            QTest::newRow("F10" + where)
+                << room << int(Qt::Key_F10) << (inRoom1 ? "nothing" : "load");
             // The map and the dictionary are issues of their own.
             QTest::newRow("F5" + where) << room << int(Qt::Key_F5) << "nothing";
             QTest::newRow("F12" + where) << room << int(Qt::Key_F12) << "nothing";
@@ -51,7 +55,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, opens);
         fixture->game.folder.writeLines("Quindles/data/initial.dat",
-                                        testing::TestGame::savedGame({"Square", 0, room, 0}));
+                                        shelltest::TestGame::savedGame({"Square", 0, room, 0}));
         GameEnvironment* game = fixture->shell->createGame();
         QCOMPARE(int(game->game().world.currentRoom), room);
         // Every control passes its keys to the one handler.
@@ -112,26 +116,29 @@ private slots:
         // The answer follows on the next line.
         QVERIFY(!game->rtbTx[1]->toPlainText().isEmpty());
         QVERIFY(game->game().world.historyCommands[0] == "look");
-        QTest::mouseClick(game->cmdEnterCommand, Qt::LeftButton);  // the Enter button, on an empty box
+        QTest::mouseClick(game->cmdEnterCommand,
+                          Qt::LeftButton);  // the Enter button, on an empty box
         QCOMPARE(game->game().world.turnCount, 1);
     }
 
     void theDescriptionShowsItsHighlights() {
         GameEnvironment* game = fixture->shell->createGame();
-        QVERIFY(game->txtRoomDesc->toPlainText().startsWith(QStringLiteral("I stand in a small square")));
-        bool highlighted = false;
-        for (QTextBlock block = game->txtRoomDesc->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY(game->txtRoomDesc->toPlainText().startsWith(
+            QStringLiteral("I stand in a small square")));
+        QStringList highlighted;
+        for (QTextBlock block = game->txtRoomDesc->document()->begin(); block.isValid();
+             block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat format = it.fragment().charFormat();
-                if (it.fragment().text() == QStringLiteral("old well")) {
-                    highlighted = true;
-                    QVERIFY(format.font().bold());
-                    QCOMPARE(format.foreground().color(), QColor(0xFF, 0xFF, 0x80));
-                } else if (!it.fragment().text().trimmed().isEmpty()) {
-                    QCOMPARE(format.foreground().color(), QColor(0xFF, 0xC0, 0x80));
-                }
+                if (format.font().pixelSize() == 1) continue;  // a paragraph's line feed
+                QCOMPARE(format.font().pixelSize(), pointsToPixels(14));
+                QCOMPARE(format.foreground().color(), format.font().bold()
+                                                          ? QColor(0xFF, 0xFF, 0x80)
+                                                          : QColor(0xFF, 0xC0, 0x80));
+                if (format.font().bold()) highlighted.append(it.fragment().text());
             }
-        QVERIFY(highlighted);
+        // The room text's highlight, the item noticed and the way out.
+        QCOMPARE(highlighted, (QStringList{"old well", "a lamp", "north"}));
         QVERIFY(!game->imgRoomPicture->pixmap().isNull());
     }
 
@@ -200,7 +207,7 @@ private slots:
 
     void inRoom1TheFocusStaysWhereItIsAndThePromptReactsToTheMouse() {
         fixture->game.folder.writeLines("Quindles/data/initial.dat",
-                                        testing::TestGame::savedGame({"Title", 0, 1, 0}));
+                                        shelltest::TestGame::savedGame({"Title", 0, 1, 0}));
         GameEnvironment* game = fixture->shell->createGame();
         game->rtbTx[0]->setFocus();
         QTest::qWait(50);  // ten ticks of the focus timer
@@ -294,19 +301,20 @@ private slots:
         fixture->shell->activateGame();
         QCOMPARE(game->game().world.roomNotes[2], std::string("a note, with a comma"));
         QVERIFY(!fixture->shell->control().chkNotes);
-        QVERIFY(!std::filesystem::exists(fixture->game.root() / "Quindles/data/quicksavenotes.dat"));
+        QVERIFY(
+            !std::filesystem::exists(fixture->game.root() / "Quindles/data/quicksavenotes.dat"));
     }
 
     void aQuickSaveThatCannotBeWrittenKeepsTheSaveDialogShut() {
         GameEnvironment* game = fixture->shell->createGame();
-        std::filesystem::create_directories(fixture->game.root() / "Quindles/data/quicksave.dat");
+        fixture->game.blockReplacing("Quindles/data/quicksave.dat");
         QTest::keyClick(game->txtEnterCommand, Qt::Key_F9);
         QVERIFY(!fixture->shell->loadSave());
         QVERIFY(game->isEnabled());
         QVERIFY(game->findChild<QMessageBox*>());
     }
 
-private:
+  private:
     static QTextCursor cursorAt(QTextEdit* box, int position) {
         QTextCursor cursor(box->document());
         cursor.setPosition(position);
@@ -328,11 +336,12 @@ private:
 
     void closeDialogs() {
         Shell& shell = *fixture->shell;
-        for (QWidget* dialog : std::initializer_list<QWidget*>{shell.quit(), shell.tips(), shell.menu(), shell.loadSave()})
+        for (QWidget* dialog : std::initializer_list<QWidget*>{shell.quit(), shell.tips(),
+                                                               shell.menu(), shell.loadSave()})
             if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
     }
 
-    std::unique_ptr<testing::TestShell> fixture;
+    std::unique_ptr<shelltest::TestShell> fixture;
 };
 
 QTEST_MAIN(GameScreenTest)

@@ -17,12 +17,12 @@ using namespace marrowick::shell;
 
 class LoadSaveTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
-        fixture = std::make_unique<testing::TestShell>();
+        fixture = std::make_unique<shelltest::TestShell>();
         // Slot 2 holds a game in the lane with 25 points.
         fixture->game.folder.writeLines("Quindles/saved/saved2.sav",
-                                        testing::TestGame::savedGame({"Lane", 25, 3, 7}));
+                                        shelltest::TestGame::savedGame({"Lane", 25, 3, 7}));
         game = fixture->shell->createGame();
     }
     void cleanup() { fixture.reset(); }
@@ -76,7 +76,8 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << 1;
         QTest::newRow("digit 2") << int(Qt::Key_2) << Qt::KeyboardModifiers() << 2;
-        QTest::newRow("keypad 3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 3;
+        QTest::newRow("keypad 3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << 3;
         QTest::newRow("F4") << int(Qt::Key_F4) << Qt::KeyboardModifiers() << 4;
     }
     void keysChooseSlots() {
@@ -90,8 +91,10 @@ private slots:
         QCOMPARE(textColour(dialog->lblSaveLoad), colourFromBgr("&H80C0FF"));
         for (int row = 1; row <= 4; ++row) {
             const bool inverted = row == slot;
-            QCOMPARE(textColour(dialog->lblSlot[row]), inverted ? QColor(Qt::black) : colours::lightCyan());
-            QCOMPARE(backgroundColour(dialog->lbl[row]), inverted ? colours::lightCyan() : QColor(Qt::black));
+            QCOMPARE(textColour(dialog->lblSlot[row]),
+                     inverted ? QColor(Qt::black) : colours::lightCyan());
+            QCOMPARE(backgroundColour(dialog->lbl[row]),
+                     inverted ? colours::lightCyan() : QColor(Qt::black));
         }
         // A slot chosen: the action button points; it is read from the cursor file.
         QCOMPARE(dialog->lblSaveLoad->cursor().shape(), Qt::BitmapCursor);
@@ -138,13 +141,15 @@ private slots:
         QTest::mouseClick(dialog->lblSlot[3], Qt::LeftButton);
         QCOMPARE(dialog->chosenSlot(), 1);
         QCOMPARE(backgroundColour(dialog->lblSlot[3]), QColor(Qt::black));
+        QTest::keyClick(dialog, Qt::Key_Return);  // on the spent action button: nothing
+        QCOMPARE(fixture->shell->loadSave(), dialog);
+        QTest::keyClick(dialog, Qt::Key_Tab);
         QTest::keyClick(dialog, Qt::Key_Return);  // Enter on Exit
         QVERIFY(!fixture->shell->loadSave());
     }
 
     void aFailedSaveIsNotShownAsSaved() {
-        std::filesystem::remove(fixture->game.root() / "Quindles/saved/saved3.sav");
-        std::filesystem::create_directories(fixture->game.root() / "Quindles/saved/saved3.sav");
+        fixture->game.blockReplacing("Quindles/saved/saved3.sav");
         LoadSave* dialog = openSaveDialogByKey();
         QTest::keyClick(dialog, Qt::Key_3);
         QTest::keyClick(dialog, Qt::Key_Return);
@@ -178,7 +183,7 @@ private slots:
         QCOMPARE(loaded->game().world.previousRoom, 1);
         QVERIFY(loaded->isEnabled());
         QCOMPARE(fixture->shell->control().lblHidden, QString());
-        QVERIFY(loaded->txtResult->hasFocus());
+        QTRY_VERIFY(loaded->txtEnterCommand->hasFocus());
     }
 
     void cancelKeys_data() {
@@ -199,12 +204,13 @@ private slots:
 
     void loadGameFromTheIntroOpensTheDialogOverTheNewGame() {
         fixture.reset();
-        fixture = std::make_unique<testing::TestShell>();
+        fixture = std::make_unique<shelltest::TestShell>();
         fixture->game.writeIni("Yes", "0");
         IntroScreen* intro = fixture->shell->showIntro();
         QTest::mouseClick(intro->cmdLoadGame, Qt::LeftButton);
         QCOMPARE(fixture->shell->control().lblHidden, QStringLiteral("Load"));
-        QVERIFY(fixture->game.read("Quindles/data/log.txt").find("LOAD GAME\r\n") != std::string::npos);
+        QVERIFY(fixture->game.read("Quindles/data/log.txt").find("LOAD GAME\r\n") !=
+                std::string::npos);
         GameEnvironment* started = fixture->shell->game();
         QVERIFY(started);
         QVERIFY(!fixture->shell->intro());
@@ -218,13 +224,13 @@ private slots:
         QCOMPARE(fixture->shell->game(), started);
     }
 
-private:
+  private:
     LoadSave* openSaveDialogByKey() {
         QTest::keyClick(game->txtEnterCommand, Qt::Key_F9);
         return fixture->shell->loadSave();
     }
 
-    std::unique_ptr<testing::TestShell> fixture;
+    std::unique_ptr<shelltest::TestShell> fixture;
     QPointer<GameEnvironment> game;
 };
 

@@ -17,9 +17,9 @@ using namespace marrowick::shell;
 
 class MenuQuitTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
-        fixture = std::make_unique<testing::TestShell>();
+        fixture = std::make_unique<shelltest::TestShell>();
         game = fixture->shell->createGame();
     }
     void cleanup() { fixture.reset(); }
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(fixture->shell->game()->game().world.historyCommands[0], std::string());
     }
 
-private:
+  private:
     // Which screen has the player now: a dialog's name, or "game" for the game screen.
     QString opened() const {
         Shell& shell = *fixture->shell;
@@ -207,7 +207,7 @@ private:
         return QStringLiteral("nothing");
     }
 
-    std::unique_ptr<testing::TestShell> fixture;
+    std::unique_ptr<shelltest::TestShell> fixture;
     QPointer<GameEnvironment> game;
 };
 

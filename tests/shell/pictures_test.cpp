@@ -12,7 +12,7 @@ using namespace marrowick::shell;
 
 class PicturesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void coloursAreBlueGreenRed_data() {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QColor>("colour");
@@ -67,7 +67,7 @@ private slots:
     }
 
     void cursorFilesLoadWithTheirHotSpots() {
-        testing::TestGame game;
+        shelltest::TestGame game;
         const GameFolder folder(game.root());
         const auto point = loadCursorFile(folder, kPointCursor);
         const auto noDrop = loadCursorFile(folder, kNoDropCursor);
@@ -82,7 +82,7 @@ private slots:
     }
 
     void aMissingCursorFileGivesNone() {
-        testing::TestGame game;
+        shelltest::TestGame game;
         std::filesystem::remove(game.root() / "Quindles/gfx/icons/point.cur");
         QVERIFY(!loadCursorFile(GameFolder(game.root()), kPointCursor));
     }

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/frame.hpp"
 #include "shell/shell.hpp"
 #include "support/temp_folder.hpp"
+#include "world/text.hpp"
 
-namespace marrowick::shell::testing {
+namespace marrowick::shell::shelltest {
 
 struct GameState {
     std::string name = "Square";
@@ -42,8 +44,12 @@ class TestGame {
         folder.writeLines("Quindles/data/beforecom.dat", {"plain", "!end"});
         folder.writeLines("Quindles/data/initial.dat", savedGame(initial));
         writeIni("No", "0");
-        folder.writeLines("Quindles/data/tips.dat", {"First tip.", "První tip.", "Second tip.",
-                                                     "Druhý tip.", "Third tip.", "Třetí tip."});
+        // Game text is Windows-1250.
+        std::vector<std::string> tips;
+        for (const char* line :
+             {"First tip.", "První tip.", "Second tip.", "Druhý tip.", "Third tip.", "Třetí tip."})
+            tips.push_back(utf8ToCp1250(line));
+        folder.writeLines("Quindles/data/tips.dat", tips);
         folder.write("Quindles/data/Story.dat",
                      "<html><body><p>Once upon a time in <b>Marrowick</b>.</p></body></html>");
         for (const char* page :
@@ -86,6 +92,13 @@ class TestGame {
 
     std::string read(const std::string& relative) const { return folder.read(relative); }
 
+    // Makes the next replacement of a game file fail: the temporary file that is
+    // written first cannot be created where a folder of its name stands.
+    void blockReplacing(const std::string& relative) const {
+        std::filesystem::create_directories(
+            root() / (relative + ".tmp" + std::to_string(QCoreApplication::applicationPid())));
+    }
+
     marrowick::testing::TempFolder folder;
 };
 
@@ -97,7 +110,10 @@ struct TestShell {
     TestShell() : shell(std::make_unique<Shell>(game.root(), true)) {
         shell->frame()->resize(1024, 768);
         shell->frame()->show();
+        shell->frame()->activateWindow();
+        if (!QTest::qWaitForWindowActive(shell->frame()))
+            qWarning("the frame did not become active");
     }
 };
 
-}  // namespace marrowick::shell::testing
+}  // namespace marrowick::shell::shelltest

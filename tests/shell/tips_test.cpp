@@ -14,8 +14,8 @@ using namespace marrowick::shell;
 
 class TipsTest : public QObject {
     Q_OBJECT
-private slots:
-    void init() { fixture = std::make_unique<testing::TestShell>(); }
+  private slots:
+    void init() { fixture = std::make_unique<shelltest::TestShell>(); }
     void cleanup() { fixture.reset(); }
 
     void openingShowsTheNextTipAndWritesItBack_data() {
@@ -101,7 +101,8 @@ private slots:
 
     void theButtonSaysWhereItLeads() {
         QCOMPARE(fixture->shell->openTips(true)->lblStart->text(), QStringLiteral("Back to Game"));
-        QCOMPARE(fixture->shell->openTips(false)->lblStart->text(), QStringLiteral("Start the Game"));
+        QCOMPARE(fixture->shell->openTips(false)->lblStart->text(),
+                 QStringLiteral("Start the Game"));
     }
 
     void closingKeysCloseTheWindow_data() {
@@ -127,9 +128,7 @@ private slots:
     }
 
     void aFailedWriteIsShownToThePlayer() {
-        // A folder where ini.dat should be cannot be replaced by a file.
-        std::filesystem::remove(fixture->game.root() / "Quindles/data/ini.dat");
-        std::filesystem::create_directories(fixture->game.root() / "Quindles/data/ini.dat");
+        fixture->game.blockReplacing("Quindles/data/ini.dat");
         Tips* tips = fixture->shell->openTips(true);
         QVERIFY(!tips->lblSettingsFailed->isHidden());
     }
@@ -143,14 +142,14 @@ private slots:
         QCOMPARE(ini()[2], std::string("0"));
     }
 
-private:
+  private:
     std::vector<std::string> ini() const {
         const auto values = readSettingsValues(fixture->game.root() / "Quindles/data/ini.dat");
         if (!values) return {};
         return {values->begin(), values->end()};
     }
 
-    std::unique_ptr<testing::TestShell> fixture;
+    std::unique_ptr<shelltest::TestShell> fixture;
 };
 
 QTEST_MAIN(TipsTest)
