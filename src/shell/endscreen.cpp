@@ -117,6 +117,7 @@ void EndScreen::layOutStory(const QString& story) {
         cursor.insertBlock(QTextBlockFormat(), feed);
         rest = next;
     }
+    rtbStory->moveCursor(QTextCursor::Start);
 }
 
 void EndScreen::activate() {
