@@ -11,15 +11,15 @@
 
 namespace marrowick {
 
-inline constexpr int kWordSlots = 31;      // slots 0 to 30
-inline constexpr int kListLines = 501;     // word and verb list slots 0 to 500
-inline constexpr int kMaxNouns = 5;        // nouns 1 to 5
-inline constexpr int kMaxObjects = 3;      // objects 1 to 3
+inline constexpr int kWordSlots = 31;   // slots 0 to 30
+inline constexpr int kListLines = 501;  // word and verb list slots 0 to 500
+inline constexpr int kMaxNouns = 5;     // nouns 1 to 5
+inline constexpr int kMaxObjects = 3;   // objects 1 to 3
 inline constexpr int kMaxCandidates = 20;
 inline constexpr int kMaxMatches = 16;
 
 class Parser {
-public:
+  public:
     Parser(World& world, const GameFolder& folder);
 
     // --- Input normalisation and sentence splitting
@@ -100,7 +100,7 @@ public:
     // the clause, the particle, the preposition, direct speech and the line counters).
     void resetLineState();
 
-private:
+  private:
     World& world_;
     const GameFolder& folder_;
 };

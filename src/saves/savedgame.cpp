@@ -30,13 +30,19 @@ Text trimBlanks(std::string_view s) {
     return Text(s.substr(a, b - a + 1));
 }
 
-Text nameOf(std::string_view line) { return trimBlanks(line.substr(0, line.find(','))); }
+Text nameOf(std::string_view line) {
+    return trimBlanks(line.substr(0, line.find(',')));
+}
 
 }  // namespace
 
-Text slotPath(int slot) { return "Quindles\\saved\\saved" + std::to_string(slot) + ".sav"; }
+Text slotPath(int slot) {
+    return "Quindles\\saved\\saved" + std::to_string(slot) + ".sav";
+}
 
-Text layoutNumber(int n) { return signedNumber(n) + " "; }
+Text layoutNumber(int n) {
+    return signedNumber(n) + " ";
+}
 
 std::vector<Text> savedGameLines(const World& world) {
     std::vector<Text> lines;
@@ -126,7 +132,8 @@ QuickSaveResult writeQuickSave(World& world, const GameFolder& folder) {
         }
     if (!record) return QuickSaveResult::noRoomRecord;
     world.saveName = fieldValue(*record, "nme:");
-    bool ok = writeFileReplacing(folder.resolve(paths::quickSave), joinLines(savedGameLines(world)));
+    bool ok =
+        writeFileReplacing(folder.resolve(paths::quickSave), joinLines(savedGameLines(world)));
     return ok ? QuickSaveResult::written : QuickSaveResult::writeFailed;
 }
 

@@ -8,7 +8,7 @@
 namespace marrowick {
 
 class Effects {
-public:
+  public:
     virtual ~Effects() = default;
 
     // "Critical error has occured.": the current room has no record. The game stops.

@@ -59,8 +59,8 @@ void Game::setUp(bool loadingSavedGame) {
 namespace {
 
 const char* const kDirectionWords[kDirections + 1] = {
-    "",     "north",      "south",      "east",       "west",       "up", "down",
-    "north-east", "north-west", "south-east", "south-west", "in", "out", "back"};
+    "",           "north",      "south",      "east",       "west", "up",  "down",
+    "north-east", "north-west", "south-east", "south-west", "in",   "out", "back"};
 
 // "a", "a and b", "a, b and c", each name highlighted.
 Text joinNames(const std::vector<Text>& names) {
@@ -90,7 +90,8 @@ void Game::describeRoom() {
 
     // 1. The room text.
     const std::size_t textEnd = record.find('/', 10);
-    roomText = record.size() > 10 ? record.substr(10, textEnd == npos ? npos : textEnd - 10) : Text();
+    roomText =
+        record.size() > 10 ? record.substr(10, textEnd == npos ? npos : textEnd - 10) : Text();
     if (world.roomVisit[room] == 2 && hasKey(record, "rbt:")) roomText = fieldValue(record, "rbt:");
     if (world.roomTextVariant >= 1 && world.roomTextVariant <= 4) {
         const Text key = "at" + std::to_string(world.roomTextVariant) + ":";
@@ -119,7 +120,8 @@ void Game::describeRoom() {
             directionName[d] = "back " + directionName[d];
             backByDirection = true;
         }
-    if (!backByDirection && (exitTarget[11] == world.previousRoom || exitTarget[12] == world.previousRoom))
+    if (!backByDirection &&
+        (exitTarget[11] == world.previousRoom || exitTarget[12] == world.previousRoom))
         exitTarget[kDirections] = world.previousRoom;
 
     // 4. The exits sentence: ways back last, in and out never by name.
@@ -218,8 +220,12 @@ bool Game::writeQuickSave() {
     return false;
 }
 
-void Game::reloadNotes() { marrowick::reloadNotes(world, folder); }
+void Game::reloadNotes() {
+    marrowick::reloadNotes(world, folder);
+}
 
-void Game::log(std::string_view line) { appendLine(folder.resolve(paths::log), line); }
+void Game::log(std::string_view line) {
+    appendLine(folder.resolve(paths::log), line);
+}
 
 }  // namespace marrowick

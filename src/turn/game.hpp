@@ -18,10 +18,10 @@ namespace marrowick {
 
 inline constexpr int kTranscriptLines = 101;  // lines 0 to 100
 inline constexpr int kTranscriptBoxes = 10;
-inline constexpr int kDirections = 13;        // 1..12 from "exs:", 13 "back"
+inline constexpr int kDirections = 13;  // 1..12 from "exs:", 13 "back"
 
 class Game {
-public:
+  public:
     Game(GameFolder folder, Effects& effects);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -58,7 +58,7 @@ public:
     Text exitsSentence;
     Text itemsSentence;
     std::int16_t showExits = 0;
-    Text description;  // the description as last composed, with its markup
+    Text description;     // the description as last composed, with its markup
     int roomPicture = 0;  // the room whose picture is shown, 0 for none
 
     // ---- Transcript
@@ -98,7 +98,7 @@ public:
     // the log only serves the reader.
     void log(std::string_view line);
 
-private:
+  private:
     void reportFaults(const FaultList& faults);
 };
 

@@ -30,7 +30,8 @@ void Game::layoutTranscript() {
                 const std::size_t blank = paragraph.rfind(' ', kWrapWidth - 1);
                 // A blank in the first place would put the same paragraph back for ever.
                 if (blank != npos && blank > 0) {
-                    remainder = paragraph.substr(blank) + (remainder.empty() ? "" : "!p" + remainder);
+                    remainder =
+                        paragraph.substr(blank) + (remainder.empty() ? "" : "!p" + remainder);
                     paragraph.resize(blank + 1);
                 }
             }

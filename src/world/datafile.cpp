@@ -25,8 +25,12 @@ Text shift(std::string_view line, int direction) {
 
 }  // namespace
 
-Text descrambleLine(std::string_view line) { return shift(line, -1); }
-Text scrambleLine(std::string_view line) { return shift(line, +1); }
+Text descrambleLine(std::string_view line) {
+    return shift(line, -1);
+}
+Text scrambleLine(std::string_view line) {
+    return shift(line, +1);
+}
 
 std::vector<Text> loadDataFile(const std::filesystem::path& file, const DataFileSpec& spec,
                                FaultList& faults) {
@@ -61,8 +65,9 @@ std::vector<Text> loadDataFile(const std::filesystem::path& file, const DataFile
         records.push_back(std::move(line));
     }
     if (!ended)
-        faults.push_back({Text(spec.gamePath), static_cast<int>(lines->size()),
-                          "no end line \"" + Text(spec.endLine) + "\"; read to the end of the file"});
+        faults.push_back(
+            {Text(spec.gamePath), static_cast<int>(lines->size()),
+             "no end line \"" + Text(spec.endLine) + "\"; read to the end of the file"});
     return records;
 }
 

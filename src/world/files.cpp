@@ -1,10 +1,10 @@
 #include "world/files.hpp"
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 namespace marrowick {
 

@@ -13,7 +13,7 @@
 namespace marrowick {
 
 class GameFolder {
-public:
+  public:
     explicit GameFolder(std::filesystem::path root = ".") : root_(std::move(root)) {}
 
     const std::filesystem::path& root() const { return root_; }
@@ -23,7 +23,7 @@ public:
     // so new files can be created at the returned path.
     std::filesystem::path resolve(std::string_view gamePath) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

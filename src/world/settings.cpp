@@ -37,8 +37,7 @@ std::optional<SettingsValues> readSettingsValues(const std::filesystem::path& fi
 bool writeSettingsValues(const std::filesystem::path& file, const SettingsValues& values) {
     Text content;
     // A value holding a comma is quoted, or it would come back as two values.
-    for (const Text& v : values)
-        content += (v.find(',') != npos ? "\"" + v + "\"" : v) + "\r\n";
+    for (const Text& v : values) content += (v.find(',') != npos ? "\"" + v + "\"" : v) + "\r\n";
     return writeFileReplacing(file, content);
 }
 

@@ -30,7 +30,8 @@ World smallWorld() {
 TEST(SavedGame, TheLayoutByteForByte) {
     World w = smallWorld();
     w.saveName = "Village Square";
-    Text expected = "Village Square\r\n 25 \r\n 2 \r\n 7 \r\n 3 \r\n 2  0 \r\n-99  1 \r\n 0 -1 \r\n";
+    Text expected =
+        "Village Square\r\n 25 \r\n 2 \r\n 7 \r\n 3 \r\n 2  0 \r\n-99  1 \r\n 0 -1 \r\n";
     expected += "say \"hi, you\"\r\n I say \"hi, you\", and wave.!p Done\r\n";
     for (int i = 1; i < kHistorySize; ++i) expected += "\r\n\r\n";
     expected += " 2 \r\n 0 \r\n 2 \r\n 1 \r\n\r\n\r\nWell, here\xA7\nsecond line\r\n!end\r\n";

@@ -9,7 +9,7 @@
 namespace marrowick::testing {
 
 class RecordingEffects : public Effects {
-public:
+  public:
     std::vector<std::string> events;
     FaultList faults;
 

@@ -27,8 +27,8 @@ TEST(Scrambling, KeepsLengthAndUndoesItself) {
 TEST(DataFile, HeadersChooseScrambledOrPlain) {
     TempFolder dir;
     for (const char* header : {"encrypted", "ENCRYPTED", "Encrypted"}) {
-        auto file = dir.writeLines("s.dat", {header, scrambleLine("nm1:a lamp/"),
-                                             scrambleLine("ITM:00"), "ignored"});
+        auto file = dir.writeLines(
+            "s.dat", {header, scrambleLine("nm1:a lamp/"), scrambleLine("ITM:00"), "ignored"});
         FaultList faults;
         auto records = loadDataFile(file, kItems, faults);
         EXPECT_EQ(records, std::vector<Text>{"nm1:a lamp/"}) << header;
@@ -96,7 +96,7 @@ TEST(World, MissingMandatoryKeysKeepTheirPlaceAndAreReported) {
     EXPECT_EQ(world.itemRecord(3), "");
     EXPECT_EQ(world.roomRecord(2), world.roomRecords[1]);
     ASSERT_EQ(faults.size(), 2u);
-    EXPECT_EQ(faults[0].line, 3);  // item 2 lacks "loc:"
+    EXPECT_EQ(faults[0].line, 3);                       // item 2 lacks "loc:"
     EXPECT_NE(faults[1].message.find("rm:02/"), npos);  // room 2 calls itself 3
 }
 

@@ -10,8 +10,7 @@ namespace {
 using testing::TempFolder;
 
 TEST(Files, OnlyACarriageReturnEndsALine) {
-    EXPECT_EQ(splitLines("a\r\nb\nc\r\n\r\nlast"),
-              (std::vector<Text>{"a", "b\nc", "", "last"}));
+    EXPECT_EQ(splitLines("a\r\nb\nc\r\n\r\nlast"), (std::vector<Text>{"a", "b\nc", "", "last"}));
     EXPECT_EQ(splitLines("one\rtwo\r\n"), (std::vector<Text>{"one", "two"}));
     EXPECT_TRUE(splitLines("").empty());
     EXPECT_EQ(joinLines({"a", "b\nc"}), "a\r\nb\nc\r\n");
@@ -24,7 +23,8 @@ TEST(Files, GamePathsIgnoreLetterCaseAndUseBackslashes) {
     EXPECT_EQ(folder.resolve("lexorium\\lessons\\my quindles vcb.txt"),
               dir.path() / "Lexorium/Lessons/My Quindles Vcb.txt");
     // A file that does not exist yet lands in the existing folder, spelled as asked.
-    EXPECT_EQ(folder.resolve("LEXORIUM\\LESSONS\\new.txt"), dir.path() / "Lexorium/Lessons/new.txt");
+    EXPECT_EQ(folder.resolve("LEXORIUM\\LESSONS\\new.txt"),
+              dir.path() / "Lexorium/Lessons/new.txt");
     EXPECT_EQ(folder.resolve("Quindles\\data\\log.txt"), dir.path() / "Quindles/data/log.txt");
 }
 
