@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -168,7 +169,7 @@ int runJson(Session& session, const Options& options) {
 // ---------------------------------------------------------------- terminal
 
 class LineReader {
-public:
+  public:
     explicit LineReader(bool interactive) : interactive_(interactive) {}
     bool interactive() const { return interactive_; }
 
@@ -190,7 +191,7 @@ public:
         return line;
     }
 
-private:
+  private:
     bool interactive_;
 };
 
@@ -202,11 +203,11 @@ int terminalWidth() {
     return 80;
 }
 
-const char* const kFigurineColours[] = {"orange", "blue",   "green", "pink",  "red",
+const char* const kFigurineColours[] = {"orange", "blue",  "green", "pink",  "red",
                                         "yellow", "brown", "black", "white", "grey"};
 
 class Terminal {
-public:
+  public:
     Terminal(Session& session, LineReader& reader, bool bold)
         : session_(session), reader_(reader), bold_(bold) {}
 
@@ -215,8 +216,8 @@ public:
         reportFaults(session_);
         showStart();
         if (const char* problem = slotProblem(started))
-            say(std::string("Slot ") + std::to_string(*loadSlot) + " was not loaded (" +
-                problem + "); a new game begins.");
+            say(std::string("Slot ") + std::to_string(*loadSlot) + " was not loaded (" + problem +
+                "); a new game begins.");
         if (auto exit = handleEvents(session_.takeEvents())) return *exit;
 
         while (auto line = reader_.read(reader_.interactive() ? "> " : "", true)) {
@@ -247,7 +248,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     void say(std::string_view utf8) { std::cout << utf8 << '\n'; }
 
     void print(std::string_view markup) {
@@ -327,14 +328,16 @@ private:
 
     void save(int slot) {
         const SlotResult result = session_.saveToSlot(slot);
-        if (result == SlotResult::done) say("Game Saved Successfully!");
+        if (result == SlotResult::done)
+            say("Game Saved Successfully!");
         else if (const char* problem = slotProblem(result))
             say(std::string("The game was not saved: ") + problem + ".");
     }
 
     void load(int slot) {
         const SlotResult result = session_.loadFromSlot(slot);
-        if (result == SlotResult::done) say("Game Loaded Successfully!");
+        if (result == SlotResult::done)
+            say("Game Loaded Successfully!");
         else if (const char* problem = slotProblem(result))
             say(std::string("No game was loaded: ") + problem + ".");
     }
@@ -381,8 +384,7 @@ private:
                 if (!answer || equalsIgnoreCase(*answer, "yes") || equalsIgnoreCase(*answer, "y"))
                     return 0;
             } else if (event == "save") {
-                if (auto slot = askSlot("Save as which slot (1-4, Enter to cancel)? "))
-                    save(*slot);
+                if (auto slot = askSlot("Save as which slot (1-4, Enter to cancel)? ")) save(*slot);
             } else if (event == "load") {
                 if (auto slot = askSlot("Load which slot (1-4, Enter to cancel)? ")) {
                     load(*slot);

@@ -11,7 +11,9 @@
 namespace marrowick {
 namespace {
 
-Text quoted(std::string_view s) { return "\"" + Text(s) + "\""; }
+Text inQuotes(std::string_view s) {
+    return "\"" + Text(s) + "\"";
+}
 
 bool isDigits(std::string_view s) {
     return !s.empty() &&
@@ -40,23 +42,20 @@ std::optional<Text> openFieldFault(std::string_view record) {
     const Text trimmed = trimBlanks(record);
     if (trimmed.empty() || trimmed.back() == '/') return std::nullopt;
     const std::size_t slash = trimmed.rfind('/');
-    const std::string_view open =
-        std::string_view(trimmed).substr(slash == npos ? 0 : slash + 1);
+    const std::string_view open = std::string_view(trimmed).substr(slash == npos ? 0 : slash + 1);
     if (open.size() >= 4 && open[3] == ':')
-        return "the field " + quoted(open.substr(0, 4)) + " has no closing \"/\"";
+        return "the field " + inQuotes(open.substr(0, 4)) + " has no closing \"/\"";
     if (open.size() >= 4 && startsWithIgnoreCase(open, "rbtx"))
         return Text("the field \"rbtx\" has no closing \"/\"");
-    return "the record does not end with \"/\": " + quoted(open);
+    return "the record does not end with \"/\": " + inQuotes(open);
 }
 
 Text roomsPast(int room, const DataCounts& counts) {
-    return "room " + std::to_string(room) + ", past the " + std::to_string(counts.rooms) +
-           " rooms";
+    return "room " + std::to_string(room) + ", past the " + std::to_string(counts.rooms) + " rooms";
 }
 
 Text itemsPast(int item, const DataCounts& counts) {
-    return "item " + std::to_string(item) + ", past the " + std::to_string(counts.items) +
-           " items";
+    return "item " + std::to_string(item) + ", past the " + std::to_string(counts.items) + " items";
 }
 
 // ---------------------------------------------------------------- exits
@@ -69,15 +68,15 @@ void checkExits(std::string_view record, std::string_view key, const DataCounts&
                 std::vector<Text>& out) {
     const Text exits = fieldValue(record, key);
     if (exits.size() != 24)
-        out.push_back(quoted(key) + " has " + std::to_string(exits.size()) +
+        out.push_back(inQuotes(key) + " has " + std::to_string(exits.size()) +
                       " characters instead of 24 (two digits for each of 12 directions)");
     for (int d = 0; d < 12 && static_cast<std::size_t>(2 * d) < exits.size(); ++d) {
         const int target = leadingNumber(exits.substr(2 * d, 2));
         if (target < 0)
-            out.push_back(quoted(key) + " leads " + kDirectionWords[d] + " to room " +
+            out.push_back(inQuotes(key) + " leads " + kDirectionWords[d] + " to room " +
                           std::to_string(target) + ", which is no room");
         else if (target > counts.rooms)
-            out.push_back(quoted(key) + " leads " + kDirectionWords[d] + " to " +
+            out.push_back(inQuotes(key) + " leads " + kDirectionWords[d] + " to " +
                           roomsPast(target, counts));
     }
 }
@@ -109,13 +108,13 @@ void checkPattern(std::string_view line, std::vector<Text>& out) {
             out.push_back("an empty code in the command pattern");
         } else if (isWildcardCode(code)) {
             if (!first)
-                out.push_back("the wildcard code " + quoted(code) +
+                out.push_back("the wildcard code " + inQuotes(code) +
                               " is read only as the first code of a pattern");
         } else if (!isDigits(code)) {
-            out.push_back(quoted(code) + " is neither a command code nor a wildcard code");
-        } else if (code.size() != 3 && code.size() != 6 && code.size() != 9 &&
-                   code.size() != 11 && code.size() != 12) {
-            out.push_back("the command code " + quoted(code) + " has " +
+            out.push_back(inQuotes(code) + " is neither a command code nor a wildcard code");
+        } else if (code.size() != 3 && code.size() != 6 && code.size() != 9 && code.size() != 11 &&
+                   code.size() != 12) {
+            out.push_back("the command code " + inQuotes(code) + " has " +
                           std::to_string(code.size()) + " digits, which no command gives");
         }
         if (colon == npos) break;
@@ -142,25 +141,25 @@ void checkConditions(std::string_view line, const DataCounts& counts, std::vecto
         std::size_t op = comparison.find('=');
         if (op == npos) op = findIgnoreCase(comparison, "x");
         if (op == npos) {
-            out.push_back("the condition " + quoted(comparison) + " has neither \"=\" nor \"x\"");
+            out.push_back("the condition " + inQuotes(comparison) + " has neither \"=\" nor \"x\"");
             continue;
         }
         const std::optional<int> target = wholeNumber(comparison.substr(0, op));
         const Text operand = trimBlanks(comparison.substr(op + 1));
         if (!target) {
-            out.push_back("the condition " + quoted(comparison) +
+            out.push_back("the condition " + inQuotes(comparison) +
                           " has no number before its operator");
             continue;
         }
         if (*target < -2)
-            out.push_back("the condition " + quoted(comparison) + " has a target below -2");
-        else if (*target <= 0 && (equalsIgnoreCase(operand, "rm") ||
-                                  equalsIgnoreCase(operand, "in") ||
-                                  equalsIgnoreCase(operand, "ri")))
-            out.push_back("the condition " + quoted(comparison) + " uses " + quoted(operand) +
+            out.push_back("the condition " + inQuotes(comparison) + " has a target below -2");
+        else if (*target <= 0 &&
+                 (equalsIgnoreCase(operand, "rm") || equalsIgnoreCase(operand, "in") ||
+                  equalsIgnoreCase(operand, "ri")))
+            out.push_back("the condition " + inQuotes(comparison) + " uses " + inQuotes(operand) +
                           " with a target that is not an item");
         else if (*target > counts.items)
-            out.push_back("the condition " + quoted(comparison) + " reads " +
+            out.push_back("the condition " + inQuotes(comparison) + " reads " +
                           itemsPast(*target, counts));
     }
 }
@@ -175,31 +174,33 @@ void checkChanges(std::string_view line, const DataCounts& counts, std::vector<T
     for (std::string_view change : splitAtColons(list)) {
         const std::size_t op = change.find('=');
         if (op == npos) {
-            out.push_back("the change " + quoted(change) + " has no \"=\"");
+            out.push_back("the change " + inQuotes(change) + " has no \"=\"");
             continue;
         }
         const std::optional<int> target = wholeNumber(change.substr(0, op));
         const std::string_view value = change.substr(op + 1);
         if (!target) {
-            out.push_back("the change " + quoted(change) + " has no number before its \"=\"");
+            out.push_back("the change " + inQuotes(change) + " has no number before its \"=\"");
             continue;
         }
-        const bool placeWord = equalsIgnoreCase(trimBlanks(value), "rm") ||
-                               equalsIgnoreCase(trimBlanks(value), "ri");
+        const bool placeWord =
+            equalsIgnoreCase(trimBlanks(value), "rm") || equalsIgnoreCase(trimBlanks(value), "ri");
         if (*target < -1) {
-            out.push_back("the change " + quoted(change) + " has a target below -1");
+            out.push_back("the change " + inQuotes(change) + " has a target below -1");
         } else if (*target <= 0 && placeWord) {
-            out.push_back("the change " + quoted(change) + " uses " + quoted(trimBlanks(value)) +
-                          " with a target that is not an item");
+            out.push_back("the change " + inQuotes(change) + " uses " +
+                          inQuotes(trimBlanks(value)) + " with a target that is not an item");
         } else if (*target <= 0) {
             const int room = leadingNumber(value);
-            const char* what = *target == 0 ? " moves the player to " : " sets the previous room to ";
+            const char* what =
+                *target == 0 ? " moves the player to " : " sets the previous room to ";
             if (room < 1 || room > counts.rooms)
-                out.push_back("the change " + quoted(change) + what +
+                out.push_back("the change " + inQuotes(change) + what +
                               (room < 1 ? "room " + std::to_string(room) + ", which is no room"
                                         : roomsPast(room, counts)));
         } else if (*target > counts.items) {
-            out.push_back("the change " + quoted(change) + " moves " + itemsPast(*target, counts));
+            out.push_back("the change " + inQuotes(change) + " moves " +
+                          itemsPast(*target, counts));
         }
     }
 }
@@ -209,7 +210,7 @@ void checkVisitTest(std::string_view line, std::string_view key, const DataCount
     if (!hasKey(line, key)) return;
     const int room = leadingNumber(fieldValue(line, key));
     if (room < 0 || room > std::min(counts.rooms, kMaxVisitRoom))
-        out.push_back(quoted(key) + " tests " +
+        out.push_back(inQuotes(key) + " tests " +
                       (room < 0 ? "room " + std::to_string(room) + ", which is no room"
                                 : roomsPast(room, counts)));
 }
@@ -256,12 +257,11 @@ std::vector<NumberedLine> readTable(const GameFolder& folder, const TableSpec& s
         if (spec.dropStarLines && !line.empty() && line[0] == '*') continue;
         if (++kept == spec.capacity + 1)
             faults.push_back({file, lineNumber,
-                              "more than " + std::to_string(spec.capacity) + " " +
-                                  Text(spec.what) + ": the game ignores this line and all after it"});
+                              "more than " + std::to_string(spec.capacity) + " " + Text(spec.what) +
+                                  ": the game ignores this line and all after it"});
         if (kept <= spec.capacity) records.push_back({lineNumber, std::move(line)});
     }
-    if (!ended)
-        faults.push_back({file, 0, "no end line " + quoted(spec.endLine)});
+    if (!ended) faults.push_back({file, 0, "no end line " + inQuotes(spec.endLine)});
     return records;
 }
 
@@ -287,8 +287,8 @@ void checkInitial(const GameFolder& folder, const DataCounts& counts, FaultList&
                               std::to_string(counts.items)});
     if (initial.roomCount != counts.rooms)
         faults.push_back({file, initial.itemCount + 46,
-                          "gives " + std::to_string(initial.roomCount) +
-                              " rooms; rooms.dat has " + std::to_string(counts.rooms)});
+                          "gives " + std::to_string(initial.roomCount) + " rooms; rooms.dat has " +
+                              std::to_string(counts.rooms)});
 }
 
 // ---------------------------------------------------------------- word and verb lists
@@ -380,13 +380,13 @@ std::vector<Text> itemRecordFaults(std::string_view record, const DataCounts& co
     }
     if (auto open = openFieldFault(record)) out.push_back(*open);
     for (std::string_view key : {"loc:", "nm1:", "nm3:"})
-        if (!hasKey(record, key)) out.push_back("no " + quoted(key) + " field");
+        if (!hasKey(record, key)) out.push_back("no " + inQuotes(key) + " field");
     if (hasKey(record, "gtl:")) {
         const int room = numberValue(record, "gtl:");
         if (room < 1 || room > counts.rooms)
-            out.push_back("\"gtl:\" leads to " + (room < 1 ? "room " + std::to_string(room) +
-                                                                 ", which is no room"
-                                                           : roomsPast(room, counts)));
+            out.push_back("\"gtl:\" leads to " +
+                          (room < 1 ? "room " + std::to_string(room) + ", which is no room"
+                                    : roomsPast(room, counts)));
     }
     return out;
 }
@@ -397,9 +397,7 @@ std::vector<Text> roomRecordFaults(std::string_view record, int room, const Data
         out.push_back("an empty room record");
         return out;
     }
-    const auto isLetter = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (record.size() < 10 || !startsWithIgnoreCase(record, "rm:") ||
         !isDigits(record.substr(3, 2)) || record[5] != '/' || !isLetter(record[6]) ||
         !isLetter(record[7]) || !isLetter(record[8]) || record[9] != ':') {
@@ -407,12 +405,12 @@ std::vector<Text> roomRecordFaults(std::string_view record, int room, const Data
             "the record does not begin as a room record must: \"rm:\", two digits, \"/\", a "
             "key of three letters and \":\" before the room's text");
     } else if (const int number = std::stoi(Text(record.substr(3, 2))); number != room) {
-        out.push_back("the record is room " + std::to_string(room) + " of the file but says \"rm:" +
-                      Text(record.substr(3, 2)) + "\"");
+        out.push_back("the record is room " + std::to_string(room) +
+                      " of the file but says \"rm:" + Text(record.substr(3, 2)) + "\"");
     }
     if (auto open = openFieldFault(record)) out.push_back(*open);
     for (std::string_view key : {"exs:", "shw:", "nme:"})
-        if (!hasKey(record, key)) out.push_back("no " + quoted(key) + " field");
+        if (!hasKey(record, key)) out.push_back("no " + inQuotes(key) + " field");
     if (hasKey(record, "exs:")) checkExits(record, "exs:", counts, out);
     for (std::string_view key : {"ae1:", "ae2:", "ae3:"})
         if (hasKey(record, key)) checkExits(record, key, counts, out);

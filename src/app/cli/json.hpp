@@ -13,7 +13,7 @@ namespace marrowick::cli {
 std::string jsonString(std::string_view utf8);
 
 class JsonWriter {
-public:
+  public:
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -25,7 +25,7 @@ public:
 
     const std::string& text() const { return out_; }
 
-private:
+  private:
     void beforeValue();
     std::string out_;
     std::vector<bool> firstInScope_;

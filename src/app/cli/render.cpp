@@ -51,7 +51,9 @@ void wrapParagraph(const std::vector<Cell>& paragraph, std::size_t width, bool b
     };
     for (const Word& word : words) {
         if (!line.empty() && line.size() + 1 + word.size() > width) flush();
-        if (!line.empty()) line.push_back({' ', false});
+        // A blank inside a highlighted stretch stays highlighted.
+        if (!line.empty())
+            line.push_back({' ', line.back().highlighted && word.front().highlighted});
         // Only a word wider than the whole line is cut.
         for (const Cell& cell : word) {
             if (line.size() == width) flush();
@@ -74,7 +76,8 @@ std::vector<std::string> renderForTerminal(std::string_view markup, int width, b
             continue;
         }
         const bool highlighted = run.style == StyledRun::Style::highlighted;
-        for (char c : run.text) paragraph.push_back({c == '\t' || c == '\n' || c == '\r' ? ' ' : c, highlighted});
+        for (char c : run.text)
+            paragraph.push_back({c == '\t' || c == '\n' || c == '\r' ? ' ' : c, highlighted});
     }
     return lines;
 }

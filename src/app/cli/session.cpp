@@ -8,7 +8,9 @@
 
 namespace marrowick::cli {
 
-bool isSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+bool isSlot(int slot) {
+    return slot >= 1 && slot <= kSlotCount;
+}
 
 Session::Session(GameFolder folder) : folder_(std::move(folder)) {}
 
@@ -39,9 +41,13 @@ SlotResult Session::copyAndLoad(int slot) {
     return SlotResult::done;
 }
 
-void Session::enterLine(const Text& commandBoxText) { game_->runTurn(commandBoxText); }
+void Session::enterLine(const Text& commandBoxText) {
+    game_->runTurn(commandBoxText);
+}
 
-void Session::clickInventory() { game_->clickInventory(); }
+void Session::clickInventory() {
+    game_->clickInventory();
+}
 
 SlotResult Session::saveToSlot(int slot) {
     if (!isSlot(slot)) return SlotResult::unreadable;
@@ -58,9 +64,13 @@ SlotResult Session::loadFromSlot(int slot) {
     return copyAndLoad(slot);
 }
 
-std::vector<std::string> Session::takeEvents() { return std::exchange(effects_.events, {}); }
+std::vector<std::string> Session::takeEvents() {
+    return std::exchange(effects_.events, {});
+}
 
-FaultList Session::takeFaults() { return std::exchange(effects_.faults, {}); }
+FaultList Session::takeFaults() {
+    return std::exchange(effects_.faults, {});
+}
 
 std::string stateJson(const Game& game, const std::optional<std::string>& inputUtf8,
                       const std::vector<std::string>& events) {

@@ -17,7 +17,7 @@ namespace marrowick::cli {
 
 // The game's requests of its screens, in order, by the names of the JSON output.
 class EventRecorder : public Effects {
-public:
+  public:
     std::vector<std::string> events;
     FaultList faults;
 
@@ -34,14 +34,14 @@ public:
 
 enum class SlotResult {
     done,
-    emptySlot,   // an "<empty>" slot cannot be loaded; nothing happened
-    unreadable,  // the slot file cannot be read; nothing happened
-    failed,      // a file could not be written; the game is as it was
-    gameStopped, // the quick save met the critical error
+    emptySlot,    // an "<empty>" slot cannot be loaded; nothing happened
+    unreadable,   // the slot file cannot be read; nothing happened
+    failed,       // a file could not be written; the game is as it was
+    gameStopped,  // the quick save met the critical error
 };
 
 class Session {
-public:
+  public:
     explicit Session(GameFolder folder);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -71,7 +71,7 @@ public:
     std::vector<std::string> takeEvents();
     FaultList takeFaults();
 
-private:
+  private:
     SlotResult copyAndLoad(int slot);
     void setUpNewGame(bool loading);
 
