@@ -290,8 +290,8 @@ class Terminal {
     void showChanges() {
         const Game& game = session_.game();
         const World& world = game.world;
+        // A loaded game's transcript belongs to the past; its room is what matters now.
         if (session_.generation() != shownGeneration_) {
-            printExchange(0, true);
             printDescription();
             remember();
             return;
