@@ -281,6 +281,14 @@ void checkInitial(const GameFolder& folder, const DataCounts& counts, FaultList&
     }
     World initial;
     readSavedGame(*lines, initial, paths::initial, faults);
+    // A new game would begin with the critical error.
+    if (initial.currentRoom < 1 || initial.currentRoom > counts.rooms)
+        faults.push_back(
+            {file, 3,
+             "the game begins in " +
+                 (initial.currentRoom < 1
+                      ? "room " + std::to_string(initial.currentRoom) + ", which is no room"
+                      : roomsPast(initial.currentRoom, counts))});
     if (initial.itemCount != counts.items)
         faults.push_back({file, 5,
                           "gives " + std::to_string(initial.itemCount) + " items; items.dat has " +

@@ -191,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "rm:04/dsc:Attic./nme:Attic/exs:000000000000000000000000/shw:0/");
                   },
                   kInitial, 51, "gives 3 rooms; rooms.dat has 4"},
+        FaultCase{"InitialRoomPastTheRooms", setLine(MiniWorld::initial, 2, " 7 "), kInitial, 3,
+                  "the game begins in room 7, past the 3 rooms"},
         FaultCase{"NoEndLine", [](MiniWorld& w) { w.files[MiniWorld::rooms].pop_back(); }, kRooms,
                   0, "no end line \"rm:00\""},
         FaultCase{"WordListWithoutEnd", [](MiniWorld& w) { w.files[MiniWorld::words].pop_back(); },
