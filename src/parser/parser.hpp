@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "world/files.hpp"
 #include "world/world.hpp"
@@ -101,6 +103,38 @@ class Parser {
     void resetLineState();
 
   private:
+    // Lines of a word or verb list file from the first one to "*end" (which is kept as
+    // the last line), capped so that "*end" fits into slot 500. Without "*end" in the
+    // file one is supplied after the lines kept.
+    struct ListFile {
+        std::vector<Text> lines;
+        bool missing = false;
+        bool endFound = false;
+        bool cut = false;  // more than 500 lines stood before "*end"
+    };
+    ListFile readListFile(std::string_view gamePath) const;
+
+    // Tagging steps.
+    void addClass(int slot);
+    void lookUpExactly();
+    void lookUpAbbreviations();
+    void markAdverbs();
+    void runContextRules();
+    void expandAbbreviations();
+    const Text& classAt(int slot) const;
+
+    // Base word of a word in the sections of one class; "" and false when not listed.
+    bool findBase(std::string_view word, std::string_view sectionMark, Text& base);
+    bool resolvePronoun(int k);
+    void decidePlace(int k);
+
+    // The class of the list section being scanned; it carries over from one scan to the
+    // next, as the scans share it.
+    Text currentClass_;
+    std::vector<int> candidateItems_;
+    std::vector<bool> candidateValid_;
+    std::vector<int> matchedItems_;
+
     World& world_;
     const GameFolder& folder_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The rule language of commands.dat and beforecom.dat and the two passes that run it.
 
+#include <optional>
+
 #include "turn/game.hpp"
 
 namespace marrowick {
@@ -11,5 +13,25 @@ const Text* findCommandRule(Game& game);
 void applyCommandRule(Game& game, const Text& rule);
 // Every per-turn rule whose tests hold fires, in file order, until the game ends.
 void runPerTurnRules(Game& game);
+
+// ---- The pieces of the passes
+
+// Whether a command rule's pattern (the codes before the first "/") accepts the current
+// command: a whole command code, or a wildcard code at the start of the line.
+bool matchesCommand(const Game& game, std::string_view rule);
+
+// What is wrong with a rule line that lies outside the language, nullopt for a sound
+// line. A faulty line is skipped by both passes and never evaluated.
+std::optional<Text> ruleLineFault(const World& world, std::string_view rule);
+
+// The "con:" list; switches foundInHands off first and on for a "ri" that finds its item
+// carried. A line with a fault fails.
+bool evaluateConditions(Game& game, std::string_view rule);
+
+// "rbt:" (the room has been entered) and "rbtx" (never entered), where the line has them.
+bool visitTestsHold(const World& world, std::string_view rule);
+
+// The effects of a per-turn rule. True when its result code asks for a figurine picture.
+bool applyPerTurnRule(Game& game, const Text& rule);
 
 }  // namespace marrowick

@@ -1,0 +1,79 @@
+#include "actions/actions.hpp"
+#include "actions/verbs.hpp"
+#include "world/record.hpp"
+
+namespace marrowick {
+namespace {
+
+bool codeIs(const Text& code, std::initializer_list<std::string_view> codes) {
+    for (auto c : codes)
+        if (equalsIgnoreCase(code, c)) return true;
+    return false;
+}
+
+bool placeIsOneOf(const Text& place, std::initializer_list<std::string_view> places) {
+    return codeIs(place, places);
+}
+
+// The screens that read the quick save open after it is written. A failed write still
+// opens them (the last quick save serves); only the critical error ends everything.
+bool saveQuickly(Game& game) {
+    game.writeQuickSave();
+    return !game.gameStopped;
+}
+
+void examine(Game& game) {
+    const Text& record = game.world.itemRecord(game.parser.objectItem[1]);
+    game.answer =
+        hasKey(record, "exm:") ? fieldValue(record, "exm:") : Text("I can't see anything special.");
+}
+
+void score(Game& game) {
+    game.answer = "Your score is!i" + signedNumber(game.world.score) + "i! out of 100, in" +
+                  signedNumber(game.world.turnCount) + " turns.";
+}
+
+}  // namespace
+
+void dispatchBuiltInVerbs(Game& game) {
+    const Parser& p = game.parser;
+    const Text& code = p.commandCode;
+
+    // Every step runs whenever its condition holds; a later one may overwrite the answer.
+    if (code.size() == 6 && startsWithIgnoreCase(code, "501")) {
+        int item = leadingNumber(std::string_view(code).substr(3, 3));
+        if (hasKey(game.world.itemRecord(item), "gtl:")) goToPlace(game, item);
+    }
+    if (p.verbCode == 201) drop(game);
+    if (p.verbCode == 101) take(game);
+    if (codeIs(code, {"801", "101001"})) inventory(game);
+    if (code.size() == 3 && code[0] == '5') moveByCode(game, code);
+    if (p.verbCode == 301 && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
+        placeIsOneOf(p.objectPlace[1], {"here", "inv", "worn"}) && p.objectCount == 1)
+        examine(game);
+    if (codeIs(code, {"304003", "802"})) score(game);
+    // The single blank keeps the parser's replies out; the screen that opens answers.
+    if (codeIs(code, {"304005", "410006", "807"})) {
+        game.answer = " ";
+        if (saveQuickly(game)) game.effects.openMap();
+    }
+    if (codeIs(code, {"806004", "806"})) {
+        game.answer = " ";
+        game.effects.openQuitConfirmation();
+    }
+    if (codeIs(code, {"803004", "803"})) {
+        game.answer = " ";
+        if (saveQuickly(game)) game.effects.openLoadDialog();
+    }
+    if (codeIs(code, {"804004", "804"})) {
+        game.answer = " ";
+        if (saveQuickly(game)) game.effects.openSaveDialog();
+    }
+    if (codeIs(code, {"410006", "808"})) {
+        game.answer = " ";
+        game.effects.openDictionary();
+    }
+    if (game.answer.empty()) game.parser.replyToUnhandledCommand(game.answer);
+}
+
+}  // namespace marrowick

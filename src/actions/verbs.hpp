@@ -1,0 +1,18 @@
+#pragma once
+// The verbs behind the dispatcher's steps, shared by the files of this folder.
+
+#include "turn/game.hpp"
+
+namespace marrowick {
+
+void take(Game& game);
+void drop(Game& game);
+// A three-character code beginning with "5": a direction, in, out or back.
+void moveByCode(Game& game, std::string_view code);
+// "501" with an item that names a place.
+void goToPlace(Game& game, int item);
+
+// Names in highlight marks, joined by ", " and " and " before the last one.
+Text listNames(const std::vector<Text>& names);
+
+}  // namespace marrowick

@@ -1,0 +1,158 @@
+// The first clause of a line, its verb and verb code, and the command code.
+
+#include "parser/marks.hpp"
+#include "parser/parser.hpp"
+
+namespace marrowick {
+
+namespace {
+
+// Decimal digits with leading zeros up to `width`; longer numbers are written whole.
+Text padded(int n, int width) {
+    Text digits = std::to_string(n);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
+}  // namespace
+
+void Parser::splitClause() {
+    clauseWords.fill(Text());
+    clauseClasses.fill(Text());
+    clauseText.clear();
+    pendingCommand.clear();
+    clauseLastIndex = 0;
+
+    for (int i = 0; i <= lastWordIndex; ++i) {
+        if (equalsIgnoreCase(lineClasses[i], "*conj")) {
+            for (int j = i + 1; j <= lastWordIndex; ++j) {
+                pendingCommand += lineWords[j];
+                if (j < lastWordIndex) pendingCommand += ' ';
+            }
+            break;
+        }
+        clauseWords[i] = lineWords[i];
+        clauseClasses[i] = lineClasses[i];
+        clauseText += lineWords[i];
+        if (i < lastWordIndex && !equalsIgnoreCase(lineClasses[i + 1], "*conj")) {
+            clauseText += ' ';
+            ++clauseLastIndex;
+        }
+    }
+}
+
+void Parser::findVerb() {
+    verbIndex = 0;
+    verbWord.clear();
+    particleText.clear();
+    // A slot past the last one reads as a word without a mark.
+    auto markIs = [this](int slot, std::initializer_list<std::string_view> marks) {
+        return slot < kWordSlots && isOneOf(clauseClasses[slot], marks);
+    };
+    for (int i = 0; i <= clauseLastIndex; ++i) {
+        if (!equalsIgnoreCase(clauseClasses[i], "*vb")) continue;
+        verbIndex = i;
+        verbWord = clauseWords[i];
+        if (markIs(i + 1, {"*prep"})) {
+            particleText = clauseWords[i + 1];
+            clauseClasses[i + 1] = "*particle";
+        }
+        if (markIs(i + 2, {"*prep"}) && markIs(i + 1, {"*particle"})) {
+            particleText = clauseWords[i + 1] + clauseWords[i + 2];
+            clauseClasses[i + 2] = "*particle";
+        }
+        if (equalsIgnoreCase(clauseClasses[clauseLastIndex], "*prep")) {
+            particleText = clauseWords[clauseLastIndex];
+            clauseClasses[clauseLastIndex] = "*particle";
+        }
+        // A preposition that introduces no noun phrase belongs to the verb.
+        for (int j = i; j <= clauseLastIndex; ++j) {
+            if (equalsIgnoreCase(clauseClasses[j], "*prep") &&
+                !markIs(j + 1, {"*det", "*n", "*adj", "*pron"})) {
+                particleText = clauseWords[j];
+                clauseClasses[j] = "*particle";
+            }
+        }
+    }
+}
+
+void Parser::lookUpVerbCode() {
+    int group = 0;
+    int ordinal = 0;
+    verbCode = 399;
+    for (int i = 0; i <= verbListEnd; ++i) {
+        const Text& line = verbList[i];
+        const bool groupLine = !line.empty() && line.front() == '*';
+        const bool furtherForm = !line.empty() && line.front() == '+';
+        if (groupLine) {
+            group = line.size() >= 6 && line[5] >= '0' && line[5] <= '9' ? line[5] - '0' : 0;
+            ordinal = 0;
+        } else if (!furtherForm) {
+            ++ordinal;
+        }
+        const std::string_view wording =
+            furtherForm ? std::string_view(line).substr(1) : std::string_view(line);
+        if (equalsIgnoreCase(wording, verbPhrase)) {
+            const int code = group * 100 + ordinal;
+            if (code != 0) verbCode = code;
+            return;
+        }
+    }
+}
+
+void Parser::numberPreposition() {
+    prepNumber = 0;
+    if (prepIndex <= 0) return;
+    int e = 0;
+    while (e <= wordListEnd && !equalsIgnoreCase(wordList[e], "*prep")) ++e;
+    int count = 0;
+    for (++e; e <= wordListEnd; ++e) {
+        const Text& line = wordList[e];
+        if (!line.empty() && line.front() == '*') return;
+        const bool furtherForm = !line.empty() && line.front() == '+';
+        if (!furtherForm) ++count;
+        const std::string_view wording =
+            furtherForm ? std::string_view(line).substr(1) : std::string_view(line);
+        if (equalsIgnoreCase(wording, prepWord)) {
+            prepNumber = count;
+            return;
+        }
+    }
+}
+
+void Parser::buildCommandCode() {
+    const bool prepBetween = objectCount == 2 && prepNumber >= 1;
+    commandCode = std::to_string(verbCode);
+    Text summary = std::to_string(verbCode);
+    for (int k = 1; k <= objectCount; ++k) {
+        commandCode += padded(objectItem[k], 3);
+        summary += ' ' + std::to_string(objectItem[k]) + '(' + objectPlace[k] + ')';
+        if (k == 1 && prepBetween) {
+            commandCode += padded(prepNumber, 2);
+            summary += ' ' + std::to_string(prepNumber);
+        }
+    }
+
+    parseLine.clear();
+    for (int i = 0; i <= clauseLastIndex; ++i)
+        parseLine +=
+            ' ' + std::to_string(i) + '-' + clauseWords[i] + ' ' + clauseClasses[i] + " / ";
+    parseLine += "!p/!i" + verbPhrase + "i! / !i" + objectPhrase[1] + "i!";
+    if (!objectPhrase[2].empty()) parseLine += " / " + prepWord + " / !i" + objectPhrase[2] + "i!";
+    parseLine += "!p" + commandCode + "  >" + summary + "<!p";
+}
+
+void Parser::parseCommand() {
+    splitClause();
+    rewriteUsePhrase();
+    findVerb();
+    buildObjectPhrases();
+    verbPhrase = particleText.empty() ? verbWord : verbWord + ' ' + particleText;
+    lookUpVerbCode();
+    numberPreposition();
+    resolveObjects();
+    buildCommandCode();
+}
+
+}  // namespace marrowick

@@ -1,0 +1,224 @@
+// The word list and the verb list, and the word-class marks of a line's words.
+
+#include "parser/marks.hpp"
+#include "parser/parser.hpp"
+
+namespace marrowick {
+
+namespace {
+
+constexpr int kMaxLinesBeforeEnd = kListLines - 1;
+constexpr std::string_view kAbbreviationMarker = "..";
+
+bool isEndLine(std::string_view line) {
+    return equalsIgnoreCase(line, "*end");
+}
+
+// The text a list line offers for comparison: a further form without its "+".
+std::string_view entryText(std::string_view entry) {
+    return !entry.empty() && entry.front() == '+' ? entry.substr(1) : entry;
+}
+
+void storeList(const std::vector<Text>& lines, std::array<Text, kListLines>& list, int& end) {
+    list.fill(Text());
+    end = static_cast<int>(lines.size()) - 1;
+    for (int i = 0; i <= end; ++i) list[i] = lines[i];
+}
+
+}  // namespace
+
+Parser::ListFile Parser::readListFile(std::string_view gamePath) const {
+    ListFile file;
+    auto lines = readLines(folder_.resolve(gamePath));
+    if (!lines) {
+        file.missing = true;
+        return file;
+    }
+    for (const Text& line : *lines) {
+        if (isEndLine(line)) {
+            file.endFound = true;
+            break;
+        }
+        if (static_cast<int>(file.lines.size()) == kMaxLinesBeforeEnd) {
+            file.cut = true;
+            break;
+        }
+        file.lines.push_back(line);
+    }
+    // Every scan stops at "*end", so a list always gets one.
+    file.lines.push_back("*end");
+    return file;
+}
+
+void Parser::loadWordLists(FaultList& faults) {
+    auto load = [&](std::string_view gamePath, std::array<Text, kListLines>& list, int& end) {
+        ListFile file = readListFile(gamePath);
+        if (file.missing) {
+            list.fill(Text());
+            end = -1;
+            faults.push_back({Text(gamePath), 0, "the file cannot be read"});
+            return;
+        }
+        if (file.cut)
+            faults.push_back({Text(gamePath), kMaxLinesBeforeEnd + 1,
+                              "more than 500 lines before \"*end\"; the rest is ignored"});
+        else if (!file.endFound)
+            faults.push_back({Text(gamePath), 0, "no line \"*end\""});
+        storeList(file.lines, list, end);
+    };
+    load(paths::wordList, wordList, wordListEnd);
+    load(paths::verbList, verbList, verbListEnd);
+}
+
+const Text& Parser::classAt(int slot) const {
+    static const Text kNone;
+    if (slot < 0 || slot > lastWordIndex || slot >= kWordSlots) return kNone;
+    return lineClasses[slot];
+}
+
+void Parser::addClass(int slot) {
+    Text& mark = lineClasses[slot];
+    mark = mark.empty() ? currentClass_ : "?" + mark + currentClass_;
+}
+
+void Parser::lookUpExactly() {
+    for (int i = 0; i <= lastWordIndex; ++i) {
+        for (int e = 0; e <= wordListEnd; ++e) {
+            const Text& entry = wordList[e];
+            if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
+            if (equalsIgnoreCase(lineWords[i], entryText(entry))) addClass(i);
+        }
+        if (lineClasses[i].empty()) lineClasses[i] = "???";
+    }
+}
+
+void Parser::lookUpAbbreviations() {
+    for (int i = 0; i <= lastWordIndex; ++i) {
+        Text& word = lineWords[i];
+        if (lineClasses[i] != "???" || word.size() <= 2) continue;
+        for (int e = 0; e <= wordListEnd; ++e) {
+            if (startsWithIgnoreCase(wordList[e], word)) {
+                lineClasses[i].clear();
+                break;
+            }
+        }
+        for (int e = 0; e <= wordListEnd; ++e) {
+            const Text& entry = wordList[e];
+            if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
+            if (startsWithIgnoreCase(entry, word)) addClass(i);
+        }
+        word += kAbbreviationMarker;
+    }
+}
+
+void Parser::markAdverbs() {
+    for (int i = 0; i <= lastWordIndex; ++i) {
+        std::string_view word = lineWords[i];
+        if (lineClasses[i] != "???") continue;
+        if (word.ends_with(kAbbreviationMarker)) word.remove_suffix(kAbbreviationMarker.size());
+        if (endsWithIgnoreCase(word, "ly")) lineClasses[i] = "*adv";
+    }
+}
+
+void Parser::runContextRules() {
+    // Each set sees only the words whose mark is its own when it reaches them; every
+    // rule that applies sets the mark, so the last one that applies wins.
+    auto runSet = [this](std::string_view setMark, auto&& rules) {
+        for (int i = 0; i <= lastWordIndex; ++i) {
+            if (!equalsIgnoreCase(lineClasses[i], setMark)) continue;
+            const Text& prev = classAt(i - 1);
+            const Text& prev2 = classAt(i - 2);
+            const Text& next = classAt(i + 1);
+            const bool first = i == 0;
+            const bool last = i == lastWordIndex;
+            const bool firstAfterAdverb = first || (i == 1 && equalsIgnoreCase(prev, "*adv"));
+            rules(i, prev, prev2, next, last, firstAfterAdverb);
+        }
+    };
+
+    // prev2 exists only from slot 2 on; classAt gives "" before slot 0.
+    auto afterListedConj = [this](int i, const Text& prev, const Text& prev2, const Text& next,
+                                  bool last) {
+        return i >= 2 && equalsIgnoreCase(prev, "*conj") && isOneOf(prev2, {"*n", "*conj"}) &&
+               (equalsIgnoreCase(next, "*conj") || last);
+    };
+
+    runSet("?*vb*n", [&](int i, const Text& prev, const Text& prev2, const Text& next, bool last,
+                         bool firstAfterAdverb) {
+        Text& mark = lineClasses[i];
+        if (isOneOf(next, {"*conj", "*prep"}) || last) mark = "*n";
+        if (i >= 1 && isOneOf(prev, {"*det", "*adj", "*prep", "*vb"})) mark = "*n";
+        if (i >= 1 && equalsIgnoreCase(prev, "*n")) {
+            mark = "*n";
+            lineClasses[i - 1] = "*adj";
+        }
+        if (isOneOf(next, {"*det", "*adj", "*pron", "*n"})) mark = "*vb";
+        if (afterListedConj(i, prev, prev2, next, last)) mark = "*n";
+        if (firstAfterAdverb) mark = "*vb";
+    });
+
+    runSet("?*vb*adj", [&](int i, const Text& prev, const Text& prev2, const Text& next, bool last,
+                           bool firstAfterAdverb) {
+        Text& mark = lineClasses[i];
+        if (i >= 1 && isOneOf(prev, {"*det", "*adj", "*prep", "*vb"})) mark = "*adj";
+        if (isOneOf(next, {"*det", "*adj", "*pron"})) mark = "*vb";
+        if (afterListedConj(i, prev, prev2, next, last)) mark = "*adj";
+        if (firstAfterAdverb) mark = "*vb";
+    });
+
+    runSet("?*n*adj", [&](int i, const Text&, const Text&, const Text& next, bool last, bool) {
+        Text& mark = lineClasses[i];
+        if (isOneOf(next, {"*conj", "*prep"}) || last) mark = "*n";
+        if (isOneOf(next, {"*adj", "*n"})) mark = "*adj";
+    });
+
+    runSet("???", [&](int i, const Text& prev, const Text&, const Text& next, bool last,
+                      bool firstAfterAdverb) {
+        Text& mark = lineClasses[i];
+        const bool hasPrev = i >= 1;
+        if (isOneOf(next, {"*det", "*adj", "*pron", "*n"})) mark = "*vb";
+        if (hasPrev && isOneOf(prev, {"*pron", "*n"}) &&
+            isOneOf(next, {"*det", "*adj", "*pron", "*n"}))
+            mark = "*prep";
+        if (isOneOf(next, {"*conj", "*prep"}) || last) mark = "*n";
+        if (hasPrev && isOneOf(prev, {"*det", "*adj", "*prep", "*vb"})) mark = "*n";
+        if (hasPrev && isOneOf(prev, {"*det", "*vb", "*prep"}) && equalsIgnoreCase(next, "*n"))
+            mark = "*adj";
+        if (hasPrev && isOneOf(prev, {"*det", "*vb", "*prep"}) && equalsIgnoreCase(next, "*adj"))
+            mark = "*adj";
+        if (firstAfterAdverb) mark = "*vb";
+    });
+
+    // Nouns side by side name one thing: all but the last describe it.
+    for (int i = 0; i <= lastWordIndex; ++i)
+        if (equalsIgnoreCase(lineClasses[i], "*n") && equalsIgnoreCase(classAt(i + 1), "*n"))
+            lineClasses[i] = "*adj";
+}
+
+void Parser::expandAbbreviations() {
+    for (int i = 0; i <= lastWordIndex; ++i) {
+        Text& word = lineWords[i];
+        if (!word.ends_with(kAbbreviationMarker)) continue;
+        word.resize(word.size() - kAbbreviationMarker.size());
+        // The list is read from the disk again for every word written out.
+        ListFile file = readListFile(paths::wordList);
+        if (file.missing) continue;
+        for (const Text& entry : file.lines) {
+            if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
+            if (equalsIgnoreCase(currentClass_, lineClasses[i]) &&
+                startsWithIgnoreCase(entry, word))
+                word = entry;
+        }
+    }
+}
+
+void Parser::tagWords() {
+    lookUpExactly();
+    lookUpAbbreviations();
+    markAdverbs();
+    runContextRules();
+    runContextRules();
+    expandAbbreviations();
+}
+
+}  // namespace marrowick

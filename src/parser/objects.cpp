@@ -1,0 +1,302 @@
+// Object phrases of the first clause and the items they mean.
+
+#include <algorithm>
+
+#include "parser/marks.hpp"
+#include "parser/parser.hpp"
+#include "world/record.hpp"
+
+namespace marrowick {
+
+namespace {
+
+// The plural rule: boxes, glasses, potatoes, matches, dishes lose "es"; berries ends in
+// "y"; everything else loses its "s" (so shoes gives sho).
+Text singularOf(std::string_view word) {
+    for (std::string_view ending : {"sses", "xes", "oes", "ches", "shes"})
+        if (endsWithIgnoreCase(word, ending)) return Text(word.substr(0, word.size() - 2));
+    if (endsWithIgnoreCase(word, "ies")) return Text(word.substr(0, word.size() - 3)) + "y";
+    return Text(word.substr(0, word.size() - 1));
+}
+
+bool callsItemBy(std::string_view record, std::string_view base) {
+    const Text key = "nou=" + Text(base);
+    return containsIgnoreCase(record, key + "/") || containsIgnoreCase(record, key + ":");
+}
+
+}  // namespace
+
+bool Parser::findBase(std::string_view word, std::string_view sectionMark, Text& base) {
+    Text currentBase;
+    for (int e = 0; e <= wordListEnd; ++e) {
+        const Text& entry = wordList[e];
+        if (!entry.empty() && entry.front() == '*') {
+            currentClass_ = entry;
+            currentBase.clear();
+            continue;
+        }
+        if (!equalsIgnoreCase(currentClass_, sectionMark)) continue;
+        if (!entry.empty() && entry.front() == '+') {
+            if (equalsIgnoreCase(word, std::string_view(entry).substr(1))) {
+                base = currentBase;
+                return true;
+            }
+            continue;
+        }
+        currentBase = entry;
+        if (equalsIgnoreCase(word, entry)) {
+            base = currentBase;
+            return true;
+        }
+    }
+    base.clear();
+    return false;
+}
+
+void Parser::buildObjectPhrases() {
+    objectPhrase[1].clear();
+    objectPhrase[2].clear();
+    nounCount = 0;
+    nounWordIndex.fill(0);
+    nounWords.fill(Text());
+    objectCount = 0;
+    prepIndex = 0;
+    prepWord.clear();
+
+    for (int s = 0; s <= clauseLastIndex; ++s) {
+        if (!isOneOf(clauseClasses[s], {"*n", "*pron"})) continue;
+        if (nounCount == kMaxNouns) break;
+        ++nounCount;
+        nounWordIndex[nounCount] = s;
+        nounWords[nounCount] = clauseWords[s];
+    }
+    if (verbWord.empty()) return;
+
+    const int items = std::min<int>(world_.itemCount, kMaxItems);
+    auto isPronoun = [&](int n) {
+        return equalsIgnoreCase(clauseClasses[nounWordIndex[n]], "*pron");
+    };
+    auto namesTwoNounItem = [&](int n) {
+        for (int item = 1; item <= items; ++item) {
+            const Text& rec = world_.itemRecord(item);
+            if (hasFlag(rec, "2nn:1") && containsIgnoreCase(rec, nounWords[n]) &&
+                containsIgnoreCase(rec, nounWords[n + 1]))
+                return true;
+        }
+        return false;
+    };
+
+    int n = 1;
+    while (n <= nounCount && objectCount < kMaxObjects) {
+        const bool joined =
+            n + 1 <= nounCount && !isPronoun(n) && !isPronoun(n + 1) && namesTwoNounItem(n);
+        const int head = nounWordIndex[joined ? n + 1 : n];
+        Text phrase = clauseWords[head];
+        int start = head;
+        if (joined) {
+            // The look-back takes the first noun and the preposition between the two.
+            bool prepSeen = false;
+            for (int s = head - 1; s >= 0 && s >= head - 10; --s) {
+                const Text& mark = clauseClasses[s];
+                if (isOneOf(mark, {"*vb", "*adv", "*particle"})) break;
+                if (equalsIgnoreCase(mark, "*prep")) {
+                    if (prepSeen) break;
+                    prepSeen = true;
+                }
+                phrase = clauseWords[s] + " " + phrase;
+                --start;
+            }
+            n += 2;
+        } else {
+            for (int s = head - 1; s >= 0 && s >= head - 5; --s) {
+                const Text& mark = clauseClasses[s];
+                if (isOneOf(mark, {"*vb", "*adv", "*prep", "*particle"})) break;
+                if (isOneOf(mark, {"*adj", "*det"})) {
+                    phrase = clauseWords[s] + " " + phrase;
+                    // One slot back per word taken, not back to the word's own slot.
+                    --start;
+                }
+            }
+            n += 1;
+        }
+        ++objectCount;
+        objectPhrase[objectCount] = phrase;
+        objectPhraseStart[objectCount] = start;
+        objectHeadIndex[objectCount] = head;
+    }
+
+    if (!objectPhrase[1].empty() && !objectPhrase[2].empty() &&
+        objectPhraseStart[2] >= objectHeadIndex[1]) {
+        for (int s = objectHeadIndex[1]; s <= objectPhraseStart[2]; ++s) {
+            if (equalsIgnoreCase(clauseClasses[s], "*prep")) {
+                prepIndex = s;
+                prepWord = clauseWords[s];
+            }
+        }
+    }
+}
+
+bool Parser::resolvePronoun(int k) {
+    if (equalsIgnoreCase(objectPhrase[k], "there")) objectPhrase[k] = "it";
+    const Text& pronoun = objectPhrase[k];
+    auto fits = [&](int antecedent) {
+        // A number a rule put there that is no item cannot be meant.
+        if (antecedent == 0 || !world_.isItem(antecedent)) return false;
+        const Text& rec = world_.itemRecord(antecedent);
+        const bool plural = hasFlag(rec, "plu:1");
+        const bool male = hasFlag(rec, "psn:m");
+        const bool female = hasFlag(rec, "psn:f");
+        if (equalsIgnoreCase(pronoun, "it")) return !plural && !male && !female;
+        if (equalsIgnoreCase(pronoun, "him")) return male && !plural;
+        if (equalsIgnoreCase(pronoun, "her")) return female && !plural;
+        return plural;  // them
+    };
+    int chosen = 0;
+    if (pronounItems[1] != 0) {
+        if (fits(pronounItems[1]))
+            chosen = pronounItems[1];
+        else if (fits(pronounItems[2]))
+            chosen = pronounItems[2];
+    }
+    candidateItems_.clear();
+    candidateValid_.clear();
+    if (chosen == 0) {
+        objectPlace[k] = "UnclearPronounReference";
+        return false;
+    }
+    candidateItems_.push_back(chosen);
+    candidateValid_.push_back(true);
+    return true;
+}
+
+void Parser::decidePlace(int k) {
+    const int v = verbCode;
+    const int room = world_.currentRoom;
+    matchedItems_.clear();
+
+    // Runs one pass over the valid candidates; `tests` calls `hold` for each test that
+    // holds, so the last holding test of the pass names the place.
+    auto pass = [&](auto&& tests) {
+        for (std::size_t c = 0; c < candidateItems_.size(); ++c) {
+            if (!candidateValid_[c]) continue;
+            const int item = candidateItems_[c];
+            auto hold = [&](bool test, const char* place) {
+                if (!test) return;
+                objectFound[k] = 1;
+                objectPlace[k] = place;
+                if (static_cast<int>(matchedItems_.size()) < kMaxMatches)
+                    matchedItems_.push_back(item);
+            };
+            tests(world_.itemLocation[item], world_.itemKnown[item], hold);
+        }
+    };
+    auto elsewhere = [&](int L, int K, auto& hold) {
+        hold(L != room && L != kCarried && L != kWorn && K != -1, "elsewhere");
+    };
+    auto notFound = [&](int, int K, auto& hold) { hold(K == -1, "notfound"); };
+
+    if (k == 1) {
+        pass([&](int L, int, auto& hold) {
+            hold(100 < v && v < 200 && L == room, "here");
+            hold(200 < v && v < 700 && L == kCarried, "inv");
+            hold(700 < v && v < 800 && L == kWorn, "worn");
+        });
+        // Looking at or using a thing may mean the one here as well as the one carried.
+        if (!matchedItems_.empty() && 301 <= v && v <= 699)
+            pass([&](int L, int, auto& hold) { hold(L == room, "here"); });
+        if (matchedItems_.empty())
+            pass([&](int L, int, auto& hold) {
+                hold(100 < v && v < 200 && L == kCarried, "inv");
+                hold(v > 200 && L == room, "here");
+                hold(700 < v && v < 800 && L == kCarried, "inv");
+            });
+        if (matchedItems_.empty())
+            pass([&](int L, int, auto& hold) {
+                hold(100 < v && v < 200 && L == kWorn, "worn");
+                hold(v > 200 && L == kWorn, "worn");
+                hold(700 < v && v < 800 && L == room, "here");
+            });
+    } else {
+        pass([&](int L, int, auto& hold) { hold(L == kCarried, "inv"); });
+        if (matchedItems_.empty()) pass([&](int L, int, auto& hold) { hold(L == room, "here"); });
+        if (matchedItems_.empty()) pass([&](int L, int, auto& hold) { hold(L == kWorn, "worn"); });
+    }
+    if (matchedItems_.empty()) pass(elsewhere);
+    if (matchedItems_.empty()) pass(notFound);
+
+    objectAmbiguous[k] = matchedItems_.size() >= 2 && matchedItems_[0] != matchedItems_[1];
+    if (matchedItems_.empty())
+        objectItem[k] = 0;
+    else if (!objectAmbiguous[k] || v == 501)
+        objectItem[k] = matchedItems_[0];
+    else
+        objectItem[k] = 0;
+}
+
+void Parser::resolveObjects() {
+    const int items = std::min<int>(world_.itemCount, kMaxItems);
+    for (int k = 1; k <= objectCount; ++k) {
+        candidateItems_.clear();
+        candidateValid_.clear();
+        objectItem[k] = 0;
+        objectFound[k] = 0;
+        objectAmbiguous[k] = 0;
+        const int start = objectPhraseStart[k];
+        const int head = objectHeadIndex[k];
+
+        bool hasNoun = false;
+        std::vector<Text> bases;
+        for (int s = start; s <= head; ++s) {
+            if (!equalsIgnoreCase(clauseClasses[s], "*n")) continue;
+            hasNoun = true;
+            const Text& word = clauseWords[s];
+            Text base;
+            if (findBase(word, "*n", base) ||
+                (endsWithIgnoreCase(word, "s") && findBase(singularOf(word), "*n", base)))
+                bases.push_back(base);
+        }
+        if (hasNoun && bases.empty()) {
+            objectPlace[k] = "nonexistent noun";
+            continue;
+        }
+
+        for (int item = 1; item <= items; ++item) {
+            for (const Text& base : bases) {
+                if (static_cast<int>(candidateItems_.size()) == kMaxCandidates) break;
+                if (callsItemBy(world_.itemRecord(item), base)) {
+                    candidateItems_.push_back(item);
+                    candidateValid_.push_back(true);
+                }
+            }
+        }
+
+        for (std::size_t c = 0; c < candidateItems_.size(); ++c) {
+            const Text& rec = world_.itemRecord(candidateItems_[c]);
+            const Text name = fieldValue(rec, "nm1:");
+            for (int s = start; s <= head; ++s) {
+                if (!equalsIgnoreCase(clauseClasses[s], "*adj")) continue;
+                const Text& adjective = clauseWords[s];
+                Text base;
+                if (!findBase(adjective, "*adj", base)) continue;  // unlisted: fits all
+                if (!containsIgnoreCase(rec, "adj=" + base) && !containsIgnoreCase(name, base) &&
+                    !containsIgnoreCase(name, adjective))
+                    candidateValid_[c] = false;
+            }
+        }
+
+        if (isOneOf(objectPhrase[k], {"it", "him", "her", "them", "there"}) && !resolvePronoun(k))
+            continue;
+        decidePlace(k);
+    }
+
+    for (int k = 1; k <= objectCount; ++k) pronounItems[k] = objectItem[k];
+    if (objectCount < kMaxObjects) pronounItems[objectCount + 1] = 0;
+
+    for (int k = 1; k <= objectCount; ++k) {
+        const int item = objectItem[k];
+        if (item > 0 && world_.isItem(item) && isOneOf(objectPlace[k], {"here", "inv", "worn"}))
+            world_.itemKnown[item] = 1;
+    }
+}
+
+}  // namespace marrowick

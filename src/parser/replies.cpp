@@ -1,0 +1,117 @@
+// The parser's answer to a command that no rule and no built-in verb answered.
+
+#include "parser/marks.hpp"
+#include "parser/parser.hpp"
+#include "world/names.hpp"
+#include "world/record.hpp"
+
+namespace marrowick {
+
+namespace {
+
+// Calls `take` with each word of a list separated by commas or line ends, where a
+// word in double quotes may hold blanks and commas; stops when `take` returns true.
+template <typename Take>
+void forEachListedWord(std::string_view content, Take&& take) {
+    auto isSeparator = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    std::size_t p = 0;
+    while (p < content.size()) {
+        while (p < content.size() && (content[p] == ' ' || content[p] == '\t')) ++p;
+        Text word;
+        if (p < content.size() && content[p] == '"') {
+            std::size_t close = content.find('"', p + 1);
+            if (close == npos) close = content.size();
+            word = Text(content.substr(p + 1, close - p - 1));
+            p = close + 1;
+            while (p < content.size() && !isSeparator(content[p])) ++p;
+        } else {
+            std::size_t end = p;
+            while (end < content.size() && !isSeparator(content[end])) ++end;
+            std::size_t last = end;
+            while (last > p && (content[last - 1] == ' ' || content[last - 1] == '\t')) --last;
+            word = Text(content.substr(p, last - p));
+            p = end;
+        }
+        ++p;  // the separator
+        if (!word.empty() && take(word)) return;
+    }
+}
+
+// "the brass lamp" is quoted as "brass lamp"; each article is tried once, in turn.
+void stripArticle(Text& phrase) {
+    for (std::string_view article : {"the ", "a ", "an ", "some "})
+        if (startsWithIgnoreCase(phrase, article)) phrase.erase(0, article.size());
+}
+
+}  // namespace
+
+void Parser::replyToUnhandledCommand(Text& answer) {
+    bool scenery = false;
+    if (auto content = readWholeFile(folder_.resolve(paths::otherWords))) {
+        forEachListedWord(*content, [&](const Text& word) {
+            for (int n = 1; n <= nounCount && n <= 2; ++n)
+                if (equalsIgnoreCase(word, nounWords[n])) scenery = true;
+            return scenery;
+        });
+    }
+
+    const int v = verbCode;
+    const int item1 = objectItem[1];
+    const int item2 = objectItem[2];
+    const Text& place1 = objectPlace[1];
+    const Text& place2 = objectPlace[2];
+    const bool ambiguous1 = objectAmbiguous[1] != 0;
+    const bool ambiguous2 = objectAmbiguous[2] != 0;
+    const bool twoObjects = objectCount == 2;
+    auto name = [this](int item) { return objectName(world_, item); };
+    auto has = [this](int item, std::string_view flag) {
+        return hasFlag(world_.itemRecord(item), flag);
+    };
+    auto unknown = [](const Text& place) {
+        return isOneOf(place, {"notfound", "nonexistent noun"});
+    };
+    auto atHand = [](const Text& place) { return isOneOf(place, {"inv", "here", "worn"}); };
+    auto which = [this](int k) {
+        stripArticle(objectPhrase[k]);
+        return "Which " + objectPhrase[k] + " do you mean? Be more specific.";
+    };
+    const Text tryOtherWords =
+        "Sorry, I don't understand that. Maybe if you try different words...";
+
+    // Every check that applies replaces the answer: the last one decides.
+    answer = "I don't understand.";
+    if (v != 399 && item1 != 0) answer = "I can't do that.";
+    if (item1 > 0 && equalsIgnoreCase(place1, "elsewhere") && !ambiguous1)
+        answer = scenery ? "I can't." : "I can't, because " + name(item1) + " isn't here.";
+    if (v == 410 && isOneOf(place1, {"here", "inv"}))
+        answer = "Use " + name(item1) + " how? To do what? Please be more specific.";
+    if (item2 > 0 && twoObjects && equalsIgnoreCase(place2, "elsewhere") && !ambiguous2)
+        answer = scenery ? "I can't." : "I can't, because " + name(item2) + " isn't here.";
+    if (v == 399 && objectCount != 0) answer = "Sorry, I don't understand the command at all.";
+    if (v == 399 && objectCount == 0) answer = tryOtherWords;
+    if (v == 399 && objectCount == 1 && item1 > 0) answer = tryOtherWords;
+    if (400 < v && v < 500 && item1 > 0 && world_.isItem(item1) &&
+        world_.itemLocation[item1] == world_.currentRoom && has(item1, "get:1") &&
+        equalsIgnoreCase(place1, "here") && !ambiguous1)
+        answer = "First, I will have to pick " + name(item1) + " up, I think.";
+    if (item2 > 0 && twoObjects && equalsIgnoreCase(place2, "here") && !ambiguous2 &&
+        has(item2, "get:1"))
+        answer = "First, I will have to pick " + name(item2) + " up, I think.";
+    if (601 <= v && v <= 699 && !has(item1, "wer:1") && !ambiguous1 &&
+        isOneOf(place1, {"here", "inv"}))
+        answer = "I can't put " + name(item1) + " on, sorry!";
+    if (700 < v && v < 800 && has(item1, "wer:1") && !ambiguous1 &&
+        !equalsIgnoreCase(place1, "worn"))
+        answer = "I can't take " + name(item1) + " off. I am not wearing " +
+                 (has(item1, "plu:1") ? "them." : "it.");
+    if (ambiguous1 && atHand(place1)) answer = which(1);
+    if (twoObjects && ambiguous2 && atHand(place2)) answer = which(2);
+    if (v == 501 && ambiguous1) answer = which(1);
+    if (unknown(place1)) answer = "I don't know what you're talking about.";
+    if (unknown(place2)) answer = "I don't know what you're talking about.";
+    if (v != 399 && scenery && (unknown(place1) || unknown(place2))) answer = "I can't.";
+    if (v != 399 && item1 == 2) answer = "Please, be more specific.";
+    if (scenery && v == 301) answer = "I can't see anything special.";
+}
+
+}  // namespace marrowick

@@ -1,0 +1,46 @@
+#pragma once
+// The condition and change lists of a rule line, read into values before anything is
+// evaluated, so that a line outside the language is never half carried out.
+
+#include <optional>
+#include <vector>
+
+#include "world/world.hpp"
+
+namespace marrowick::rules {
+
+// Condition targets: an item 1..200, or one of these.
+inline constexpr int kCurrentRoom = 0;
+inline constexpr int kPreviousRoom = -1;
+inline constexpr int kRoomGroup = -2;
+
+enum class Operand {
+    number,
+    room,         // "rm": in the current room
+    hands,        // "in": carried
+    roomOrHands,  // "ri": in the current room or carried
+};
+
+struct Comparison {
+    int target = 0;
+    bool equals = true;  // "=", else "x"
+    Operand operand = Operand::number;
+    int value = 0;
+};
+
+struct Change {
+    int target = 0;
+    Operand value = Operand::number;  // number, room ("rm") or roomOrHands ("ri")
+    int number = 0;
+};
+
+// nullopt and a message in `fault` when the list lies outside the language.
+std::optional<std::vector<Comparison>> readConditions(const World& world, std::string_view list,
+                                                      Text& fault);
+std::optional<std::vector<Change>> readChanges(const World& world, std::string_view list,
+                                               Text& fault);
+
+// Splits at every ":" (an empty text gives one empty part).
+std::vector<std::string_view> splitAtColons(std::string_view text);
+
+}  // namespace marrowick::rules

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "parser_fixture.hpp"
+
+namespace marrowick::testing {
+namespace {
+
+constexpr int kRoom = 4;
+constexpr int kOtherRoom = 9;
+
+// Item numbers of the fixture.
+enum : int { kLamp = 1, kOldLamp, kMatches, kShade, kMan, kApple, kBerries, kCoin, kTable };
+
+class Objects : public ParserTest {
+  protected:
+    Objects() {
+        setItems({
+            {"nm1:a lamp/nm3:the lamp/nou=lamp/adj=brass/loc:4/get:1/", kRoom},
+            {"nm1:an old lamp/nm3:the old lamp/nou=lamp/loc:0/", kCarried},
+            {"nm1:a box of matches/nm3:the box/exm:It is full./nou=box:nou=match/2nn:1/", kRoom},
+            {"nm1:a lampshade/nm3:the lampshade/nou=lampshade/loc:4/", kRoom},
+            {"nm1:a man/nm3:the man/nou=man/psn:m/loc:4/", kRoom},
+            {"nm1:an apple/nm3:the apple/nou=apple/loc:9/", kOtherRoom},
+            {"nm1:some berries/nm3:the berries/nou=berry/plu:1/loc:4/", kRoom},
+            {"nm1:a coin/nm3:the coin/nou=coin/loc:4/", kRoom},
+            {"nm1:a table/nm3:the table/nou=table/loc:4/", kRoom},
+        });
+    }
+};
+
+struct PhraseCase {
+    std::string typed;
+    std::vector<std::string> phrases;
+    std::string prepWord;
+};
+
+TEST_F(Objects, PhrasesTakeTheirDeterminersAndAdjectives) {
+    const PhraseCase cases[] = {
+        {"take the old brass lamp", {"the old brass lamp"}, ""},
+        {"give him the apple", {"him", "the apple"}, ""},  // the look-back passes over him
+        {"give man apple", {"man apple"}, ""},
+        // The look-back passes over a noun, so the second phrase takes the first's article.
+        {"give the man the apple", {"the man", "the the apple"}, ""},
+        {"put the lamp in the box", {"the lamp", "the box"}, "in"},
+        {"put the lamp on the table with the key", {"the lamp", "the table", "the key"}, "on"},
+        // Two nouns of one "2nn:1" item make one phrase with the preposition between.
+        {"take the box of matches", {"the box of matches"}, ""},
+        {"put the coin in the box of matches", {"the coin", "the box of matches"}, "in"},
+        // Without such an item they are two objects.
+        {"take the key of the door", {"the key", "the door"}, "of"},
+        // A pronoun never joins, though the record holds the text "it".
+        {"put it in the box", {"it", "the box"}, "in"},
+        // The look-back reaches five words.
+        {"take the old old old old old lamp", {"old old old old old lamp"}, ""},
+        {"the lamp", {}, ""},  // no verb, no objects
+    };
+    for (const auto& c : cases) {
+        parse(c.typed);
+        ASSERT_EQ(parser->objectCount, static_cast<int>(c.phrases.size())) << c.typed;
+        for (int k = 1; k <= parser->objectCount; ++k)
+            EXPECT_EQ(parser->objectPhrase[k], c.phrases[k - 1]) << c.typed;
+        EXPECT_EQ(parser->prepWord, c.prepWord) << c.typed;
+    }
+    parse("take the old brass lamp");
+    EXPECT_EQ(parser->objectPhraseStart[1], 1);
+    EXPECT_EQ(parser->objectHeadIndex[1], 4);
+    parse("the lamp");
+    EXPECT_EQ(parser->nounCount, 1);
+    EXPECT_EQ(parser->nounWords[1], "lamp");
+}
+
+TEST_F(Objects, NounsAndObjectsBeyondTheFixedSizesAreIgnored) {
+    parse("take lamp in box in car on table with key of rope");
+    EXPECT_EQ(parser->nounCount, 5);
+    EXPECT_EQ(parser->nounWords[5], "key");
+    EXPECT_EQ(parser->objectCount, 3);
+    EXPECT_EQ(parser->objectPhrase[3], "car");
+    EXPECT_EQ(parser->commandCode.size(), 3u + 3 * 3);
+}
+
+struct ResolveCase {
+    std::string typed;
+    int item;
+    std::string place;
+    int found;
+    int ambiguous;
+};
+
+TEST_F(Objects, CandidatesAdjectivesAndPlaces) {
+    world.itemKnown[kApple] = 0;
+    const ResolveCase cases[] = {
+        // The lampshade is not a candidate for lamp: the noun key must end there.
+        {"take the lamp", kLamp, "here", 1, 0},
+        {"take the lantern", kLamp, "here", 1, 0},
+        {"take the brass lamp", kLamp, "here", 1, 0},
+        {"take the old lamp", kOldLamp, "inv", 1, 0},         // the name holds the adjective
+        {"take the aged lamp", kOldLamp, "inv", 1, 0},        // ...or the adjective's base word
+        {"take the red lamp", 0, "", 0, 0},                   // no candidate fits
+        {"take the glemp lamp", kLamp, "here", 1, 0},         // an unlisted adjective fits all
+        {"look at the lamp", kOldLamp, "inv", 1, 0},          // 203: no pass 1b
+        {"open the lamp", 0, "here", 1, 1},                   // 401: pass 1b adds the one here
+        {"go to the lamp", kOldLamp, "here", 1, 1},           // 501 keeps the first match
+        {"take the box of matches", kMatches, "here", 1, 0},  // the same item twice
+        {"take the apple", kApple, "elsewhere", 1, 0},
+        {"take the unicorn", 0, "", 0, 0},
+        {"take the glemp", 0, "nonexistent noun", 0, 0},
+        {"take the glemp lamp", kLamp, "here", 1, 0},
+    };
+    for (const auto& c : cases) {
+        parse(c.typed);
+        ASSERT_EQ(parser->objectCount, 1) << c.typed;
+        EXPECT_EQ(parser->objectItem[1], c.item) << c.typed;
+        EXPECT_EQ(parser->objectPlace[1], c.place) << c.typed;
+        EXPECT_EQ(parser->objectFound[1], c.found) << c.typed;
+        EXPECT_EQ(parser->objectAmbiguous[1], c.ambiguous) << c.typed;
+    }
+    world.itemKnown[kApple] = -1;
+    parse("take the apple");
+    EXPECT_EQ(parser->objectPlace[1], "notfound");
+    EXPECT_EQ(parser->objectItem[1], kApple);
+}
+
+TEST_F(Objects, ThePluralRule) {
+    setItems({
+        {"nm1:a box/nou=box/", kRoom},
+        {"nm1:a glass/nou=glass/", kRoom},
+        {"nm1:a potato/nou=potato/", kRoom},
+        {"nm1:a match/nou=match/", kRoom},
+        {"nm1:a dish/nou=dish/", kRoom},
+        {"nm1:a berry/nou=berry/", kRoom},
+        {"nm1:a key/nou=key/", kRoom},
+        {"nm1:a shoe/nou=shoe/", kRoom},
+    });
+    const std::pair<std::string, int> cases[] = {
+        {"boxes", 1},   {"glasses", 2}, {"potatoes", 3}, {"matches", 4}, {"dishes", 5},
+        {"berries", 6}, {"keys", 7},    {"KEYS", 7},     {"shoes", 0},  // shoes gives sho
+    };
+    for (const auto& [noun, item] : cases) {
+        parse("take the " + noun);
+        EXPECT_EQ(parser->objectItem[1], item) << noun;
+        if (item == 0) {
+            EXPECT_EQ(parser->objectPlace[1], "nonexistent noun") << noun;
+        }
+    }
+}
+
+struct PlaceCase {
+    int verb;
+    int location;
+    int known;
+    std::string place;
+};
+
+TEST_F(Objects, PlacePassesOfTheFirstObjectFollowTheVerbCodeBounds) {
+    const PlaceCase cases[] = {
+        {101, kRoom, 1, "here"},
+        {101, kCarried, 1, "inv"},
+        {101, kWorn, 1, "worn"},
+        {199, kCarried, 1, "inv"},
+        {100, kRoom, 1, ""},
+        {100, kCarried, 1, ""},
+        {50, kWorn, 1, ""},
+        {200, kRoom, 1, ""},
+        {200, kWorn, 1, ""},
+        {201, kCarried, 1, "inv"},
+        {201, kRoom, 1, "here"},
+        {201, kWorn, 1, "worn"},
+        {699, kCarried, 1, "inv"},
+        {700, kCarried, 1, ""},
+        {700, kWorn, 1, "worn"},
+        {700, kRoom, 1, "here"},
+        {701, kWorn, 1, "worn"},
+        {701, kCarried, 1, "inv"},
+        {799, kRoom, 1, "here"},
+        {800, kCarried, 1, ""},
+        {800, kRoom, 1, "here"},
+        {950, kWorn, 1, "worn"},
+        {101, kOtherRoom, 0, "elsewhere"},
+        {101, kOtherRoom, -1, "notfound"},
+        {800, kCarried, -1, "notfound"},
+        {100, kRoom, -1, "notfound"},
+    };
+    for (const auto& c : cases) {
+        parse("take the coin");
+        world.itemLocation[kCoin] = static_cast<std::int16_t>(c.location);
+        world.itemKnown[kCoin] = static_cast<std::int16_t>(c.known);
+        parser->objectPlace[1].clear();
+        parser->verbCode = c.verb;
+        parser->resolveObjects();
+        const std::string label = std::to_string(c.verb) + " at " + std::to_string(c.location);
+        EXPECT_EQ(parser->objectPlace[1], c.place) << label;
+        EXPECT_EQ(parser->objectFound[1], c.place.empty() ? 0 : 1) << label;
+        EXPECT_EQ(parser->objectItem[1], c.place.empty() ? 0 : kCoin) << label;
+    }
+}
+
+TEST_F(Objects, LaterObjectsArePlacedWhateverTheVerb) {
+    const std::pair<int, std::string> cases[] = {
+        {kCarried, "inv"}, {kRoom, "here"}, {kWorn, "worn"}, {kOtherRoom, "elsewhere"}};
+    for (const auto& [location, place] : cases) {
+        world.itemLocation[kCoin] = static_cast<std::int16_t>(location);
+        parse("put the lamp in the coin");
+        for (int verb : {50, 100, 700, 950}) {
+            parser->objectPlace[2].clear();
+            parser->verbCode = verb;
+            parser->resolveObjects();
+            EXPECT_EQ(parser->objectPlace[2], place) << verb;
+            EXPECT_EQ(parser->objectItem[2], kCoin) << verb;
+        }
+    }
+    // Carried before here: a carried coin and one here are not ambiguous.
+    setItems({{"nm1:a coin/nou=coin/", kRoom},
+              {"nm1:a coin/nou=coin/", kCarried},
+              {"nm1:a box/nou=box/", kRoom}});
+    parse("put the box in the coin");
+    EXPECT_EQ(parser->objectItem[2], 2);
+    EXPECT_EQ(parser->objectAmbiguous[2], 0);
+}
+
+TEST_F(Objects, PronounsReferToTheObjectsOfThePreviousCommand) {
+    struct Step {
+        std::string typed;
+        int item;
+        std::string place;
+    };
+    const std::vector<Step> steps = {
+        {"take him", 0, "UnclearPronounReference"},  // nothing named yet
+        {"take the lamp", kLamp, "here"},
+        {"take it", kLamp, "here"},
+        {"examine there", kLamp, "here"},  // there is taken as it
+        {"take her", 0, "UnclearPronounReference"},
+        {"put the lamp in the berries", kOldLamp, "inv"},
+        {"take them", kBerries, "here"},  // the first is singular, the second plural
+        {"examine the man", kMan, "here"},
+        {"examine him", kMan, "here"},
+        {"put the lamp in the berries", kOldLamp, "inv"},
+        {"take the lamp", kLamp, "here"},  // one object: the second pronoun slot is cleared
+        {"take them", 0, "UnclearPronounReference"},
+        // With no first antecedent a pronoun is unclear, though the second would fit.
+        {"put the unicorn in the berries", 0, ""},
+        {"take them", 0, "UnclearPronounReference"},
+    };
+    for (const auto& s : steps) {
+        parse(s.typed);
+        EXPECT_EQ(parser->objectItem[1], s.item) << s.typed;
+        EXPECT_EQ(parser->objectPlace[1], s.place) << s.typed;
+        EXPECT_EQ(parser->objectFound[1], s.item ? 1 : 0) << s.typed;
+    }
+    parse("examine there");
+    EXPECT_EQ(parser->objectPhrase[1], "it");
+
+    // A rule may set what it means; a number that is no item is not meant.
+    parser->pronounItems[1] = 999;
+    parse("take it");
+    EXPECT_EQ(parser->objectPlace[1], "UnclearPronounReference");
+}
+
+TEST_F(Objects, NamingAThingAtHandMakesItKnown) {
+    world.itemKnown[kLamp] = 0;
+    world.itemKnown[kApple] = 0;
+    world.itemKnown[kCoin] = -1;
+    parse("take the lamp");
+    parse("take the apple");  // elsewhere
+    parse("take the coin");   // here, though never seen
+    EXPECT_EQ(world.itemKnown[kLamp], 1);
+    EXPECT_EQ(world.itemKnown[kApple], 0);
+    EXPECT_EQ(world.itemKnown[kCoin], 1);
+}
+
+}  // namespace
+}  // namespace marrowick::testing

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "parser_fixture.hpp"
+
+namespace marrowick::testing {
+namespace {
+
+struct TagCase {
+    std::string typed;
+    std::string marks;
+    std::string words = {};  // the words afterwards; "" when they stay as typed
+};
+
+class Tagging : public ParserTest {
+  protected:
+    void expectTags(const std::vector<TagCase>& cases) {
+        for (const auto& c : cases) {
+            parser->commandLine = c.typed;
+            parser->splitAndTagLine();
+            EXPECT_EQ(marks(), c.marks) << c.typed;
+            EXPECT_EQ(words(), c.words.empty() ? c.typed : c.words) << c.typed;
+        }
+    }
+};
+
+TEST_F(Tagging, ExactLookUpAndTheRulesOfEachSet) {
+    expectTags({
+        // Words in two classes get both marks in file order; the rules settle them.
+        {"take the old brass lamp", "*vb *det *adj *adj *n"},
+        {"take the brass", "*vb *det *n"},
+        {"take clear", "*vb ??*vb*n*adj"},  // three classes: no rule set handles it
+        {"TAKE the LAMP", "*vb *det *n"},
+        {"take afterend", "*vb *n"},  // lines after "*end" are not read
+        // verb or noun
+        {"light", "*vb"},  // last (rule 1), but first wins (rule 6)
+        {"quickly light", "*adv *vb"},
+        {"take box light", "*vb *adj *n"},           // the noun before becomes an adjective
+        {"take the light lamp", "*vb *det *vb *n"},  // rule 4 after rule 2
+        // verb or adjective
+        {"open door", "*vb *n"},
+        {"take the open box", "*vb *det *adj *n"},
+        {"take box and open", "*vb *n *conj *adj"},
+        // unlisted words
+        {"glemp", "*vb"},
+        {"take the glemp", "*vb *det *n"},
+        {"take glemp lamp", "*vb *adj *n"},
+        {"take glemp old lamp", "*vb *adj *adj *n"},
+        {"take lamp glemp box", "*vb *n *prep *n"},
+        {"take lamp swiftly", "*vb *n *adv"},
+        // nouns side by side
+        {"give man apple", "*vb *adj *n"},
+        {"take box key lamp", "*vb *adj *adj *n"},
+    });
+}
+
+TEST_F(Tagging, TheSecondRunSettlesWhatTheFirstLeftOpen) {
+    // light sees two unlisted neighbours on the first run and keeps both marks; the
+    // unlisted words are settled after it, and the second run makes it a verb.
+    expectTags({{"glemp light frob", "*vb *vb *n"}});
+}
+
+TEST_F(Tagging, AbbreviationsAreWrittenOutWhenTheirClassIsSettled) {
+    expectTags({
+        {"take the lam", "*vb *det *n", "take the lamp"},
+        {"take the LAM", "*vb *det *n", "take the lamp"},
+        {"exam lamp", "*vb *n", "examine lamp"},
+        {"ope door", "*vb *n", "open door"},                // verb or adjective: first is a verb
+        {"take the lig", "*vb *det *n", "take the light"},  // written out from the nouns
+        {"take lamp quick", "*vb *n *adv", "take lamp quickly"},
+        // Two nouns begin with sta: the noun mark twice, and nothing is written out.
+        {"take sta", "*vb ?*n*n", "take sta"},
+        // Only a further form begins with lan; it is never an abbreviation.
+        {"take lan", "*vb *n", "take lan"},
+        // Two letters are never looked up as an abbreviation.
+        {"take la", "*vb *n", "take la"},
+        {"take ol lamp", "*vb *adj *n", "take ol lamp"},
+    });
+}
+
+TEST_F(Tagging, WritingOutReadsTheWordListAgain) {
+    auto changed = kWordList;
+    for (auto& line : changed)
+        if (line == "lamp") line = "lampion";
+    folder.writeLines("Quindles/data/WordID.dat", changed);
+    expectTags({{"take the lam", "*vb *det *n", "take the lampion"}});
+}
+
+TEST_F(Tagging, FullStopsEndingWordsAreNotPartOfTheWord) {
+    expectTags({{"take lamp. then box", "*vb *n *conj *n", "take lamp then box"}});
+}
+
+TEST(WordLists, FaultsAndLimits) {
+    TempFolder folder;
+    GameFolder game(folder.path());
+    World world;
+    {
+        Parser parser(world, game);
+        FaultList faults;
+        parser.loadWordLists(faults);
+        EXPECT_EQ(faults.size(), 2u);  // both files missing
+        parser.commandLine = "take lamp";
+        parser.splitAndTagLine();
+        EXPECT_EQ(parser.lineClasses[0], "*vb");
+        EXPECT_EQ(parser.lineClasses[1], "*n");
+        parser.parseCommand();
+        EXPECT_EQ(parser.verbCode, 399);
+    }
+    {
+        // 600 lines before "*end": the first 500 are kept and "*end" takes slot 500.
+        std::vector<std::string> lines = {"*n"};
+        for (int i = 1; i < 600; ++i) lines.push_back("word" + std::to_string(i));
+        lines.push_back("*end");
+        folder.writeLines("Quindles/data/WordID.dat", lines);
+        folder.writeLines("Quindles/data/verbs.dat", {"*grp 1", "take"});  // no "*end"
+        Parser parser(world, game);
+        FaultList faults;
+        parser.loadWordLists(faults);
+        EXPECT_EQ(faults.size(), 2u);
+        EXPECT_EQ(parser.wordListEnd, 500);
+        EXPECT_EQ(parser.wordList[499], "word499");
+        EXPECT_EQ(parser.wordList[500], "*end");
+        EXPECT_EQ(parser.verbListEnd, 2);
+        EXPECT_EQ(parser.verbList[2], "*end");
+        parser.commandLine = "word499";
+        parser.splitAndTagLine();
+        EXPECT_EQ(parser.lineClasses[0], "*n");
+        parser.commandLine = "word500";
+        parser.splitAndTagLine();
+        EXPECT_EQ(parser.lineClasses[0], "*vb");  // unlisted, so a first word is a verb
+    }
+}
+
+}  // namespace
+}  // namespace marrowick::testing
