@@ -194,10 +194,13 @@ void checkChanges(std::string_view line, const DataCounts& counts, std::vector<T
             const int room = leadingNumber(value);
             const char* what =
                 *target == 0 ? " moves the player to " : " sets the previous room to ";
-            if (room < 1 || room > counts.rooms)
+            // The previous room may be 0, as no room; the player needs a room with a record
+            // that the per-room tables hold.
+            const bool noRoom = *target == 0 ? room < 1 : room < 0;
+            if (noRoom || room > std::min(counts.rooms, kMaxVisitRoom))
                 out.push_back("the change " + inQuotes(change) + what +
-                              (room < 1 ? "room " + std::to_string(room) + ", which is no room"
-                                        : roomsPast(room, counts)));
+                              (noRoom ? "room " + std::to_string(room) + ", which is no room"
+                                      : roomsPast(room, counts)));
         } else if (*target > counts.items) {
             out.push_back("the change " + inQuotes(change) + " moves " +
                           itemsPast(*target, counts));

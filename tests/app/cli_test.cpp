@@ -119,8 +119,8 @@ TEST_F(CliTest, StartPrintsOneObjectWithTheNewGame) {
     EXPECT_EQ(state["score"].integer(), 0);
     EXPECT_EQ(state["turnCount"].integer(), 0);
     EXPECT_EQ(state["ruleResult"].str(), "");
-    EXPECT_THAT(state["itemLocation"].integers(), ElementsAre(0, 2, -5, 2, 2, 3));
-    EXPECT_THAT(state["itemKnown"].integers(), ElementsAre(0, 0, 0, 0, 0, -1));
+    EXPECT_THAT(state["itemLocation"].integers(), ElementsAre(0, 1, -5, 2, 2, 2, 3));
+    EXPECT_THAT(state["itemKnown"].integers(), ElementsAre(0, 0, 0, 0, 0, 0, -1));
     EXPECT_THAT(state["roomVisit"].integers(), ElementsAre(0, 0, 1, 0));
     EXPECT_THAT(state["roomNotes"].strings(), ElementsAre("", "", "", ""));
     EXPECT_THAT(logLines(), ElementsAre("NEW START"));
@@ -135,7 +135,7 @@ TEST_F(CliTest, TwoCommandsOnOneLineAreTwoTurns) {
                 ElementsAre(std::pair{"take key", " Okay, I take the key."},
                             std::pair{"take lamp", " Okay, I take the brass lamp."}));
     EXPECT_EQ(after["state"]["turnCount"].integer(), 2);
-    EXPECT_THAT(after["state"]["itemLocation"].integers(), ElementsAre(0, 0, -5, 0, 2, 3));
+    EXPECT_THAT(after["state"]["itemLocation"].integers(), ElementsAre(0, 1, -5, 0, 0, 2, 3));
     EXPECT_THAT(logLines(), ElementsAre("NEW START", "take lamp and take key",
                                         "----------- Okay, I take the brass lamp.",
                                         "----------- Okay, I take the key."));
@@ -147,7 +147,7 @@ TEST_F(CliTest, ACommandWithoutAVerbBorrowsTheVerbBeforeIt) {
     EXPECT_THAT(history(run.last()),
                 ElementsAre(std::pair{"take key", " Okay, I take the key."},
                             std::pair{"take lamp", " Okay, I take the brass lamp."}));
-    EXPECT_THAT(run.last()["state"]["itemLocation"].integers(), ElementsAre(0, 0, -5, 0, 2, 3));
+    EXPECT_THAT(run.last()["state"]["itemLocation"].integers(), ElementsAre(0, 1, -5, 0, 0, 2, 3));
 }
 
 TEST_F(CliTest, ALineEndingInAStarShowsTheParseLineBeforeTheAnswer) {
@@ -156,9 +156,9 @@ TEST_F(CliTest, ALineEndingInAStarShowsTheParseLineBeforeTheAnswer) {
     const auto exchanges = history(run.last());
     ASSERT_EQ(exchanges.size(), 1u);
     EXPECT_EQ(exchanges[0].first, "take lamp");
-    EXPECT_THAT(exchanges[0].second, HasSubstr("101001  >101 1(here)<!p"));
+    EXPECT_THAT(exchanges[0].second, HasSubstr("101003  >101 3(here)<!p"));
     EXPECT_THAT(exchanges[0].second, ::testing::EndsWith("!p Okay, I take the brass lamp."));
-    EXPECT_THAT(exchanges[0].second, ::testing::StartsWith(" 0-take *vb / 1-lamp *n / "));
+    EXPECT_THAT(exchanges[0].second, ::testing::StartsWith(" 0-take *vb /  1-lamp *n / "));
     EXPECT_EQ(run.last()["input"].str(), "take lamp*");
     EXPECT_EQ(logLines().at(1), "take lamp*");
 }
@@ -171,8 +171,8 @@ TEST_F(CliTest, ARuleWithResultFourEndsOnlyItsLine) {
                 ElementsAre(std::pair{"wave", " I wave. Nothing else happens today."}));
     EXPECT_EQ(waved["state"]["ruleResult"].str(), "4");
     EXPECT_EQ(waved["state"]["turnCount"].integer(), 1);
-    EXPECT_EQ(waved["state"]["itemLocation"][1].integer(), 2);
-    EXPECT_EQ(run.last()["state"]["itemLocation"][1].integer(), 0);
+    EXPECT_EQ(waved["state"]["itemLocation"][3].integer(), 2);
+    EXPECT_EQ(run.last()["state"]["itemLocation"][3].integer(), 0);
     EXPECT_EQ(run.last()["state"]["ruleResult"].str(), "");
 }
 
@@ -213,14 +213,14 @@ TEST_F(CliTest, SaveAndLoadGoThroughTheSlots) {
     ASSERT_EQ(run.objects.size(), 6u) << run.err;
     EXPECT_THAT(game.read("Quindles/saved/saved2.sav"), ::testing::StartsWith("Hall\r\n 0 \r\n"));
     const JsonValue& dropped = run.objects[3];
-    EXPECT_EQ(dropped["state"]["itemLocation"][1].integer(), 2);
+    EXPECT_EQ(dropped["state"]["itemLocation"][3].integer(), 2);
     // An empty slot cannot be chosen: nothing happens.
     EXPECT_EQ(history(run.objects[4]), history(dropped));
-    EXPECT_EQ(run.objects[4]["state"]["itemLocation"][1].integer(), 2);
+    EXPECT_EQ(run.objects[4]["state"]["itemLocation"][3].integer(), 2);
     EXPECT_EQ(run.objects[4]["state"]["turnCount"].integer(), 2);
     // Slot 2 holds the game as it was before the lamp was dropped.
     const JsonValue& loaded = run.last();
-    EXPECT_EQ(loaded["state"]["itemLocation"][1].integer(), 0);
+    EXPECT_EQ(loaded["state"]["itemLocation"][3].integer(), 0);
     EXPECT_EQ(loaded["state"]["turnCount"].integer(), 1);
     EXPECT_EQ(loaded["state"]["previousRoom"].integer(), 1);
     EXPECT_THAT(history(loaded),
@@ -232,13 +232,13 @@ TEST_F(CliTest, LoadAtTheStartIsTheIntroScreensLoadGame) {
     ASSERT_EQ(json({"take key", "@save 1"}).status, 0);
     const CliRun loaded = json({}, "--load 1");
     ASSERT_EQ(loaded.objects.size(), 1u) << loaded.err;
-    EXPECT_EQ(loaded.last()["state"]["itemLocation"][3].integer(), 0);
+    EXPECT_EQ(loaded.last()["state"]["itemLocation"][4].integer(), 0);
     EXPECT_EQ(loaded.last()["state"]["turnCount"].integer(), 1);
     EXPECT_EQ(logLines().back(), "LOAD GAME");
 
     const CliRun empty = json({}, "--load 4");
     ASSERT_EQ(empty.objects.size(), 1u) << empty.err;
-    EXPECT_EQ(empty.last()["state"]["itemLocation"][3].integer(), 2);
+    EXPECT_EQ(empty.last()["state"]["itemLocation"][4].integer(), 2);
     EXPECT_EQ(empty.last()["state"]["turnCount"].integer(), 0);
 }
 
@@ -251,10 +251,11 @@ TEST_F(CliTest, TheEndOfTheGameIsTheLastObject) {
 }
 
 TEST_F(CliTest, TheCriticalErrorEndsTheProgramWithStatusOne) {
-    auto& rules = world.files[MiniWorld::commands];
-    rules.insert(rules.end() - 1, "403/txt:Off I go./chg:0=9/");
-    rewrite(MiniWorld::commands);
-    const CliRun run = json({"jump", "take lamp"});
+    // An exit to a room without a record.
+    world.files[MiniWorld::rooms].at(2) =
+        "rm:02/dsc:A dusty hall./nme:Hall/exs:090000000000000000000000/shw:1/";
+    rewrite(MiniWorld::rooms);
+    const CliRun run = json({"north", "take lamp"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Critical error has occured.\n");
     ASSERT_EQ(run.objects.size(), 2u);
@@ -263,7 +264,7 @@ TEST_F(CliTest, TheCriticalErrorEndsTheProgramWithStatusOne) {
 
 TEST_F(CliTest, AFigurineRuleIsAnEvent) {
     world.files[MiniWorld::beforecom].insert(world.files[MiniWorld::beforecom].end() - 1,
-                                             "con:3=0/ret:11/");
+                                             "con:4=0/ret:11/");
     rewrite(MiniWorld::beforecom);
     const CliRun run = json({"take key"});
     ASSERT_EQ(run.objects.size(), 2u) << run.err;
@@ -273,7 +274,7 @@ TEST_F(CliTest, AFigurineRuleIsAnEvent) {
 
 TEST_F(CliTest, TextIsUtf8OnBothSides) {
     // Room 2's note in Windows-1250: "žába".
-    world.files[MiniWorld::initial].at(5 + 5 + 40 + 1 + 4 + 2) =
+    world.files[MiniWorld::initial].at(5 + 6 + 40 + 1 + 4 + 2) =
         "\x9e\xe1"
         "ba";
     rewrite(MiniWorld::initial);

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"EmptyItemRecord", setLine(MiniWorld::items, 4, ""), kItems, 5,
                   "empty item record"},
         FaultCase{"GoToPastTheRooms",
-                  setLine(MiniWorld::items, 5, "loc:3/nm1:a box/nm3:the box/gtl:4/"), kItems, 6,
+                  setLine(MiniWorld::items, 6, "loc:3/nm1:a box/nm3:the box/gtl:4/"), kItems, 7,
                   "\"gtl:\" leads to room 4, past the 3 rooms"},
         FaultCase{
             "RoomWithoutName",
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"PlaceWordWithARoomTarget",
                   setLine(MiniWorld::beforecom, 1, "con:0=rm/adt:Cold./"), kBefore, 2,
                   "uses \"rm\" with a target that is not an item"},
-        FaultCase{"ConditionOnAMissingItem", setLine(MiniWorld::beforecom, 1, "con:6=0/adt:Cold./"),
-                  kBefore, 2, "item 6, past the 5 items"},
+        FaultCase{"ConditionOnAMissingItem", setLine(MiniWorld::beforecom, 1, "con:7=0/adt:Cold./"),
+                  kBefore, 2, "item 7, past the 6 items"},
         FaultCase{"ChangeWithoutEquals", insertLine(MiniWorld::commands, 3, "101001/chg:1x0/"),
                   kCommands, 4, "has no \"=\""},
         FaultCase{"EmptyChangeList", insertLine(MiniWorld::commands, 3, "101001/chg:/"), kCommands,
@@ -183,14 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                       w.files[MiniWorld::items].insert(w.files[MiniWorld::items].end() - 1,
                                                        "loc:3/nm1:a cup/nm3:the cup/");
                   },
-                  kInitial, 5, "gives 5 items; items.dat has 6"},
+                  kInitial, 5, "gives 6 items; items.dat has 7"},
         FaultCase{"InitialCountsDifferFromTheRooms",
                   [](MiniWorld& w) {
                       w.files[MiniWorld::rooms].insert(
                           w.files[MiniWorld::rooms].end() - 1,
                           "rm:04/dsc:Attic./nme:Attic/exs:000000000000000000000000/shw:0/");
                   },
-                  kInitial, 51, "gives 3 rooms; rooms.dat has 4"},
+                  kInitial, 52, "gives 3 rooms; rooms.dat has 4"},
         FaultCase{"InitialRoomPastTheRooms", setLine(MiniWorld::initial, 2, " 7 "), kInitial, 3,
                   "the game begins in room 7, past the 3 rooms"},
         FaultCase{"NoEndLine", [](MiniWorld& w) { w.files[MiniWorld::rooms].pop_back(); }, kRooms,

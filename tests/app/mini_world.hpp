@@ -1,5 +1,5 @@
 #pragma once
-// The smallest game folder that plays: three rooms, five items, a few rules, the word
+// The smallest game folder that plays: three rooms, six items, a few rules, the word
 // and verb lists, initial.dat, ini.dat and four empty save slots. Tests change single
 // lines of it and write it into a temporary folder.
 
@@ -24,10 +24,12 @@ struct MiniWorld {
     static constexpr const char* verbs = "Quindles/data/verbs.dat";
 
     MiniWorld() {
+        // Item 1 stays out of the way: taking item 1 gives the inventory's command code.
         files[items] = {
             "items",
-            "loc:2/nm1:a brass lamp/nm3:the../nou=lamp/adj=brass/get:1/exm:It is an old lamp./",
+            "loc:1/nm1:a sign/nm3:the sign/nou=sign/",
             "loc:-5/nm1:everything/nm2:everything/nm3:everything/nou=all/",
+            "loc:2/nm1:a brass lamp/nm3:the../nou=lamp/adj=brass/get:1/exm:It is an old lamp./",
             "loc:2/nm1:a key/nm3:the key/nou=key/get:1/",
             "loc:2/nm1:a statue/nm3:the statue/nou=statue/",
             "loc:3/nm1:a box/nm3:the box/nou=box/get:1/gtl:3/",
@@ -44,7 +46,7 @@ struct MiniWorld {
         files[commands] = {
             "commands",
             "* the statue answers being looked at",
-            "301004/txt:The statue looks back at me./",
+            "301005/txt:The statue looks back at me./",
             "401/txt:I wave. Nothing else happens today./ret:4/",
             "402/txt:I have won./ret:3/",
             "!end",
@@ -54,26 +56,33 @@ struct MiniWorld {
             "con:0=3/adt:It is cold down here./",
             "!end",
         };
-        files[initial] = {
-            "Hall",    " 0 ",     " 2 ",     " 0 ",     " 5 ",
-            " 0  -1 ", " 0  -1 ", " 0  -1 ", " 0  -1 ", " 0  -1 ",
-        };
+        files[initial] = {"Hall", " 0 ", " 2 ", " 0 ", " 6 "};
+        for (int item = 1; item <= 6; ++item) files[initial].push_back(" 0  -1 ");
         for (int i = 0; i < 40; ++i) files[initial].push_back("");
         for (const char* line : {" 3 ", " 0 ", " 0 ", " 0 ", " 0 ", "", "", "", "", "!end"})
             files[initial].push_back(line);
+        // clang-format off
         files[words] = {
-            "*vb",   "take",   "drop", "examine",    "inventory", "score",  "load",
-            "save",  "quit",   "map",  "dictionary", "wave",      "win",    "jump",
-            "*prep", "in",     "on",   "at",         "*det",      "the",    "a",
-            "*conj", "and",    "then", "*n",         "lamp",      "+light", "all",
-            "key",   "statue", "box",  "*adj",       "brass",     "*end",
+            "*vb", "take", "drop", "examine", "inventory", "score", "load", "save", "quit",
+            "map", "dictionary", "wave", "win", "jump", "north",
+            "*prep", "in", "on", "at",
+            "*det", "the", "a",
+            "*conj", "and", "then",
+            "*n", "lamp", "+light", "all", "key", "statue", "box", "sign",
+            "*adj", "brass",
+            "*end",
         };
         files[verbs] = {
-            "*grp 0", "*grp 1", "take",       "+get",     "pick up", "",     "*grp 2",
-            "drop",   "*grp 3", "examine",    "+look at", "*grp 4",  "wave", "win",
-            "jump",   "*grp 8", "inventory",  "score",    "load",    "save", "tips",
-            "quit",   "map",    "dictionary", "*end",
+            "*grp 0",
+            "*grp 1", "take", "+get", "pick up", "",
+            "*grp 2", "drop",
+            "*grp 3", "examine", "+look at",
+            "*grp 4", "wave", "win", "jump",
+            "*grp 5", "go", "run", "enter", "exit", "north",
+            "*grp 8", "inventory", "score", "load", "save", "tips", "quit", "map", "dictionary",
+            "*end",
         };
+        // clang-format on
         files["Quindles/data/ini.dat"] = {"1", "No", "1", "", ""};
         for (int slot = 1; slot <= 4; ++slot)
             files["Quindles/saved/saved" + std::to_string(slot) + ".sav"] = {"<empty>", " 0 "};
