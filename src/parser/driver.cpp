@@ -1,18 +1,11 @@
 // The first clause of a line, its verb and verb code, and the command code.
 
-#include <initializer_list>
-
+#include "parser/marks.hpp"
 #include "parser/parser.hpp"
 
 namespace marrowick {
 
 namespace {
-
-bool isMark(std::string_view mark, std::initializer_list<std::string_view> marks) {
-    for (std::string_view m : marks)
-        if (equalsIgnoreCase(mark, m)) return true;
-    return false;
-}
 
 // Decimal digits with leading zeros up to `width`; longer numbers are written whole.
 Text padded(int n, int width) {
@@ -55,7 +48,7 @@ void Parser::findVerb() {
     particleText.clear();
     // A slot past the last one reads as a word without a mark.
     auto markIs = [this](int slot, std::initializer_list<std::string_view> marks) {
-        return slot < kWordSlots && isMark(clauseClasses[slot], marks);
+        return slot < kWordSlots && isOneOf(clauseClasses[slot], marks);
     };
     for (int i = 0; i <= clauseLastIndex; ++i) {
         if (!equalsIgnoreCase(clauseClasses[i], "*vb")) continue;

@@ -1,7 +1,6 @@
 // The word list and the verb list, and the word-class marks of a line's words.
 
-#include <initializer_list>
-
+#include "parser/marks.hpp"
 #include "parser/parser.hpp"
 
 namespace marrowick {
@@ -13,12 +12,6 @@ constexpr std::string_view kAbbreviationMarker = "..";
 
 bool isEndLine(std::string_view line) {
     return equalsIgnoreCase(line, "*end");
-}
-
-bool isOneOf(std::string_view mark, std::initializer_list<std::string_view> marks) {
-    for (std::string_view m : marks)
-        if (equalsIgnoreCase(mark, m)) return true;
-    return false;
 }
 
 // The text a list line offers for comparison: a further form without its "+".

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "parser/marks.hpp"
 #include "parser/parser.hpp"
 #include "world/record.hpp"
 
 namespace marrowick {
 
 namespace {
-
-bool isMark(std::string_view mark, std::initializer_list<std::string_view> marks) {
-    for (std::string_view m : marks)
-        if (equalsIgnoreCase(mark, m)) return true;
-    return false;
-}
 
 // The plural rule: boxes, glasses, potatoes, matches, dishes lose "es"; berries ends in
 // "y"; everything else loses its "s" (so shoes gives sho).
@@ -69,7 +64,7 @@ void Parser::buildObjectPhrases() {
     prepWord.clear();
 
     for (int s = 0; s <= clauseLastIndex; ++s) {
-        if (!isMark(clauseClasses[s], {"*n", "*pron"})) continue;
+        if (!isOneOf(clauseClasses[s], {"*n", "*pron"})) continue;
         if (nounCount == kMaxNouns) break;
         ++nounCount;
         nounWordIndex[nounCount] = s;
@@ -103,7 +98,7 @@ void Parser::buildObjectPhrases() {
             bool prepSeen = false;
             for (int s = head - 1; s >= 0 && s >= head - 10; --s) {
                 const Text& mark = clauseClasses[s];
-                if (isMark(mark, {"*vb", "*adv", "*particle"})) break;
+                if (isOneOf(mark, {"*vb", "*adv", "*particle"})) break;
                 if (equalsIgnoreCase(mark, "*prep")) {
                     if (prepSeen) break;
                     prepSeen = true;
@@ -115,11 +110,10 @@ void Parser::buildObjectPhrases() {
         } else {
             for (int s = head - 1; s >= 0 && s >= head - 5; --s) {
                 const Text& mark = clauseClasses[s];
-                if (isMark(mark, {"*vb", "*adv", "*prep", "*particle"})) break;
-                if (isMark(mark, {"*adj", "*det"})) {
+                if (isOneOf(mark, {"*vb", "*adv", "*prep", "*particle"})) break;
+                if (isOneOf(mark, {"*adj", "*det"})) {
                     phrase = clauseWords[s] + " " + phrase;
-                    // The start counts the words taken, not the slot reached: a word
-                    // passed over in between still lies inside the phrase's slots.
+                    // One slot back per word taken, not back to the word's own slot.
                     --start;
                 }
             }
@@ -290,7 +284,7 @@ void Parser::resolveObjects() {
             }
         }
 
-        if (isMark(objectPhrase[k], {"it", "him", "her", "them", "there"}) && !resolvePronoun(k))
+        if (isOneOf(objectPhrase[k], {"it", "him", "her", "them", "there"}) && !resolvePronoun(k))
             continue;
         decidePlace(k);
     }
@@ -300,7 +294,7 @@ void Parser::resolveObjects() {
 
     for (int k = 1; k <= objectCount; ++k) {
         const int item = objectItem[k];
-        if (item > 0 && world_.isItem(item) && isMark(objectPlace[k], {"here", "inv", "worn"}))
+        if (item > 0 && world_.isItem(item) && isOneOf(objectPlace[k], {"here", "inv", "worn"}))
             world_.itemKnown[item] = 1;
     }
 }

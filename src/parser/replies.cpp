@@ -1,5 +1,6 @@
 // The parser's answer to a command that no rule and no built-in verb answered.
 
+#include "parser/marks.hpp"
 #include "parser/parser.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
@@ -7,12 +8,6 @@
 namespace marrowick {
 
 namespace {
-
-bool isOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-    for (std::string_view w : words)
-        if (equalsIgnoreCase(word, w)) return true;
-    return false;
-}
 
 // Calls `take` with each word of a list separated by commas or line ends, where a
 // word in double quotes may hold blanks and commas; stops when `take` returns true.

@@ -17,7 +17,7 @@ class Objects : public ParserTest {
         setItems({
             {"nm1:a lamp/nm3:the lamp/nou=lamp/adj=brass/loc:4/get:1/", kRoom},
             {"nm1:an old lamp/nm3:the old lamp/nou=lamp/loc:0/", kCarried},
-            {"nm1:a box of matches/nm3:the box/nou=box:nou=match/2nn:1/loc:4/", kRoom},
+            {"nm1:a box of matches/nm3:the box/exm:It is full./nou=box:nou=match/2nn:1/", kRoom},
             {"nm1:a lampshade/nm3:the lampshade/nou=lampshade/loc:4/", kRoom},
             {"nm1:a man/nm3:the man/nou=man/psn:m/loc:4/", kRoom},
             {"nm1:an apple/nm3:the apple/nou=apple/loc:9/", kOtherRoom},
@@ -48,6 +48,8 @@ TEST_F(Objects, PhrasesTakeTheirDeterminersAndAdjectives) {
         {"put the coin in the box of matches", {"the coin", "the box of matches"}, "in"},
         // Without such an item they are two objects.
         {"take the key of the door", {"the key", "the door"}, "of"},
+        // A pronoun never joins, though the record holds the text "it".
+        {"put it in the box", {"it", "the box"}, "in"},
         // The look-back reaches five words.
         {"take the old old old old old lamp", {"old old old old old lamp"}, ""},
         {"the lamp", {}, ""},  // no verb, no objects
@@ -92,6 +94,7 @@ TEST_F(Objects, CandidatesAdjectivesAndPlaces) {
         {"take the lantern", kLamp, "here", 1, 0},
         {"take the brass lamp", kLamp, "here", 1, 0},
         {"take the old lamp", kOldLamp, "inv", 1, 0},         // the name holds the adjective
+        {"take the aged lamp", kOldLamp, "inv", 1, 0},        // ...or the adjective's base word
         {"take the red lamp", 0, "", 0, 0},                   // no candidate fits
         {"take the glemp lamp", kLamp, "here", 1, 0},         // an unlisted adjective fits all
         {"look at the lamp", kOldLamp, "inv", 1, 0},          // 203: no pass 1b
@@ -232,6 +235,9 @@ TEST_F(Objects, PronounsReferToTheObjectsOfThePreviousCommand) {
         {"examine him", kMan, "here"},
         {"put the lamp in the berries", kOldLamp, "inv"},
         {"take the lamp", kLamp, "here"},  // one object: the second pronoun slot is cleared
+        {"take them", 0, "UnclearPronounReference"},
+        // With no first antecedent a pronoun is unclear, though the second would fit.
+        {"put the unicorn in the berries", 0, ""},
         {"take them", 0, "UnclearPronounReference"},
     };
     for (const auto& s : steps) {

@@ -27,7 +27,7 @@ inline const std::vector<std::string> kWordList = {
     "*n", "lamp", "+lantern", "box", "key", "match", "glass", "potato", "dish", "berry", "shoe",
         "apple", "pear", "man", "door", "table", "rope", "post", "wire", "hat", "coin", "car",
         "light", "brass", "statue", "stair", "unicorn", "all", "tree", "clear", "note",
-    "*adj", "old", "brass", "open", "red", "clear",
+    "*adj", "old", "+aged", "brass", "open", "red", "clear",
     "*adv", "quickly",
     "*prep", "behind",
     "*end", "afterend",

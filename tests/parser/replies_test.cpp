@@ -74,6 +74,8 @@ TEST_F(Replies, TheLastCheckThatAppliesDecides) {
         {"9 verb bound", 500, 1, kLamp, "here", 0, 0, "", 0, "lamp", "I can't do that."},
         {"10", 202, 2, kLamp, "inv", 0, kBox, "here", 0, "lamp",
          "First, I will have to pick the box up, I think."},
+        {"10 cannot be taken", 202, 2, kLamp, "inv", 0, kRock, "here", 0, "lamp",
+         "I can't do that."},
         {"11", 601, 1, kLamp, "inv", 0, 0, "", 0, "lamp", "I can't put the lamp on, sorry!"},
         {"11 wearable", 601, 1, kHat, "here", 0, 0, "", 0, "hat", "I can't do that."},
         {"12", 701, 1, kHat, "here", 0, 0, "", 0, "hat",

@@ -44,6 +44,7 @@ TEST_F(Tagging, ExactLookUpAndTheRulesOfEachSet) {
         {"glemp", "*vb"},
         {"take the glemp", "*vb *det *n"},
         {"take glemp lamp", "*vb *adj *n"},
+        {"take glemp old lamp", "*vb *adj *adj *n"},
         {"take lamp glemp box", "*vb *n *prep *n"},
         {"take lamp swiftly", "*vb *n *adv"},
         // nouns side by side

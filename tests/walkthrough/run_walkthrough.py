@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Plays walkthrough files through `marrowick-cli --json` and checks every answer.
+
+File format, one directive a line:
+  * name          starts a fresh game (a fresh copy of the game folder)
+  > command       types a line and presses Enter (an "@" line is a screen action)
+  text            must appear in the answers of the last command
+  !text           must not appear in them
+  /regex          must match them (Python regular expression)
+  ?endGame        the command ended the game
+  ?score N        the score after the command is N
+  ?room N         the player is in room N after the command
+  ?visited-all    every room of the game has been entered
+  ?quindles-placed every quindle stands in its place
+  ?empty-ok       the command may have an empty answer (screens such as the map)
+  # comment       ignored, as are empty lines
+
+Texts are looked for in the answers of the command and the room description that
+follows them, with the markup removed: highlights vanish and a paragraph break
+becomes a line break. Unless "?empty-ok" is given, every answer must hold words, so
+no command of a walkthrough is left without a reply.
+"""
+
+import json
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+QUINDLES = [11, 12, 87, 88, 89, 90, 91, 92, 93, 94]
+
+
+def plain(text):
+    return text.replace("!i", "").replace("i!", "").replace("!p", "\n").strip()
+
+
+def parse(path):
+    games = []
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            if line.startswith("* "):
+                games.append({"name": line[2:].strip(), "steps": []})
+            elif line.startswith("> ") or line == ">":
+                if not games:
+                    raise SystemExit(f"{path}:{number}: a command before the first game")
+                games[-1]["steps"].append({"input": line[2:], "line": number, "checks": []})
+            else:
+                if not games or not games[-1]["steps"]:
+                    raise SystemExit(f"{path}:{number}: a check before the first command")
+                games[-1]["steps"][-1]["checks"].append((number, line))
+    return games
+
+
+def run_game(cli, game_dir, game):
+    with tempfile.TemporaryDirectory() as tmp:
+        root = shutil.copytree(game_dir, tmp + "/game")
+        stdin = "".join(step["input"] + "\n" for step in game["steps"])
+        done = subprocess.run([cli, "--json", "--root", root], input=stdin.encode("utf-8"),
+                              capture_output=True, timeout=300)
+    objects = [json.loads(l) for l in done.stdout.decode("utf-8").splitlines() if l.strip()]
+    return done.returncode, done.stderr.decode("utf-8", "replace"), objects
+
+
+def check_step(step, before, after):
+    failures = []
+    turns = after["state"]["turnCount"] - before["state"]["turnCount"]
+    new_entries = after["history"][:max(0, min(turns, 20))]
+    answers = "\n".join(plain(e["answer"]) for e in reversed(new_entries))
+    seen = answers + "\n" + plain(after["description"])
+    state = after["state"]
+    directives = [text for _, text in step["checks"]]
+    if "?empty-ok" not in directives and not answers.strip():
+        failures.append("the command has no answer")
+    for number, text in step["checks"]:
+        ok = True
+        if text.startswith("?"):
+            word, _, arg = text[1:].partition(" ")
+            if word == "endGame":
+                ok = "endGame" in after["events"]
+            elif word == "score":
+                ok = state["score"] == int(arg)
+            elif word == "room":
+                ok = state["currentRoom"] == int(arg)
+            elif word == "visited-all":
+                ok = all(v > 0 for v in state["roomVisit"][1:])
+            elif word == "quindles-placed":
+                ok = all(state["itemLocation"][n] == -2 for n in QUINDLES)
+            elif word == "empty-ok":
+                ok = True
+            else:
+                failures.append(f"line {number}: unknown check {text!r}")
+                continue
+        elif text.startswith("!"):
+            ok = text[1:] not in seen
+        elif text.startswith("/"):
+            ok = re.search(text[1:], seen) is not None
+        else:
+            ok = text in seen
+        if not ok:
+            failures.append(f"line {number}: {text!r} failed")
+    if failures:
+        failures.append(f"  the answer was: {answers!r}; score {state['score']}, "
+                        f"room {state['currentRoom']}, events {after['events']}")
+    return failures
+
+
+def main():
+    if len(sys.argv) < 4:
+        raise SystemExit("usage: run_walkthrough.py CLI GAME_DIR FILE...")
+    cli, game_dir, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+    failed = passed = 0
+    for path in files:
+        for game in parse(path):
+            code, stderr, objects = run_game(cli, game_dir, game)
+            problems = []
+            if code != 0:
+                problems.append(f"marrowick-cli exited with {code}: {stderr.strip()}")
+            for i, step in enumerate(game["steps"]):
+                if i + 1 >= len(objects):
+                    problems.append(f"line {step['line']}: no answer to {step['input']!r} "
+                                    "(the game ended or stopped before it)")
+                    break
+                for f in check_step(step, objects[i], objects[i + 1]):
+                    problems.append(f"{path}:{step['line']} > {step['input']}: {f}")
+            if problems:
+                failed += 1
+                print(f"FAIL {game['name']}")
+                for p in problems:
+                    print("  " + p)
+            else:
+                passed += 1
+                print(f"ok   {game['name']} ({len(game['steps'])} commands)")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
