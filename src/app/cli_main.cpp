@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "app/cli/closing_story.hpp"
+#include "turn/closing_story.hpp"
 #include "app/cli/render.hpp"
 #include "app/cli/session.hpp"
 #include "saves/savedgame.hpp"
