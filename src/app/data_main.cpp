@@ -1,11 +1,13 @@
 // marrowick-data: tools for the game's data files.
 //   marrowick-data scramble IN OUT     writes IN scrambled, with the header "encrypted"
 //   marrowick-data descramble IN OUT   writes a scrambled file back as plain text
+//   marrowick-data check DIR           lists every fault of a game folder's data
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "check/datacheck.hpp"
 #include "world/datafile.hpp"
 #include "world/files.hpp"
 
@@ -16,7 +18,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: marrowick-data scramble IN OUT\n"
-                 "       marrowick-data descramble IN OUT\n");
+                 "       marrowick-data descramble IN OUT\n"
+                 "       marrowick-data check DIR\n");
     return 2;
 }
 
@@ -56,11 +59,31 @@ int convert(const char* in, const char* out, bool scramble) {
     return 0;
 }
 
+// One fault a line, "file:line: message"; exit status 1 when there is any.
+int check(const char* dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::fprintf(stderr, "%s: not a folder\n", dir);
+        return 2;
+    }
+    const FaultList faults = checkGameData(GameFolder(dir));
+    for (const DataFault& f : faults) {
+        const Text message = cp1250ToUtf8(f.message);
+        if (f.line > 0)
+            std::printf("%s:%d: %s\n", f.file.c_str(), f.line, message.c_str());
+        else
+            std::printf("%s: %s\n", f.file.c_str(), message.c_str());
+    }
+    if (faults.empty()) std::printf("%s: no faults\n", dir);
+    return faults.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "scramble") == 0) return convert(argv[2], argv[3], true);
     if (argc == 4 && std::strcmp(argv[1], "descramble") == 0)
         return convert(argv[2], argv[3], false);
+    if (argc == 3 && std::strcmp(argv[1], "check") == 0) return check(argv[2]);
     return usage();
 }

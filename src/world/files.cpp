@@ -58,6 +58,9 @@ std::vector<Text> splitLines(std::string_view content) {
 }
 
 std::optional<Text> readWholeFile(const fs::path& path) {
+    // A folder opens like a file on Linux and only fails on reading; it is no text file.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     Text content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -28,6 +28,14 @@ TEST(Files, GamePathsIgnoreLetterCaseAndUseBackslashes) {
     EXPECT_EQ(folder.resolve("Quindles\\data\\log.txt"), dir.path() / "Quindles/data/log.txt");
 }
 
+TEST(Files, AFolderIsNoFileToRead) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir.path() / "Quindles/data/ini.dat");
+    EXPECT_FALSE(readWholeFile(dir.path() / "Quindles/data/ini.dat"));
+    EXPECT_FALSE(readLines(dir.path() / "Quindles/data/ini.dat"));
+    EXPECT_FALSE(readLines(dir.path() / "missing.dat"));
+}
+
 TEST(Files, ReplacingWritesWholeFilesAndFailsWithoutHarm) {
     TempFolder dir;
     auto file = dir.write("save.dat", "old");

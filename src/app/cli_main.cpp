@@ -1,0 +1,434 @@
+// marrowick-cli: the game in a terminal, or driven line by line as JSON Lines.
+//   marrowick-cli [--root DIR] [--json] [--load N]
+// Every input line is Enter pressed with that text in the command box; lines that begin
+// with "@" are the game screen's other actions: "@inventory", "@save N", "@load N".
+
+#include <readline/history.h>
+#include <readline/readline.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "turn/closing_story.hpp"
+#include "app/cli/render.hpp"
+#include "app/cli/session.hpp"
+#include "saves/savedgame.hpp"
+#include "world/record.hpp"
+
+using namespace marrowick;
+using namespace marrowick::cli;
+
+namespace {
+
+constexpr const char* kCriticalError = "Critical error has occured.";
+
+struct Options {
+    std::filesystem::path root = ".";
+    bool json = false;
+    std::optional<int> load;
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: marrowick-cli [--root DIR] [--json] [--load N]\n");
+    return 2;
+}
+
+std::optional<int> slotNumber(std::string_view text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kSlotCount) return std::nullopt;
+    return text[0] - '0';
+}
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--root" && i + 1 < argc) {
+            options.root = argv[++i];
+        } else if (arg == "--load" && i + 1 < argc) {
+            options.load = slotNumber(argv[++i]);
+            if (!options.load) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// ---------------------------------------------------------------- "@" actions
+
+struct LineAction {
+    enum class Kind { command, inventory, save, load, unknown } kind = Kind::command;
+    int slot = 0;
+};
+
+LineAction parseAction(std::string_view line) {
+    if (line.empty() || line[0] != '@') return {};
+    std::string_view rest = line.substr(1);
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    const std::size_t blank = rest.find(' ');
+    const std::string_view name = rest.substr(0, blank);
+    std::string_view argument = blank == npos ? std::string_view() : rest.substr(blank + 1);
+    while (!argument.empty() && argument.front() == ' ') argument.remove_prefix(1);
+    if (name == "inventory" && argument.empty()) return {LineAction::Kind::inventory};
+    if (name == "save" || name == "load") {
+        if (auto slot = slotNumber(argument))
+            return {name == "save" ? LineAction::Kind::save : LineAction::Kind::load, *slot};
+    }
+    return {LineAction::Kind::unknown};
+}
+
+void reportFaults(Session& session) {
+    for (const DataFault& f : session.takeFaults()) {
+        const std::string message = cp1250ToUtf8(f.message);
+        if (f.line > 0)
+            std::fprintf(stderr, "marrowick-cli: %s:%d: %s\n", f.file.c_str(), f.line,
+                         message.c_str());
+        else
+            std::fprintf(stderr, "marrowick-cli: %s: %s\n", f.file.c_str(), message.c_str());
+    }
+}
+
+const char* slotProblem(SlotResult result) {
+    switch (result) {
+        case SlotResult::done:
+        case SlotResult::gameStopped:
+            return nullptr;
+        case SlotResult::emptySlot:
+            return "the slot is empty";
+        case SlotResult::unreadable:
+            return "the slot cannot be read";
+        case SlotResult::failed:
+            return "a saved-game file cannot be written";
+    }
+    return nullptr;
+}
+
+int criticalError() {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", kCriticalError);
+    return 1;
+}
+
+// ---------------------------------------------------------------- JSON Lines
+
+int runJson(Session& session, const Options& options) {
+    const SlotResult started = session.start(options.load);
+    reportFaults(session);
+    if (const char* problem = slotProblem(started); problem && started != SlotResult::emptySlot)
+        std::fprintf(stderr, "marrowick-cli: slot %d not loaded: %s\n", *options.load, problem);
+    std::cout << stateJson(session.game(), std::nullopt, session.takeEvents()) << '\n'
+              << std::flush;
+    if (session.stopped()) return criticalError();
+    if (session.ended()) return 0;
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const LineAction action = parseAction(line);
+        SlotResult result = SlotResult::done;
+        switch (action.kind) {
+            case LineAction::Kind::command:
+                session.enterLine(utf8ToCp1250(line));
+                break;
+            case LineAction::Kind::inventory:
+                session.clickInventory();
+                break;
+            case LineAction::Kind::save:
+                result = session.saveToSlot(action.slot);
+                break;
+            case LineAction::Kind::load:
+                result = session.loadFromSlot(action.slot);
+                break;
+            case LineAction::Kind::unknown:
+                std::fprintf(stderr, "marrowick-cli: unknown action \"%s\"\n", line.c_str());
+                break;
+        }
+        reportFaults(session);
+        // Choosing an empty slot in the load dialog does nothing, as the contract says.
+        if (const char* problem = slotProblem(result); problem && result != SlotResult::emptySlot)
+            std::fprintf(stderr, "marrowick-cli: %s: %s\n", line.c_str(), problem);
+        std::cout << stateJson(session.game(), line, session.takeEvents()) << '\n' << std::flush;
+        if (session.stopped()) return criticalError();
+        if (session.ended()) return 0;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- terminal
+
+class LineReader {
+  public:
+    explicit LineReader(bool interactive) : interactive_(interactive) {}
+    bool interactive() const { return interactive_; }
+
+    // One line without its end, or nullopt at the end of the input.
+    std::optional<std::string> read(const std::string& prompt, bool remember) {
+        if (interactive_) {
+            char* raw = readline(prompt.c_str());
+            if (!raw) return std::nullopt;
+            std::string line = raw;
+            std::free(raw);
+            if (remember && !line.empty()) add_history(line.c_str());
+            return line;
+        }
+        std::string line;
+        if (!std::getline(std::cin, line)) return std::nullopt;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Without a terminal the answers are not echoed; show them after their question.
+        if (!prompt.empty()) std::cout << prompt << line << '\n';
+        return line;
+    }
+
+  private:
+    bool interactive_;
+};
+
+int terminalWidth() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    if (const char* columns = std::getenv("COLUMNS"); columns && std::atoi(columns) > 0)
+        return std::atoi(columns);
+    return 80;
+}
+
+const char* const kFigurineColours[] = {"orange", "blue",  "green", "pink",  "red",
+                                        "yellow", "brown", "black", "white", "grey"};
+
+class Terminal {
+  public:
+    Terminal(Session& session, LineReader& reader, bool bold)
+        : session_(session), reader_(reader), bold_(bold) {}
+
+    int run(std::optional<int> loadSlot) {
+        const SlotResult started = session_.start(loadSlot);
+        reportFaults(session_);
+        showStart();
+        if (const char* problem = slotProblem(started))
+            say(std::string("Slot ") + std::to_string(*loadSlot) + " was not loaded (" + problem +
+                "); a new game begins.");
+        if (auto exit = handleEvents(session_.takeEvents())) return *exit;
+
+        while (auto line = reader_.read(reader_.interactive() ? "> " : "", true)) {
+            const LineAction action = parseAction(*line);
+            switch (action.kind) {
+                case LineAction::Kind::command:
+                    session_.enterLine(utf8ToCp1250(*line));
+                    break;
+                case LineAction::Kind::inventory:
+                    session_.clickInventory();
+                    break;
+                case LineAction::Kind::save:
+                    save(action.slot);
+                    break;
+                case LineAction::Kind::load:
+                    load(action.slot);
+                    break;
+                case LineAction::Kind::unknown:
+                    say("The actions are @inventory, @save N and @load N (N from 1 to 4).");
+                    break;
+            }
+            reportFaults(session_);
+            showChanges();
+            if (auto exit = handleEvents(session_.takeEvents())) return *exit;
+            if (session_.stopped()) return criticalError();
+        }
+        std::cout << '\n';
+        return 0;
+    }
+
+  private:
+    void say(std::string_view utf8) { std::cout << utf8 << '\n'; }
+
+    void print(std::string_view markup) {
+        for (const std::string& l : renderForTerminal(markup, terminalWidth() - 1, bold_))
+            std::cout << l << '\n';
+    }
+
+    void printExchange(int entry, bool echo) {
+        const World& world = session_.game().world;
+        if (world.historyCommands[entry].empty()) return;
+        if (echo) say("> " + cp1250ToUtf8(world.historyCommands[entry]));
+        const Text& answer = world.historyAnswers[entry];
+        if (answer.find_first_not_of(' ') != npos) print(answer);
+    }
+
+    void printDescription() {
+        const Text& description = session_.game().description;
+        std::cout << '\n';
+        print(description);
+        std::cout << '\n';
+        shownDescription_ = description;
+    }
+
+    void remember() {
+        const World& world = session_.game().world;
+        shownTurnCount_ = world.turnCount;
+        shownNewestAnswer_ = world.historyAnswers[0];
+        shownGeneration_ = session_.generation();
+    }
+
+    void showStart() {
+        for (int entry = kHistorySize - 1; entry >= 0; --entry) printExchange(entry, true);
+        printDescription();
+        remember();
+    }
+
+    // What the last action added: new exchanges, a paragraph added to the newest answer
+    // (rule texts, the carry warning), and the description when it changed.
+    void showChanges() {
+        const Game& game = session_.game();
+        const World& world = game.world;
+        // A loaded game's transcript belongs to the past; its room is what matters now.
+        if (session_.generation() != shownGeneration_) {
+            printDescription();
+            remember();
+            return;
+        }
+        const int added = std::clamp<int>(
+            static_cast<std::int16_t>(world.turnCount - shownTurnCount_), 0, kHistorySize);
+        if (added < kHistorySize) {
+            const Text& older = world.historyAnswers[added];
+            if (older.size() > shownNewestAnswer_.size() && older.starts_with(shownNewestAnswer_))
+                print(older.substr(shownNewestAnswer_.size()));
+        }
+        const bool echo = added > 1 || !reader_.interactive();
+        for (int entry = added - 1; entry >= 0; --entry) printExchange(entry, echo);
+        if (!game.gameEnded && !game.gameStopped && game.description != shownDescription_)
+            printDescription();
+        remember();
+    }
+
+    void listSlots() {
+        for (int slot = 1; slot <= kSlotCount; ++slot) {
+            const auto label = readSlotLabel(session_.folder().resolve(slotPath(slot)));
+            say(" " + std::to_string(slot) + ": " +
+                (label ? cp1250ToUtf8(slotLabelText(*label)) : std::string("(cannot be read)")));
+        }
+    }
+
+    std::optional<int> askSlot(const std::string& question) {
+        listSlots();
+        const auto answer = reader_.read(question, false);
+        const auto slot = answer ? slotNumber(*answer) : std::nullopt;
+        if (!slot) say("Cancelled.");
+        return slot;
+    }
+
+    void save(int slot) {
+        const SlotResult result = session_.saveToSlot(slot);
+        if (result == SlotResult::done)
+            say("Game Saved Successfully!");
+        else if (const char* problem = slotProblem(result))
+            say(std::string("The game was not saved: ") + problem + ".");
+    }
+
+    void load(int slot) {
+        const SlotResult result = session_.loadFromSlot(slot);
+        if (result == SlotResult::done)
+            say("Game Loaded Successfully!");
+        else if (const char* problem = slotProblem(result))
+            say(std::string("No game was loaded: ") + problem + ".");
+    }
+
+    void showMap() {
+        const World& world = session_.game().world;
+        say("The rooms I have visited:");
+        for (int room = 1; room <= world.roomCount && room <= kMaxNoteRoom; ++room) {
+            if (world.visitOf(room) == 0) continue;
+            std::string line = "  " + cp1250ToUtf8(fieldValue(world.roomRecord(room), "nme:"));
+            if (room == world.currentRoom) line += "  (I am here)";
+            say(line);
+            // The map keeps a line break of a note as "§" and a line feed.
+            Text note = world.roomNotes[room];
+            for (std::size_t at; (at = note.find('\xA7')) != npos;) note.erase(at, 1);
+            std::size_t start = 0;
+            while (start < note.size()) {
+                std::size_t end = note.find('\n', start);
+                if (end == npos) end = note.size();
+                say("      " + cp1250ToUtf8(note.substr(start, end - start)));
+                start = end + 1;
+            }
+        }
+    }
+
+    // The screens the game asked for. A value is the exit status when the program ends.
+    std::optional<int> handleEvents(std::vector<std::string> reported) {
+        std::deque<std::string> events(reported.begin(), reported.end());
+        while (!events.empty()) {
+            const std::string event = events.front();
+            events.pop_front();
+            if (event == "criticalError") return criticalError();
+            if (event == "endGame") {
+                std::cout << '\n';
+                print(kClosingStory);
+                return 0;
+            }
+            if (event == "map") {
+                showMap();
+            } else if (event == "dictionary") {
+                say("(The dictionary opens only in the desktop version of the game.)");
+            } else if (event == "quit") {
+                const auto answer = reader_.read("Do you really want to quit? (yes/no) ", false);
+                if (!answer || equalsIgnoreCase(*answer, "yes") || equalsIgnoreCase(*answer, "y"))
+                    return 0;
+            } else if (event == "save") {
+                if (auto slot = askSlot("Save as which slot (1-4, Enter to cancel)? ")) save(*slot);
+            } else if (event == "load") {
+                if (auto slot = askSlot("Load which slot (1-4, Enter to cancel)? ")) {
+                    load(*slot);
+                    reportFaults(session_);
+                    showChanges();
+                    for (std::string& e : session_.takeEvents()) events.push_back(std::move(e));
+                }
+            } else if (event.starts_with("figurine:")) {
+                const int code = std::atoi(event.c_str() + 9);
+                if (code >= 11 && code <= 20)
+                    say(std::string("(The ") + kFigurineColours[code - 11] +
+                        " quindle shines before my eyes.)");
+            }
+            if (session_.stopped()) return criticalError();
+        }
+        return std::nullopt;
+    }
+
+    Session& session_;
+    LineReader& reader_;
+    bool bold_;
+    Text shownDescription_;
+    Text shownNewestAnswer_;
+    std::int16_t shownTurnCount_ = 0;
+    int shownGeneration_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parseOptions(argc, argv);
+    if (!options) return usage();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options->root, ec)) {
+        std::fprintf(stderr, "marrowick-cli: %s: not a folder\n", options->root.c_str());
+        return 2;
+    }
+    Session session{GameFolder(options->root)};
+    if (options->json) return runJson(session, *options);
+
+    std::setlocale(LC_ALL, "");
+    const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    const char* term = std::getenv("TERM");
+    const bool bold = isatty(STDOUT_FILENO) && !(term && std::strcmp(term, "dumb") == 0);
+    LineReader reader(terminal);
+    return Terminal(session, reader, bold).run(options->load);
+}

@@ -1,0 +1,463 @@
+#include "check/datacheck.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "saves/savedgame.hpp"
+#include "world/datafile.hpp"
+#include "world/record.hpp"
+#include "world/world.hpp"
+
+namespace marrowick {
+namespace {
+
+Text inQuotes(std::string_view s) {
+    return "\"" + Text(s) + "\"";
+}
+
+bool isDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+Text trimBlanks(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == npos) return {};
+    return Text(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// A whole number with an optional sign, blanks around it allowed; nullopt for anything
+// else. The game reads such texts as their leading number, which hides typing errors.
+std::optional<int> wholeNumber(std::string_view s) {
+    const Text t = trimBlanks(s);
+    std::string_view digits = t;
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+    if (!isDigits(digits) || digits.size() > 6) return std::nullopt;
+    return std::stoi(t);
+}
+
+// Every field is closed by "/", so a sound record ends with one. The field after the
+// last "/" is the one left open.
+std::optional<Text> openFieldFault(std::string_view record) {
+    const Text trimmed = trimBlanks(record);
+    if (trimmed.empty() || trimmed.back() == '/') return std::nullopt;
+    const std::size_t slash = trimmed.rfind('/');
+    const std::string_view open = std::string_view(trimmed).substr(slash == npos ? 0 : slash + 1);
+    if (open.size() >= 4 && open[3] == ':')
+        return "the field " + inQuotes(open.substr(0, 4)) + " has no closing \"/\"";
+    if (open.size() >= 4 && startsWithIgnoreCase(open, "rbtx"))
+        return Text("the field \"rbtx\" has no closing \"/\"");
+    return "the record does not end with \"/\": " + inQuotes(open);
+}
+
+Text roomsPast(int room, const DataCounts& counts) {
+    return "room " + std::to_string(room) + ", past the " + std::to_string(counts.rooms) + " rooms";
+}
+
+Text itemsPast(int item, const DataCounts& counts) {
+    return "item " + std::to_string(item) + ", past the " + std::to_string(counts.items) + " items";
+}
+
+// ---------------------------------------------------------------- exits
+
+const char* const kDirectionWords[] = {"north",      "south",      "east",       "west",
+                                       "up",         "down",       "north-east", "north-west",
+                                       "south-east", "south-west", "in",         "out"};
+
+void checkExits(std::string_view record, std::string_view key, const DataCounts& counts,
+                std::vector<Text>& out) {
+    const Text exits = fieldValue(record, key);
+    if (exits.size() != 24)
+        out.push_back(inQuotes(key) + " has " + std::to_string(exits.size()) +
+                      " characters instead of 24 (two digits for each of 12 directions)");
+    for (int d = 0; d < 12 && static_cast<std::size_t>(2 * d) < exits.size(); ++d) {
+        const int target = leadingNumber(exits.substr(2 * d, 2));
+        if (target < 0)
+            out.push_back(inQuotes(key) + " leads " + kDirectionWords[d] + " to room " +
+                          std::to_string(target) + ", which is no room");
+        else if (target > counts.rooms)
+            out.push_back(inQuotes(key) + " leads " + kDirectionWords[d] + " to " +
+                          roomsPast(target, counts));
+    }
+}
+
+// ---------------------------------------------------------------- rule lines
+
+bool isPlaceWord(std::string_view s) {
+    return equalsIgnoreCase(s, "hre") || equalsIgnoreCase(s, "inv") || equalsIgnoreCase(s, "any");
+}
+
+bool isWildcardCode(std::string_view code) {
+    if (code.size() < 6 || !isDigits(code.substr(0, 3))) return false;
+    if (code.size() == 6) return isPlaceWord(code.substr(3, 3));
+    return code.size() == 11 && isPlaceWord(code.substr(8, 3));
+}
+
+void checkPattern(std::string_view line, std::vector<Text>& out) {
+    const std::size_t slash = line.find('/');
+    const std::string_view pattern = line.substr(0, slash);
+    if (pattern.empty()) {
+        out.push_back("the rule has no command pattern before its first \"/\"");
+        return;
+    }
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t colon = pattern.find(':', start);
+        const std::string_view code = pattern.substr(start, colon == npos ? npos : colon - start);
+        if (code.empty()) {
+            out.push_back("an empty code in the command pattern");
+        } else if (isWildcardCode(code)) {
+            if (!first)
+                out.push_back("the wildcard code " + inQuotes(code) +
+                              " is read only as the first code of a pattern");
+        } else if (!isDigits(code)) {
+            out.push_back(inQuotes(code) + " is neither a command code nor a wildcard code");
+        } else if (code.size() != 3 && code.size() != 6 && code.size() != 9 && code.size() != 11 &&
+                   code.size() != 12) {
+            out.push_back("the command code " + inQuotes(code) + " has " +
+                          std::to_string(code.size()) + " digits, which no command gives");
+        }
+        if (colon == npos) break;
+        start = colon + 1;
+    }
+}
+
+std::vector<std::string_view> splitAtColons(std::string_view list) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t colon = list.find(':', start);
+        parts.push_back(list.substr(start, colon == npos ? npos : colon - start));
+        if (colon == npos) return parts;
+        start = colon + 1;
+    }
+}
+
+void checkConditions(std::string_view line, const DataCounts& counts, std::vector<Text>& out) {
+    if (!hasKey(line, "con:")) return;
+    const Text list = fieldValue(line, "con:");
+    if (trimBlanks(list) == "0") return;
+    for (std::string_view comparison : splitAtColons(list)) {
+        std::size_t op = comparison.find('=');
+        if (op == npos) op = findIgnoreCase(comparison, "x");
+        if (op == npos) {
+            out.push_back("the condition " + inQuotes(comparison) + " has neither \"=\" nor \"x\"");
+            continue;
+        }
+        const std::optional<int> target = wholeNumber(comparison.substr(0, op));
+        const Text operand = trimBlanks(comparison.substr(op + 1));
+        if (!target) {
+            out.push_back("the condition " + inQuotes(comparison) +
+                          " has no number before its operator");
+            continue;
+        }
+        if (*target < -2)
+            out.push_back("the condition " + inQuotes(comparison) + " has a target below -2");
+        else if (*target <= 0 &&
+                 (equalsIgnoreCase(operand, "rm") || equalsIgnoreCase(operand, "in") ||
+                  equalsIgnoreCase(operand, "ri")))
+            out.push_back("the condition " + inQuotes(comparison) + " uses " + inQuotes(operand) +
+                          " with a target that is not an item");
+        else if (*target > counts.items)
+            out.push_back("the condition " + inQuotes(comparison) + " reads " +
+                          itemsPast(*target, counts));
+    }
+}
+
+void checkChanges(std::string_view line, const DataCounts& counts, std::vector<Text>& out) {
+    if (!hasKey(line, "chg:")) return;
+    const Text list = fieldValue(line, "chg:");
+    if (trimBlanks(list).empty()) {
+        out.push_back("the change list is empty");
+        return;
+    }
+    for (std::string_view change : splitAtColons(list)) {
+        const std::size_t op = change.find('=');
+        if (op == npos) {
+            out.push_back("the change " + inQuotes(change) + " has no \"=\"");
+            continue;
+        }
+        const std::optional<int> target = wholeNumber(change.substr(0, op));
+        const std::string_view value = change.substr(op + 1);
+        if (!target) {
+            out.push_back("the change " + inQuotes(change) + " has no number before its \"=\"");
+            continue;
+        }
+        const bool placeWord =
+            equalsIgnoreCase(trimBlanks(value), "rm") || equalsIgnoreCase(trimBlanks(value), "ri");
+        if (*target < -1) {
+            out.push_back("the change " + inQuotes(change) + " has a target below -1");
+        } else if (*target <= 0 && placeWord) {
+            out.push_back("the change " + inQuotes(change) + " uses " +
+                          inQuotes(trimBlanks(value)) + " with a target that is not an item");
+        } else if (*target <= 0) {
+            const int room = leadingNumber(value);
+            const char* what =
+                *target == 0 ? " moves the player to " : " sets the previous room to ";
+            // The previous room may be 0, as no room; the player needs a room with a record
+            // that the per-room tables hold.
+            const bool noRoom = *target == 0 ? room < 1 : room < 0;
+            if (noRoom || room > std::min(counts.rooms, kMaxVisitRoom))
+                out.push_back("the change " + inQuotes(change) + what +
+                              (noRoom ? "room " + std::to_string(room) + ", which is no room"
+                                      : roomsPast(room, counts)));
+        } else if (*target > counts.items) {
+            out.push_back("the change " + inQuotes(change) + " moves " +
+                          itemsPast(*target, counts));
+        }
+    }
+}
+
+void checkVisitTest(std::string_view line, std::string_view key, const DataCounts& counts,
+                    std::vector<Text>& out) {
+    if (!hasKey(line, key)) return;
+    const int room = leadingNumber(fieldValue(line, key));
+    if (room < 0 || room > std::min(counts.rooms, kMaxVisitRoom))
+        out.push_back(inQuotes(key) + " tests " +
+                      (room < 0 ? "room " + std::to_string(room) + ", which is no room"
+                                : roomsPast(room, counts)));
+}
+
+// ---------------------------------------------------------------- table files
+
+struct NumberedLine {
+    int lineNumber;  // in the file, the header being line 1
+    Text text;
+};
+
+struct TableSpec {
+    std::string_view gamePath;
+    std::string_view endLine;
+    bool dropStarLines;
+    int capacity;
+    std::string_view what;  // "items", "room records", ...
+};
+
+// The records the game keeps, with their line numbers.
+std::vector<NumberedLine> readTable(const GameFolder& folder, const TableSpec& spec,
+                                    FaultList& faults) {
+    std::vector<NumberedLine> records;
+    const Text file(spec.gamePath);
+    const auto lines = readLines(folder.resolve(spec.gamePath));
+    if (!lines) {
+        faults.push_back({file, 0, "the file cannot be read"});
+        return records;
+    }
+    if (lines->empty()) {
+        faults.push_back({file, 0, "the file is empty: no header line and no end line"});
+        return records;
+    }
+    const bool scrambled = equalsIgnoreCase((*lines)[0], kScrambledHeader);
+    bool ended = false;
+    int kept = 0;
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const int lineNumber = static_cast<int>(i + 1);
+        Text line = scrambled ? descrambleLine((*lines)[i]) : (*lines)[i];
+        if (equalsIgnoreCase(line, spec.endLine)) {
+            ended = true;
+            break;
+        }
+        if (spec.dropStarLines && !line.empty() && line[0] == '*') continue;
+        if (++kept == spec.capacity + 1)
+            faults.push_back({file, lineNumber,
+                              "more than " + std::to_string(spec.capacity) + " " + Text(spec.what) +
+                                  ": the game ignores this line and all after it"});
+        if (kept <= spec.capacity) records.push_back({lineNumber, std::move(line)});
+    }
+    if (!ended) faults.push_back({file, 0, "no end line " + inQuotes(spec.endLine)});
+    return records;
+}
+
+void addAll(FaultList& faults, std::string_view file, int lineNumber,
+            const std::vector<Text>& messages) {
+    for (const Text& m : messages) faults.push_back({Text(file), lineNumber, m});
+}
+
+// ---------------------------------------------------------------- initial.dat
+
+void checkInitial(const GameFolder& folder, const DataCounts& counts, FaultList& faults) {
+    const auto lines = readLines(folder.resolve(paths::initial));
+    const Text file(paths::initial);
+    if (!lines) {
+        faults.push_back({file, 0, "the file cannot be read"});
+        return;
+    }
+    World initial;
+    readSavedGame(*lines, initial, paths::initial, faults);
+    // A new game would begin with the critical error.
+    if (initial.currentRoom < 1 || initial.currentRoom > counts.rooms)
+        faults.push_back(
+            {file, 3,
+             "the game begins in " +
+                 (initial.currentRoom < 1
+                      ? "room " + std::to_string(initial.currentRoom) + ", which is no room"
+                      : roomsPast(initial.currentRoom, counts))});
+    if (initial.itemCount != counts.items)
+        faults.push_back({file, 5,
+                          "gives " + std::to_string(initial.itemCount) + " items; items.dat has " +
+                              std::to_string(counts.items)});
+    if (initial.roomCount != counts.rooms)
+        faults.push_back({file, initial.itemCount + 46,
+                          "gives " + std::to_string(initial.roomCount) + " rooms; rooms.dat has " +
+                              std::to_string(counts.rooms)});
+}
+
+// ---------------------------------------------------------------- word and verb lists
+
+constexpr std::size_t kMaxListLines = 500;
+
+// The lines the game keeps: up to and including "*end" within the list's 501 slots.
+std::optional<std::vector<Text>> readWordList(const GameFolder& folder, std::string_view gamePath,
+                                              FaultList& faults) {
+    const Text file(gamePath);
+    auto lines = readLines(folder.resolve(gamePath));
+    if (!lines) {
+        faults.push_back({file, 0, "the file cannot be read"});
+        return std::nullopt;
+    }
+    const auto end = std::find_if(lines->begin(), lines->end(),
+                                  [](const Text& l) { return equalsIgnoreCase(l, "*end"); });
+    if (end == lines->end()) {
+        faults.push_back({file, 0, "no line \"*end\""});
+    } else if (static_cast<std::size_t>(end - lines->begin()) > kMaxListLines) {
+        faults.push_back({file, static_cast<int>(end - lines->begin()) + 1,
+                          "\"*end\" comes after more than 500 lines; the game reads only 500"});
+    } else {
+        lines->erase(end + 1, lines->end());
+        return lines;
+    }
+    if (lines->size() > kMaxListLines + 1) lines->resize(kMaxListLines + 1);
+    return lines;
+}
+
+// A command without a verb has the empty verb phrase, and the continuation of a line
+// ("take the apple and the pear") works only when that phrase gives the code 103.
+void checkEmptyVerb(const std::vector<Text>& verbs, FaultList& faults) {
+    const Text file(paths::verbList);
+    int group = 0;
+    int ordinal = 0;
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        const Text& line = verbs[i];
+        if (equalsIgnoreCase(line, "*end")) break;
+        if (!line.empty() && line[0] == '*') {
+            group = line.size() >= 6 && line[5] >= '0' && line[5] <= '9' ? line[5] - '0' : 0;
+            ordinal = 0;
+            continue;
+        }
+        if (line.empty() || line[0] != '+') ++ordinal;
+        if (line.empty() || line == "+") {
+            const int code = group * 100 + ordinal;
+            if (code != 103)
+                faults.push_back({file, static_cast<int>(i + 1),
+                                  "the first empty verb gives the code " + std::to_string(code) +
+                                      "; a command without a verb needs the empty third verb "
+                                      "of group 1 (code 103)"});
+            return;
+        }
+    }
+    faults.push_back({file, 0,
+                      "no empty verb: a command without a verb needs the empty third verb of "
+                      "group 1 (code 103)"});
+}
+
+}  // namespace
+
+std::vector<Text> ruleLineFaults(std::string_view line, RuleFile file, const DataCounts& counts) {
+    std::vector<Text> out;
+    if (trimBlanks(line).empty()) {
+        out.push_back("an empty rule line");
+        return out;
+    }
+    if (auto open = openFieldFault(line)) out.push_back(*open);
+    if (file == RuleFile::commands) checkPattern(line, out);
+    checkConditions(line, counts, out);
+    checkChanges(line, counts, out);
+    checkVisitTest(line, "rbt:", counts, out);
+    checkVisitTest(line, "rbtx", counts, out);
+    if (hasKey(line, "prn:")) {
+        Text value = trimBlanks(fieldValue(line, "prn:"));
+        if (!value.empty() && value[0] == '+') value.erase(0, 1);
+        const int item = leadingNumber(value);
+        if (item > counts.items) out.push_back("\"prn:\" names " + itemsPast(item, counts));
+    }
+    return out;
+}
+
+std::vector<Text> itemRecordFaults(std::string_view record, const DataCounts& counts) {
+    std::vector<Text> out;
+    if (trimBlanks(record).empty()) {
+        out.push_back("an empty item record");
+        return out;
+    }
+    if (auto open = openFieldFault(record)) out.push_back(*open);
+    for (std::string_view key : {"loc:", "nm1:", "nm3:"})
+        if (!hasKey(record, key)) out.push_back("no " + inQuotes(key) + " field");
+    if (hasKey(record, "gtl:")) {
+        const int room = numberValue(record, "gtl:");
+        if (room < 1 || room > counts.rooms)
+            out.push_back("\"gtl:\" leads to " +
+                          (room < 1 ? "room " + std::to_string(room) + ", which is no room"
+                                    : roomsPast(room, counts)));
+    }
+    return out;
+}
+
+std::vector<Text> roomRecordFaults(std::string_view record, int room, const DataCounts& counts) {
+    std::vector<Text> out;
+    if (trimBlanks(record).empty()) {
+        out.push_back("an empty room record");
+        return out;
+    }
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (record.size() < 10 || !startsWithIgnoreCase(record, "rm:") ||
+        !isDigits(record.substr(3, 2)) || record[5] != '/' || !isLetter(record[6]) ||
+        !isLetter(record[7]) || !isLetter(record[8]) || record[9] != ':') {
+        out.push_back(
+            "the record does not begin as a room record must: \"rm:\", two digits, \"/\", a "
+            "key of three letters and \":\" before the room's text");
+    } else if (const int number = std::stoi(Text(record.substr(3, 2))); number != room) {
+        out.push_back("the record is room " + std::to_string(room) +
+                      " of the file but says \"rm:" + Text(record.substr(3, 2)) + "\"");
+    }
+    if (auto open = openFieldFault(record)) out.push_back(*open);
+    for (std::string_view key : {"exs:", "shw:", "nme:"})
+        if (!hasKey(record, key)) out.push_back("no " + inQuotes(key) + " field");
+    if (hasKey(record, "exs:")) checkExits(record, "exs:", counts, out);
+    for (std::string_view key : {"ae1:", "ae2:", "ae3:"})
+        if (hasKey(record, key)) checkExits(record, key, counts, out);
+    if (fieldValue(record, "nme:").find(',') != npos)
+        out.push_back("the name in \"nme:\" holds a comma, which a saved game cannot keep");
+    return out;
+}
+
+FaultList checkGameData(const GameFolder& folder) {
+    FaultList faults;
+    const auto items =
+        readTable(folder, {paths::items, "itm:00", false, kMaxItems, "items"}, faults);
+    const auto rooms =
+        readTable(folder, {paths::rooms, "rm:00", false, kMaxRoomRecords, "room records"}, faults);
+    const auto commands = readTable(
+        folder, {paths::commands, "!end", true, kMaxCommandRules, "command rules"}, faults);
+    const auto perTurn = readTable(
+        folder, {paths::beforecom, "!end", true, kMaxBeforeRules, "per-turn rules"}, faults);
+    const DataCounts counts{static_cast<int>(items.size()), static_cast<int>(rooms.size())};
+
+    for (const NumberedLine& r : items)
+        addAll(faults, paths::items, r.lineNumber, itemRecordFaults(r.text, counts));
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+        addAll(faults, paths::rooms, rooms[i].lineNumber,
+               roomRecordFaults(rooms[i].text, static_cast<int>(i + 1), counts));
+    for (const NumberedLine& r : commands)
+        addAll(faults, paths::commands, r.lineNumber,
+               ruleLineFaults(r.text, RuleFile::commands, counts));
+    for (const NumberedLine& r : perTurn)
+        addAll(faults, paths::beforecom, r.lineNumber,
+               ruleLineFaults(r.text, RuleFile::perTurn, counts));
+
+    checkInitial(folder, counts, faults);
+    readWordList(folder, paths::wordList, faults);
+    if (auto verbs = readWordList(folder, paths::verbList, faults)) checkEmptyVerb(*verbs, faults);
+    return faults;
+}
+
+}  // namespace marrowick

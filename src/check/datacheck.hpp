@@ -1,0 +1,34 @@
+#pragma once
+// Checks a game folder's data before it ships. The game itself works around faulty
+// data where it can; this lists every such fault, each with its file and line, so that
+// the writers of the data can mend it.
+
+#include <string_view>
+#include <vector>
+
+#include "world/faults.hpp"
+#include "world/files.hpp"
+
+namespace marrowick {
+
+// What rule lines and records point at: the numbers of items and rooms the data files
+// hold.
+struct DataCounts {
+    int items = 0;
+    int rooms = 0;
+};
+
+enum class RuleFile { commands, perTurn };
+
+// The faults of one rule line of commands.dat or beforecom.dat, as messages.
+std::vector<Text> ruleLineFaults(std::string_view line, RuleFile file, const DataCounts& counts);
+// The faults of item record n.
+std::vector<Text> itemRecordFaults(std::string_view record, const DataCounts& counts);
+// The faults of the n-th room record.
+std::vector<Text> roomRecordFaults(std::string_view record, int room, const DataCounts& counts);
+
+// Every fault of the folder's data: the four table files, initial.dat and the word and
+// verb lists. Empty when the data is sound.
+FaultList checkGameData(const GameFolder& folder);
+
+}  // namespace marrowick

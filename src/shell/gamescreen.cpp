@@ -1,0 +1,475 @@
+#include "shell/gamescreen.hpp"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "shell/control.hpp"
+#include "shell/loadsave.hpp"
+#include "shell/shell.hpp"
+#include "shell/style.hpp"
+#include "shell/styledtext.hpp"
+#include "turn/game.hpp"
+
+namespace marrowick::shell {
+
+// ---------------------------------------------------------------- command box
+
+CommandBox::CommandBox(QWidget* parent) : QLineEdit(parent) {}
+
+void CommandBox::remember(const QString& line) {
+    recalled_ = -1;
+    draft_.clear();
+    if (line.trimmed().isEmpty() || (!lines_.isEmpty() && lines_.last() == line)) return;
+    lines_.append(line);
+}
+
+void CommandBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up && !lines_.isEmpty()) {
+        if (recalled_ == -1) {
+            draft_ = text();
+            recalled_ = static_cast<int>(lines_.size()) - 1;
+        } else if (recalled_ > 0) {
+            --recalled_;
+        }
+        setText(lines_[recalled_]);
+        return;
+    }
+    if (event->key() == Qt::Key_Down && recalled_ != -1) {
+        if (recalled_ + 1 < lines_.size()) {
+            ++recalled_;
+            setText(lines_[recalled_]);
+        } else {
+            recalled_ = -1;
+            setText(draft_);
+        }
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- layout
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kLineHeight = 23;  // 17 points
+constexpr int kTranscriptTop = 284;
+constexpr int kTranscriptWidth = 737;  // about 553 points
+
+QTextEdit* makeTextBox(QWidget* parent, const QRect& geometry) {
+    auto* box = new QTextEdit(parent);
+    box->setGeometry(geometry);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setFrameShape(QFrame::NoFrame);
+    box->document()->setDefaultFont(arial(14));
+    setColours(box, colours::lightOrange(), Qt::black);
+    box->viewport()->setAutoFillBackground(true);
+    return box;
+}
+
+}  // namespace
+
+GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
+    : Screen(shell, QStringLiteral("frmGameEnvironment"), QSize(798, 589), frame) {
+    Control& control = shell_.control();
+    control.lblIntro = QStringLiteral("2");
+    setBackground(control.picBck(size()));
+
+    txtRoomDesc = makeTextBox(this, QRect(kMargin, kMargin, 500, 252));
+    txtRoomDesc->setObjectName(QStringLiteral("txtRoomDesc"));
+    txtRoomDesc->setFrameShape(QFrame::Box);
+    txtRoomDesc->document()->setDocumentMargin(6);
+
+    imgRoomPicture = new QLabel(this);
+    imgRoomPicture->setObjectName(QStringLiteral("imgRoomPicture"));
+    imgRoomPicture->setGeometry(530, kMargin, 252, 189);
+    imgRoomPicture->setScaledContents(true);
+
+    struct Icon {
+        ClickLabel** label;
+        const char* name;
+        const char* picture;
+        const char* tip;
+    };
+    const Icon icons[] = {
+        {&imgMenu, "imgMenu", "menu", "Game menu (F1)"},
+        {&imgInv, "imgInv", "inventory", "Inventory"},
+        {&imgMap, "imgMap", "map", "Game map (F5)"},
+        {&imgSave, "imgSave", "save", "Save the game (F9)"},
+        {&imgLoad, "imgLoad", "load", "Load a saved game (F10)"},
+        {&imgDictionary, "imgDictionary", "dictionary", "Dictionary (F12)"},
+    };
+    int x = 530;
+    for (const Icon& icon : icons) {
+        auto* label = new ClickLabel(QString(), this);
+        label->setObjectName(QLatin1String(icon.name));
+        label->setGeometry(x, 218, 40, 40);
+        label->setPixmap(control.picture(
+            QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(icon.picture)), QSize(40, 40)));
+        label->setToolTip(QLatin1String(icon.tip));
+        *icon.label = label;
+        x += 42;
+    }
+
+    for (int k = 0; k < 10; ++k) {
+        QTextEdit* line = makeTextBox(
+            this, QRect(kMargin, kTranscriptTop + k * kLineHeight, kTranscriptWidth, kLineHeight));
+        line->setObjectName(QStringLiteral("rtbTx(%1)").arg(k));
+        line->setLineWrapMode(QTextEdit::NoWrap);
+        line->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        line->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        line->document()->setDocumentMargin(0);
+        line->setFocusPolicy(Qt::ClickFocus);
+        rtbTx[k] = line;
+    }
+    vslResult = new QScrollBar(Qt::Vertical, this);
+    vslResult->setObjectName(QStringLiteral("vslResult"));
+    vslResult->setGeometry(kMargin + kTranscriptWidth + 2, kTranscriptTop, 17, 10 * kLineHeight);
+    vslResult->hide();
+
+    // Never shown and empty in play; the load dialog hands it the focus.
+    txtResult =
+        makeTextBox(this, QRect(kMargin, kTranscriptTop, kTranscriptWidth, 10 * kLineHeight));
+    txtResult->setObjectName(QStringLiteral("txtResult"));
+    txtResult->hide();
+
+    const int row = kTranscriptTop + 10 * kLineHeight + 22;
+    lblEnterCommandl = new QLabel(QStringLiteral(" What is your command?"), this);
+    lblEnterCommandl->setObjectName(QStringLiteral("lblEnterCommandl"));
+    lblEnterCommandl->setGeometry(kMargin, row, 200, 28);
+    lblEnterCommandl->setFont(arial(12, true));
+    lblEnterCommandl->setAttribute(Qt::WA_Hover);
+    setColours(lblEnterCommandl, colours::lightOrange());
+
+    lblEnterCommandHere = new QLabel(QStringLiteral(">"), this);
+    lblEnterCommandHere->setObjectName(QStringLiteral("lblEnterCommandHere"));
+    lblEnterCommandHere->setGeometry(kMargin + 204, row, 14, 28);
+    lblEnterCommandHere->setFont(arial(12, true));
+    setColours(lblEnterCommandHere, colours::lightOrange());
+
+    txtEnterCommand = new CommandBox(this);
+    txtEnterCommand->setObjectName(QStringLiteral("txtEnterCommand"));
+    txtEnterCommand->setGeometry(kMargin + 220, row, 440, 28);
+    txtEnterCommand->setFont(arial(12));
+    setColours(txtEnterCommand, colours::lightYellow(), QColor(0x20, 0x10, 0x0c));
+
+    cmdEnterCommand = new QPushButton(QStringLiteral("Enter"), this);
+    cmdEnterCommand->setObjectName(QStringLiteral("cmdEnterCommand"));
+    cmdEnterCommand->setGeometry(kMargin + 670, row, 96, 28);
+    cmdEnterCommand->setFont(arial(12, true));
+    cmdEnterCommand->setDefault(true);
+    cmdEnterCommand->setFocusPolicy(Qt::NoFocus);
+    setColours(cmdEnterCommand, colours::lightOrange(), colours::buttonBack());
+    QPalette buttonPalette = cmdEnterCommand->palette();
+    buttonPalette.setColor(QPalette::Button, colours::buttonBack());
+    cmdEnterCommand->setPalette(buttonPalette);
+
+    lblClose = new QLabel(QStringLiteral("X"), this);
+    lblClose->setObjectName(QStringLiteral("lblClose"));
+    lblClose->hide();
+
+    connect(txtEnterCommand, &QLineEdit::returnPressed, this, &GameEnvironment::enterCommand);
+    connect(cmdEnterCommand, &QPushButton::clicked, this, &GameEnvironment::enterCommand);
+    connect(imgMenu, &ClickLabel::clicked, this, &GameEnvironment::openMenu);
+    connect(imgInv, &ClickLabel::clicked, this, &GameEnvironment::clickInventory);
+    connect(imgMap, &ClickLabel::clicked, this, &GameEnvironment::openMap);
+    connect(imgSave, &ClickLabel::clicked, this, &GameEnvironment::openSaveDialog);
+    connect(imgLoad, &ClickLabel::clicked, this, &GameEnvironment::openLoadDialog);
+    connect(imgDictionary, &ClickLabel::clicked, this, &GameEnvironment::openDictionary);
+    connect(vslResult, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!game_) return;
+        game_->setTranscriptTop(value);
+        showTranscript();
+    });
+    for (QTextEdit* box : {txtRoomDesc, txtResult})
+        connect(box, &QTextEdit::selectionChanged, this, [this, box] { selectionChanged(box); });
+    for (QTextEdit* box : rtbTx)
+        connect(box, &QTextEdit::selectionChanged, this, [this, box] { selectionChanged(box); });
+
+    keys_ = KeyTable{
+        {{Qt::Key_Escape}, nullptr, [this] { openQuitConfirmation(); }},
+        {{Qt::Key_F1}, [this] { return outsideRoom1(); }, [this] { openMenu(); }},
+        {{Qt::Key_F4}, [this] { return outsideRoom1(); }, [this] { openTips(); }},
+        {{Qt::Key_F5}, [this] { return outsideRoom1(); }, [this] { openMap(); }},
+        {{Qt::Key_F9}, [this] { return outsideRoom1(); }, [this] { openSaveDialog(); }},
+        {{Qt::Key_F10}, [this] { return outsideRoom1(); }, [this] { openLoadDialog(); }},
+        {{Qt::Key_F12}, nullptr, [this] { openDictionary(); }},
+    };
+    watchControls();
+
+    Timer1.setInterval(15);
+    connect(&Timer1, &QTimer::timeout, this, &GameEnvironment::focusTick);
+    tmrTips.setInterval(100);
+    tmrTips.setSingleShot(true);
+    connect(&tmrTips, &QTimer::timeout, this, &GameEnvironment::startTimerFired);
+    Timer2.setInterval(5);
+    Timer2.setSingleShot(true);
+    connect(&Timer2, &QTimer::timeout, this, [this] { shell_.openFigurine(figurineColour_); });
+
+    // A game screen always starts a game: a new one, or the one just copied into the
+    // quick save when the flag says so.
+    const bool loading =
+        control.lblHidden.compare(QStringLiteral("Loading..."), Qt::CaseInsensitive) == 0;
+    if (loading) control.lblHidden.clear();
+    game_ = std::make_unique<Game>(shell_.folder(), requests_);
+    game_->setUp(loading);
+    if (stopped()) return;
+    showGame();
+    Timer1.start();
+}
+
+GameEnvironment::~GameEnvironment() = default;
+
+bool GameEnvironment::stopped() const {
+    return !game_ || game_->gameStopped;
+}
+
+bool GameEnvironment::outsideRoom1() const {
+    return game_ && game_->world.currentRoom != 1;
+}
+
+// ---------------------------------------------------------------- what the game shows
+
+void GameEnvironment::showGame() {
+    if (stopped() || dismissed()) return;
+    paintRuns(txtRoomDesc, renderMarkup(game_->description));
+    imgRoomPicture->setPixmap(shell_.control().picRm(game_->roomPicture, imgRoomPicture->size()));
+    {
+        const QSignalBlocker block(vslResult);
+        vslResult->setRange(0, game_->scrollBarMaximum);
+        vslResult->setPageStep(Game::scrollBarPageStep);
+        vslResult->setValue(game_->transcriptTop);
+    }
+    vslResult->setVisible(game_->scrollBarVisible);
+    showTranscript();
+    txtEnterCommand->setText(fromGame(game_->commandBox));
+}
+
+void GameEnvironment::showTranscript() {
+    for (int k = 0; k < kTranscriptBoxes; ++k) paintRuns(rtbTx[k], game_->transcriptBoxes[k]);
+}
+
+// ---------------------------------------------------------------- activation
+
+void GameEnvironment::activate() {
+    if (stopped() || dismissed()) return;
+    Control& control = shell_.control();
+    setEnabled(true);
+    control.lblOpWin = QStringLiteral("GameEnvironment");
+    Timer1.setInterval(5);
+    Timer1.start();
+    txtRoomDesc->setEnabled(true);
+    txtResult->setEnabled(true);
+    if (game_->world.showTipsAtStart ||
+        control.lblHidden.compare(QStringLiteral("Load"), Qt::CaseInsensitive) == 0)
+        tmrTips.start();
+    if (control.chkNotes) {
+        control.chkNotes = false;
+        game_->reloadNotes();
+    }
+}
+
+void GameEnvironment::deactivate() {
+    setEnabled(false);
+    Timer1.stop();
+}
+
+void GameEnvironment::focusTick() {
+    if (!outsideRoom1() || !txtEnterCommand->isEnabled() || !txtEnterCommand->isVisible()) return;
+    if (!txtEnterCommand->hasFocus()) txtEnterCommand->setFocus();
+}
+
+void GameEnvironment::startTimerFired() {
+    Control& control = shell_.control();
+    if (game_->world.showTipsAtStart && !control.chkTipShown) shell_.openTips(false);
+    if (control.lblHidden.compare(QStringLiteral("Load"), Qt::CaseInsensitive) == 0) {
+        deactivate();
+        shell_.showPreparedLoadSave();
+    }
+}
+
+// ---------------------------------------------------------------- keys and icons
+
+// Another screen works on the quick save, so it must hold this moment of the game;
+// when it cannot be written that screen stays shut rather than show an older game.
+bool GameEnvironment::writeQuickSave() {
+    if (game_->writeQuickSave()) return true;
+    runEngineRequests();
+    if (stopped()) return false;
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Marrowick"),
+        QStringLiteral("The game could not be written to the quick save file, so this screen "
+                       "cannot open. Please check that the game folder can be written to."),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    activate();
+    return false;
+}
+
+void GameEnvironment::openQuitConfirmation() {
+    shell_.openQuit();
+}
+
+void GameEnvironment::openMenu() {
+    deactivate();
+    if (!writeQuickSave()) return;
+    shell_.openMenu();
+}
+
+void GameEnvironment::openTips() {
+    shell_.openTips(true);
+}
+
+// The map is an issue of its own; until it exists F5 and its icon lead nowhere.
+void GameEnvironment::openMap() {}
+
+void GameEnvironment::openSaveDialog() {
+    deactivate();
+    if (!writeQuickSave()) return;
+    shell_.openLoadSave(LoadSaveMode::save);
+}
+
+void GameEnvironment::openLoadDialog() {
+    deactivate();
+    if (!writeQuickSave()) return;
+    shell_.openLoadSave(LoadSaveMode::load);
+}
+
+// The dictionary is an issue of its own; until it exists F12 and its icon lead nowhere.
+void GameEnvironment::openDictionary() {}
+
+void GameEnvironment::enterCommand() {
+    if (stopped() || !isEnabled()) return;
+    Timer1.setInterval(5);
+    Timer1.start();
+    const QString typed = txtEnterCommand->text();
+    txtEnterCommand->remember(typed);
+    game_->runTurn(toGame(typed));
+    showGame();
+    runEngineRequests();
+}
+
+void GameEnvironment::clickInventory() {
+    if (stopped()) return;
+    game_->clickInventory();
+    showGame();
+    Timer1.setInterval(5);
+    Timer1.start();
+}
+
+// ---------------------------------------------------------------- requests of the game
+
+void GameEnvironment::runEngineRequests() {
+    auto requests = std::move(pending_);
+    pending_.clear();
+    for (auto& request : requests) {
+        if (dismissed()) break;
+        request();
+    }
+}
+
+void GameEnvironment::EngineRequests::criticalError() {
+    screen_.pending_.push_back([this] { screen_.shell_.criticalError(); });
+}
+
+void GameEnvironment::EngineRequests::dataFault(const DataFault& fault) {
+    qWarning("%s:%d: %s", cp1250ToUtf8(fault.file).c_str(), fault.line,
+             cp1250ToUtf8(fault.message).c_str());
+}
+
+// The map and the dictionary are issues of their own: their commands lead nowhere yet.
+void GameEnvironment::EngineRequests::openMap() {}
+void GameEnvironment::EngineRequests::openDictionary() {}
+
+void GameEnvironment::EngineRequests::openQuitConfirmation() {
+    screen_.pending_.push_back([this] { screen_.shell_.openQuit(); });
+}
+
+void GameEnvironment::EngineRequests::openLoadDialog() {
+    screen_.pending_.push_back([this] { screen_.shell_.openLoadSave(LoadSaveMode::load); });
+}
+
+void GameEnvironment::EngineRequests::openSaveDialog() {
+    screen_.pending_.push_back([this] { screen_.shell_.openLoadSave(LoadSaveMode::save); });
+}
+
+void GameEnvironment::EngineRequests::endGame() {
+    screen_.pending_.push_back([this] { screen_.shell_.endGame(); });
+}
+
+void GameEnvironment::EngineRequests::showFigurine(int colourCode) {
+    screen_.figurineColour_ = colourCode;
+    screen_.Timer2.start();
+}
+
+// ---------------------------------------------------------------- mouse and selection
+
+QTextEdit* GameEnvironment::textBoxOf(QWidget* control) const {
+    auto within = [control](QTextEdit* box) {
+        return control == box || box->isAncestorOf(control);
+    };
+    if (within(txtRoomDesc)) return txtRoomDesc;
+    if (within(txtResult)) return txtResult;
+    for (QTextEdit* box : rtbTx)
+        if (within(box)) return box;
+    return nullptr;
+}
+
+void GameEnvironment::mouseMovedOver(QWidget* control, QPoint local) {
+    const bool room1 = !outsideRoom1();
+    QTextEdit* box = textBoxOf(control);
+    if (room1) {
+        QFont prompt = lblEnterCommandl->font();
+        if (control == lblEnterCommandl)
+            prompt.setBold(true);
+        else if (control == this || box == txtResult)
+            prompt.setBold(false);
+        lblEnterCommandl->setFont(prompt);
+    }
+    if (!box || (room1 && box == txtResult)) return;
+    // The first movement only notes where the mouse is; moving on from there means the
+    // player is about to select, so the command box stops taking the focus back.
+    if (lastMouseX == 0 && lastMouseY == 0) {
+        lastMouseX = local.x();
+        lastMouseY = local.y();
+        return;
+    }
+    if (local.x() != lastMouseX || local.y() != lastMouseY) {
+        lastMouseX = local.x();
+        lastMouseY = local.y();
+        Timer1.stop();
+    }
+}
+
+void GameEnvironment::mousePressedOver(QWidget* control) {
+    if (textBoxOf(control)) selecting_ = true;
+}
+
+void GameEnvironment::mouseReleasedOver(QWidget* control) {
+    if (!textBoxOf(control)) return;
+    selecting_ = false;
+    handOverSelection();
+}
+
+void GameEnvironment::selectionChanged(QTextEdit* box) {
+    lblHiddenDictionary = box->textCursor()
+                              .selectedText()
+                              .replace(QChar::ParagraphSeparator, QLatin1Char(' '))
+                              .trimmed();
+    // While the mouse still drags, the selection is not finished.
+    if (!selecting_) handOverSelection();
+}
+
+void GameEnvironment::handOverSelection() {
+    if (lblHiddenDictionary.isEmpty()) return;
+    const QString word = lblHiddenDictionary;
+    lblHiddenDictionary.clear();
+    shell_.handWordToDictionary(word);
+}
+
+}  // namespace marrowick::shell

@@ -1,0 +1,136 @@
+#include "shell/screen.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/shell.hpp"
+
+namespace marrowick::shell {
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+Screen::Screen(Shell& shell, const QString& name, QSize size, QWidget* parent)
+    : QWidget(parent), shell_(shell) {
+    setObjectName(name);
+    setFixedSize(size);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void Screen::dismiss() {
+    if (dismissed_) return;
+    dismissed_ = true;
+    hide();
+    deleteLater();
+}
+
+void Screen::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+}
+
+void Screen::watchControls() {
+    for (QWidget* child : findChildren<QWidget*>()) watch(child);
+}
+
+void Screen::setOnLeaving(std::function<void()> action) {
+    onLeaving_ = std::move(action);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isOutside(now)) left();
+    });
+    qApp->installEventFilter(new LeaveWatcher(this));
+}
+
+// Sees every mouse press of the program, so that a click beside the dialog counts like
+// the focus going elsewhere.
+Screen::LeaveWatcher::LeaveWatcher(Screen* screen) : QObject(screen), screen_(screen) {}
+
+bool Screen::LeaveWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == screen_->window() && screen_->isOutside(widget))
+            screen_->left();
+    }
+    return false;
+}
+
+// Outside: not this screen, not one of its controls, and not a dialog opened above it.
+bool Screen::isOutside(QWidget* widget) const {
+    if (widget == this || isAncestorOf(widget)) return false;
+    if (widget->window() != window()) return true;
+    QWidget* top = widget;
+    while (top->parentWidget() && top->parentWidget() != parentWidget()) top = top->parentWidget();
+    if (top->parentWidget() != parentWidget()) return true;
+    const auto siblings = parentWidget()->children();
+    return !(siblings.indexOf(top) > siblings.indexOf(this) && qobject_cast<Screen*>(top) &&
+             top->isVisible());
+}
+
+void Screen::left() {
+    if (dismissed_ || !isVisible() || !onLeaving_) return;
+    onLeaving_();
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool mine = widget && (widget == this || isAncestorOf(widget));
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (mine && !dismissed_ && keys_.handle(*static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::MouseMove:
+            if (mine)
+                mouseMovedOver(widget, static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonPress:
+            if (mine) mousePressedOver(widget);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (mine) mouseReleasedOver(widget);
+            break;
+        case QEvent::ChildAdded:
+            if (mine) {
+                if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                    watch(child);
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Tab would move the focus before keyPressEvent saw it; the screens use Tab themselves.
+bool Screen::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !dismissed_ &&
+        keys_.handle(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::event(event);
+}
+
+void Screen::mouseMoveEvent(QMouseEvent* event) {
+    // A movement over a control that the control passes on has been seen already.
+    const QPoint at = event->position().toPoint();
+    if (!childAt(at)) mouseMovedOver(this, at);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!background_.isNull())
+        painter.drawPixmap(rect(), background_);
+    else
+        painter.fillRect(rect(), Qt::black);
+}
+
+}  // namespace marrowick::shell

@@ -1,0 +1,313 @@
+#include "shell/shell.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTextEdit>
+
+#include "shell/about.hpp"
+#include "shell/control.hpp"
+#include "shell/endscreen.hpp"
+#include "shell/figurine.hpp"
+#include "shell/frame.hpp"
+#include "shell/gamescreen.hpp"
+#include "shell/introscreen.hpp"
+#include "shell/loadsave.hpp"
+#include "shell/menu.hpp"
+#include "shell/splash.hpp"
+#include "shell/tips.hpp"
+
+namespace marrowick::shell {
+
+Shell::Shell(std::filesystem::path gameFolder, bool windowed)
+    : folder_(std::move(gameFolder)),
+      windowed_(windowed),
+      control_(new Control),
+      frame_(new FrameWindow(*this)) {
+    control_->setParent(this);
+    frame_->resize(1024, 768);
+}
+
+Shell::~Shell() {
+    delete splash_;
+    delete frame_;
+}
+
+Splash* Shell::splash() const {
+    return splash_;
+}
+QMessageBox* Shell::criticalErrorBox() const {
+    return criticalBox_;
+}
+
+// A screen that has been dismissed is gone for everyone, even before Qt deletes it.
+template <typename T>
+static T* open(const QPointer<T>& screen) {
+    return screen && !screen->dismissed() ? screen.data() : nullptr;
+}
+
+IntroScreen* Shell::intro() const {
+    return open(intro_);
+}
+GameEnvironment* Shell::game() const {
+    return open(game_);
+}
+EndScreen* Shell::endScreen() const {
+    return open(end_);
+}
+Menu* Shell::menu() const {
+    return open(menu_);
+}
+Quit* Shell::quit() const {
+    return open(quit_);
+}
+LoadSave* Shell::loadSave() const {
+    return open(loadSave_);
+}
+Tips* Shell::tips() const {
+    return open(tips_);
+}
+About* Shell::about() const {
+    return open(about_);
+}
+FigurineWindow* Shell::figurine() const {
+    return open(figurine_);
+}
+
+template <typename T>
+void Shell::destroy(QPointer<T>& screen) {
+    if (screen) screen->dismiss();
+    screen = nullptr;
+}
+
+void Shell::start() {
+    splash_ = new Splash(*this);
+    splash_->show();
+    splash_->raise();
+}
+
+void Shell::showFrame() {
+    if (windowed_) {
+        frame_->resize(1024, 768);
+        frame_->show();
+    } else {
+        frame_->showFullScreen();
+    }
+    frame_->activateWindow();
+}
+
+void Shell::centre(QWidget* screen) const {
+    screen->move(frame_->width() / 2 - screen->width() / 2,
+                 frame_->height() / 2 - screen->height() / 2);
+}
+
+// ---------------------------------------------------------------- main screens
+
+IntroScreen* Shell::createIntro() {
+    destroy(intro_);
+    intro_ = new IntroScreen(*this, frame_);
+    centre(intro_);
+    intro_->hide();
+    return intro_;
+}
+
+IntroScreen* Shell::showIntro() {
+    if (!intro()) createIntro();
+    intro_->show();
+    intro_->raise();
+    intro_->activate();
+    return intro_;
+}
+
+GameEnvironment* Shell::createGame() {
+    destroy(game_);
+    game_ = new GameEnvironment(*this, frame_);
+    centre(game_);
+    game_->show();
+    game_->raise();
+    QPointer<GameEnvironment> created = game_;
+    if (!created->stopped()) created->activate();
+    created->runEngineRequests();
+    return created;
+}
+
+void Shell::startNewGame() {
+    createGame();
+    destroy(intro_);
+}
+
+void Shell::startGameForLoad() {
+    control_->lblHidden = QStringLiteral("Load");
+    prepareLoadSave(LoadSaveMode::load);
+    createGame();
+    if (game_) game_->stopFocusTimer();
+    destroy(intro_);
+}
+
+void Shell::leaveGame() {
+    showIntro();
+    destroy(figurine_);
+    destroy(game_);
+    destroy(tips_);
+}
+
+void Shell::endGame() {
+    destroy(end_);
+    end_ = new EndScreen(*this, frame_);
+    centre(end_);
+    deactivateGame();
+    control_->lblOpWin = QStringLiteral("EndScreen");
+    destroy(figurine_);
+    destroy(tips_);
+    destroy(game_);
+}
+
+void Shell::leaveEndScreen() {
+    showIntro();
+    destroy(end_);
+}
+
+void Shell::reloadGame() {
+    destroy(figurine_);
+    destroy(game_);
+    control_->lblHidden = QStringLiteral("Loading...");
+    createGame();
+    if (!game_ || game_->stopped()) return;
+    // The old program moved the focus into the hidden result box and sent it Ctrl+Home;
+    // neither may fail the load.
+    QTextEdit* result = game_->txtResult;
+    result->setFocus();
+    if (!result->toPlainText().isEmpty()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::sendEvent(result, &press);
+    }
+}
+
+// ---------------------------------------------------------------- the game behind
+
+// The game screen takes the keyboard back only when no dialog is left over it; with one
+// still open it is merely usable again behind it.
+void Shell::activateGame() {
+    if (!game_ || game_->dismissed()) return;
+    if (QWidget* dialog = topDialog()) {
+        game_->setEnabled(true);
+        dialog->setFocus();
+        return;
+    }
+    game_->activate();
+}
+
+QWidget* Shell::topDialog() const {
+    QWidget* top = nullptr;
+    const auto order = frame_->children();
+    for (Screen* dialog : std::initializer_list<Screen*>{menu_, quit_, loadSave_, tips_, about_})
+        if (dialog && !dialog->dismissed() && dialog->isVisible() &&
+            (!top || order.indexOf(dialog) > order.indexOf(top)))
+            top = dialog;
+    return top;
+}
+
+void Shell::deactivateGame() {
+    if (game_ && !game_->dismissed()) game_->deactivate();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+namespace {
+void bringUp(QWidget* dialog) {
+    dialog->show();
+    dialog->raise();
+    dialog->setFocus();
+}
+}  // namespace
+
+Menu* Shell::openMenu() {
+    destroy(menu_);
+    deactivateGame();
+    menu_ = new Menu(*this, frame_);
+    centre(menu_);
+    bringUp(menu_);
+    return menu_;
+}
+
+Quit* Shell::openQuit() {
+    destroy(quit_);
+    deactivateGame();
+    quit_ = new Quit(*this, frame_);
+    centre(quit_);
+    bringUp(quit_);
+    return quit_;
+}
+
+LoadSave* Shell::prepareLoadSave(LoadSaveMode mode) {
+    destroy(loadSave_);
+    loadSave_ = new LoadSave(*this, mode, frame_);
+    centre(loadSave_);
+    loadSave_->hide();
+    return loadSave_;
+}
+
+LoadSave* Shell::openLoadSave(LoadSaveMode mode) {
+    deactivateGame();
+    prepareLoadSave(mode);
+    bringUp(loadSave_);
+    return loadSave_;
+}
+
+void Shell::showPreparedLoadSave() {
+    if (!loadSave_ || loadSave_->dismissed()) return;
+    deactivateGame();
+    bringUp(loadSave_);
+}
+
+Tips* Shell::openTips(bool backToGame) {
+    destroy(tips_);
+    tips_ = new Tips(*this, backToGame, frame_);
+    centre(tips_);
+    bringUp(tips_);
+    return tips_;
+}
+
+About* Shell::openAbout() {
+    destroy(about_);
+    deactivateGame();
+    about_ = new About(*this, frame_);
+    centre(about_);
+    bringUp(about_);
+    return about_;
+}
+
+FigurineWindow* Shell::openFigurine(int colourCode) {
+    destroy(figurine_);
+    if (!game()) return nullptr;
+    figurine_ = new FigurineWindow(*this, colourCode, frame_);
+    figurine_->place();
+    figurine_->show();
+    figurine_->raise();
+    return figurine_;
+}
+
+void Shell::handWordToDictionary(const QString& word) {
+    if (!word.isEmpty()) emit wordForDictionary(word);
+}
+
+// ---------------------------------------------------------------- the end
+
+void Shell::criticalError() {
+    if (criticalBox_) return;
+    deactivateGame();
+    criticalBox_ =
+        new QMessageBox(QMessageBox::Critical, QStringLiteral("Marrowick"),
+                        QStringLiteral("Critical error has occured."), QMessageBox::Ok, frame_);
+    criticalBox_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(criticalBox_, &QMessageBox::finished, this, &Shell::endProgram);
+    criticalBox_->open();
+}
+
+void Shell::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    emit programEnded();
+}
+
+}  // namespace marrowick::shell

@@ -1,0 +1,124 @@
+#pragma once
+// The program as a whole: the frame window mdiBlack, the store frmControl and every
+// screen, and the ways one screen leads to another. Screens ask the shell; the shell
+// creates, shows, activates and destroys them.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <filesystem>
+
+#include "world/files.hpp"
+
+class QMessageBox;
+
+namespace marrowick::shell {
+
+class About;
+class Control;
+class EndScreen;
+class FigurineWindow;
+class FrameWindow;
+class GameEnvironment;
+class IntroScreen;
+class LoadSave;
+class Menu;
+class Quit;
+class Splash;
+class Tips;
+
+enum class LoadSaveMode { save, load };
+
+class Shell : public QObject {
+    Q_OBJECT
+  public:
+    explicit Shell(std::filesystem::path gameFolder, bool windowed = false);
+    ~Shell() override;
+
+    const GameFolder& folder() const { return folder_; }
+    Control& control() { return *control_; }
+    FrameWindow* frame() const { return frame_; }
+
+    // Start-up: the splash, which leads to the frame and the intro screen.
+    void start();
+    void showFrame();
+
+    // The screens that are open now, null for those that are not.
+    Splash* splash() const;
+    IntroScreen* intro() const;
+    GameEnvironment* game() const;
+    EndScreen* endScreen() const;
+    Menu* menu() const;
+    Quit* quit() const;
+    LoadSave* loadSave() const;
+    Tips* tips() const;
+    About* about() const;
+    FigurineWindow* figurine() const;
+
+    // ---- Main screens
+    IntroScreen* createIntro();  // created, not shown
+    IntroScreen* showIntro();    // created if need be, and shown
+    void startNewGame();         // intro: START THE GAME
+    void startGameForLoad();     // intro: Load Game
+    void leaveGame();            // quit: YES
+    void endGame();              // the game was won
+    void leaveEndScreen();       // end screen: EXIT
+    void reloadGame();           // a saved game was copied into the quick save
+    GameEnvironment* createGame();
+
+    // ---- The game screen behind a dialog
+    void activateGame();
+    void deactivateGame();
+    // The highest dialog that is open, if any.
+    QWidget* topDialog() const;
+
+    // ---- Dialogs
+    Menu* openMenu();
+    Quit* openQuit();
+    LoadSave* openLoadSave(LoadSaveMode mode);
+    LoadSave* prepareLoadSave(LoadSaveMode mode);  // created, shown later
+    void showPreparedLoadSave();
+    Tips* openTips(bool backToGame);
+    About* openAbout();
+    FigurineWindow* openFigurine(int colourCode);
+
+    // A selected word for the dictionary, which is an issue of its own: until it
+    // exists the word goes no further than this signal.
+    void handWordToDictionary(const QString& word);
+
+    // "Critical error has occured.": a message box, and the end once it is dismissed.
+    void criticalError();
+    QMessageBox* criticalErrorBox() const;
+    // The program ends at once; nothing is saved.
+    void endProgram();
+
+    // Places a child screen in the middle of the frame.
+    void centre(QWidget* screen) const;
+
+  signals:
+    void programEnded();
+    void wordForDictionary(const QString& word);
+
+  private:
+    template <typename T>
+    void destroy(QPointer<T>& screen);
+
+    GameFolder folder_;
+    bool windowed_;
+    Control* control_;
+    FrameWindow* frame_;
+    QPointer<Splash> splash_;
+    QPointer<IntroScreen> intro_;
+    QPointer<GameEnvironment> game_;
+    QPointer<EndScreen> end_;
+    QPointer<Menu> menu_;
+    QPointer<Quit> quit_;
+    QPointer<LoadSave> loadSave_;
+    QPointer<Tips> tips_;
+    QPointer<About> about_;
+    QPointer<FigurineWindow> figurine_;
+    QPointer<QMessageBox> criticalBox_;
+    bool ended_ = false;
+};
+
+}  // namespace marrowick::shell

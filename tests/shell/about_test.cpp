@@ -1,0 +1,111 @@
+// The help pages: tabs, keys, closing, and pages that cannot reach outside the game.
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+#include "shell/about.hpp"
+#include "shell/control.hpp"
+#include "shell/styledtext.hpp"
+#include "testgame.hpp"
+
+using namespace marrowick;
+using namespace marrowick::shell;
+
+class AboutTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { fixture = std::make_unique<shelltest::TestShell>(); }
+    void cleanup() { fixture.reset(); }
+
+    void theCreditsOpenFirst() {
+        About* about = fixture->shell->openAbout();
+        QCOMPARE(about->selectedTab(), 0);
+        QCOMPARE(about->txtInstructions->toPlainText(), QStringLiteral("Page About"));
+    }
+
+    void tabCyclesThroughTheSixPages() {
+        About* about = fixture->shell->openAbout();
+        const QStringList pages = {"ForStudents", "ProStudenty", "HowToPlay",
+                                   "JakHrat",     "Orvaline",    "About"};
+        for (const QString& page : pages) {
+            QTest::keyClick(about->txtInstructions, Qt::Key_Tab);
+            QCOMPARE(about->txtInstructions->toPlainText(), QStringLiteral("Page ") + page);
+        }
+        QCOMPARE(about->selectedTab(), 0);
+    }
+
+    void clickingATabSelectsIt() {
+        About* about = fixture->shell->openAbout();
+        QTest::mouseClick(about->tabs[4], Qt::LeftButton);
+        QCOMPARE(about->selectedTab(), 4);
+        QCOMPARE(about->tabs[4]->text(), QStringLiteral("Jak hrát"));
+        QCOMPARE(about->txtInstructions->toPlainText(), QStringLiteral("Page JakHrat"));
+        int selected = 0;
+        for (ClickLabel* tab : about->tabs)
+            if (tab->palette().color(QPalette::Window) == QColor(Qt::black)) ++selected;
+        QCOMPARE(selected, 1);
+    }
+
+    void aMissingPageSaysSo() {
+        std::filesystem::remove(fixture->game.root() / "Quindles/data/HowToPlay.dat");
+        About* about = fixture->shell->openAbout();
+        QTest::mouseClick(about->tabs[3], Qt::LeftButton);
+        QVERIFY(about->txtInstructions->toPlainText().contains(QStringLiteral("missing")));
+    }
+
+    void escapeAndCloseCloseTheWindow() {
+        About* about = fixture->shell->openAbout();
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!fixture->shell->about());
+        about = fixture->shell->openAbout();
+        QTest::mouseClick(about->lblCloseButton, Qt::LeftButton);
+        QVERIFY(!fixture->shell->about());
+    }
+
+    void pagesReachNothingOutsideTheGameFolder_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("inside, game path") << "Quindles\\gfx\\dot.png" << true;
+        QTest::newRow("inside, slashes") << "Quindles/gfx/dot.png" << true;
+        QTest::newRow("parent folder") << "../outside.png" << false;
+        QTest::newRow("absolute") << "OUTSIDE" << false;
+        QTest::newRow("file scheme") << "file:OUTSIDE" << false;
+        QTest::newRow("network") << "http://example.org/dot.png" << false;
+        QTest::newRow("program resource") << ":/art/icon.svg" << false;
+    }
+    void pagesReachNothingOutsideTheGameFolder() {
+        QFETCH(QString, source);
+        QFETCH(bool, loads);
+        // A picture beside the game folder, which no page may load.
+        const auto outside = fixture->game.root().parent_path() /
+                             ("outside-" + fixture->game.root().filename().string() + ".png");
+        QImage dot(2, 2, QImage::Format_ARGB32);
+        dot.fill(Qt::red);
+        dot.save(QString::fromStdString(outside.string()));
+        std::filesystem::create_directories(fixture->game.root() / "Quindles/gfx");
+        dot.save(QString::fromStdString((fixture->game.root() / "Quindles/gfx/dot.png").string()));
+        source.replace(QStringLiteral("OUTSIDE"), QString::fromStdString(outside.string()));
+        source.replace(QStringLiteral("outside.png"),
+                       QString::fromStdString(outside.filename().string()));
+
+        GameDocument document(GameFolder(fixture->game.root()), nullptr);
+        const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(source));
+        std::filesystem::remove(outside);
+        QCOMPARE(resource.isValid() && !resource.toByteArray().isEmpty(), loads);
+    }
+
+    void linksOpenNothing() {
+        fixture->game.folder.write("Quindles/data/About.dat",
+                                   "<p><a href=\"http://example.org/\">a link</a></p>");
+        About* about = fixture->shell->openAbout();
+        QVERIFY(!(about->txtInstructions->textInteractionFlags() & Qt::LinksAccessibleByMouse));
+        QVERIFY(!(about->txtInstructions->textInteractionFlags() & Qt::LinksAccessibleByKeyboard));
+    }
+
+  private:
+    std::unique_ptr<shelltest::TestShell> fixture;
+};
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"

@@ -1,0 +1,348 @@
+// The game screen: its key table, the command box, the transcript, the focus timer
+// with its mouse rule, the hand-over of selected words, and the figurine window.
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "shell/control.hpp"
+#include "shell/figurine.hpp"
+#include "shell/gamescreen.hpp"
+#include "shell/loadsave.hpp"
+#include "shell/menu.hpp"
+#include "shell/style.hpp"
+#include "shell/tips.hpp"
+#include "testgame.hpp"
+#include "turn/game.hpp"
+
+using namespace marrowick;
+using namespace marrowick::shell;
+
+class GameScreenTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { fixture = std::make_unique<shelltest::TestShell>(); }
+    void cleanup() { fixture.reset(); }
+
+    void keyTable_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        for (int room : {1, 2}) {
+            const bool inRoom1 = room == 1;
+            const QByteArray where = inRoom1 ? " in room 1" : " outside room 1";
+            QTest::newRow("Escape" + where) << room << int(Qt::Key_Escape) << "quit";
+            QTest::newRow("F1" + where)
+                << room << int(Qt::Key_F1) << (inRoom1 ? "nothing" : "menu");
+            QTest::newRow("F4" + where)
+                << room << int(Qt::Key_F4) << (inRoom1 ? "nothing" : "tips");
+            QTest::newRow("F9" + where)
+                << room << int(Qt::Key_F9) << (inRoom1 ? "nothing" : "save");
+            QTest::newRow("F10" + where)
+                << room << int(Qt::Key_F10) << (inRoom1 ? "nothing" : "load");
+            // The map and the dictionary are issues of their own.
+            QTest::newRow("F5" + where) << room << int(Qt::Key_F5) << "nothing";
+            QTest::newRow("F12" + where) << room << int(Qt::Key_F12) << "nothing";
+            QTest::newRow("F2" + where) << room << int(Qt::Key_F2) << "nothing";
+        }
+    }
+    void keyTable() {
+        QFETCH(int, room);
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        fixture->game.folder.writeLines("Quindles/data/initial.dat",
+                                        shelltest::TestGame::savedGame({"Square", 0, room, 0}));
+        GameEnvironment* game = fixture->shell->createGame();
+        QCOMPARE(int(game->game().world.currentRoom), room);
+        // Every control passes its keys to the one handler.
+        for (QWidget* control : {static_cast<QWidget*>(game->txtEnterCommand),
+                                 static_cast<QWidget*>(game->rtbTx[3])}) {
+            QTest::keyClick(control, Qt::Key(key));
+            QCOMPARE(opened(), opens);
+            closeDialogs();
+        }
+    }
+
+    void tipsFromTheGameSayBackToGame() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_F4);
+        QCOMPARE(fixture->shell->tips()->lblStart->text(), QStringLiteral("Back to Game"));
+        QVERIFY(!game->isEnabled());
+        QTest::keyClick(fixture->shell->tips(), Qt::Key_Escape);
+        QVERIFY(game->isEnabled());
+        QTRY_VERIFY(game->txtEnterCommand->hasFocus());
+    }
+
+    void theIconsOpenTheirScreens() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QTest::mouseClick(game->imgMenu, Qt::LeftButton);
+        QCOMPARE(opened(), QStringLiteral("menu"));
+        closeDialogs();
+        QTest::mouseClick(game->imgSave, Qt::LeftButton);
+        QCOMPARE(opened(), QStringLiteral("save"));
+        closeDialogs();
+        QTest::mouseClick(game->imgLoad, Qt::LeftButton);
+        QCOMPARE(opened(), QStringLiteral("load"));
+        closeDialogs();
+        QTest::mouseClick(game->imgMap, Qt::LeftButton);
+        QTest::mouseClick(game->imgDictionary, Qt::LeftButton);
+        QCOMPARE(opened(), QStringLiteral("nothing"));
+    }
+
+    void theInventoryIconAddsAnExchange() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QTest::mouseClick(game->imgInv, Qt::LeftButton);
+        QCOMPARE(game->game().world.turnCount, 1);
+        QCOMPARE(game->rtbTx[0]->toPlainText(), QStringLiteral("inventory"));
+    }
+
+    void enterRunsATurnAndShowsItInTheTranscript() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QTest::keyClicks(game->txtEnterCommand, QStringLiteral("look"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        QCOMPARE(game->game().world.turnCount, 1);
+        QCOMPARE(game->txtEnterCommand->text(), QString());
+        // The newest exchange at the top: its command line, grey, bold, 11 points.
+        QTextEdit* line = game->rtbTx[0];
+        QCOMPARE(line->toPlainText(), QStringLiteral("look"));
+        const QTextCharFormat format = line->document()->begin().begin().fragment().charFormat();
+        QCOMPARE(format.foreground().color(), QColor(128, 128, 128));
+        QVERIFY(format.font().bold());
+        QCOMPARE(format.font().pixelSize(), pointsToPixels(11));
+        // The answer follows on the next line.
+        QVERIFY(!game->rtbTx[1]->toPlainText().isEmpty());
+        QVERIFY(game->game().world.historyCommands[0] == "look");
+        QTest::mouseClick(game->cmdEnterCommand,
+                          Qt::LeftButton);  // the Enter button, on an empty box
+        QCOMPARE(game->game().world.turnCount, 1);
+    }
+
+    void theDescriptionShowsItsHighlights() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QVERIFY(game->txtRoomDesc->toPlainText().startsWith(
+            QStringLiteral("I stand in a small square")));
+        QStringList highlighted;
+        for (QTextBlock block = game->txtRoomDesc->document()->begin(); block.isValid();
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.font().pixelSize() == 1) continue;  // a paragraph's line feed
+                QCOMPARE(format.font().pixelSize(), pointsToPixels(14));
+                QCOMPARE(format.foreground().color(), format.font().bold()
+                                                          ? QColor(0xFF, 0xFF, 0x80)
+                                                          : QColor(0xFF, 0xC0, 0x80));
+                if (format.font().bold()) highlighted.append(it.fragment().text());
+            }
+        // The room text's highlight, the item noticed and the way out.
+        QCOMPARE(highlighted, (QStringList{"old well", "a lamp", "north"}));
+        QVERIFY(!game->imgRoomPicture->pixmap().isNull());
+    }
+
+    void upAndDownRecallEarlierLines() {
+        GameEnvironment* game = fixture->shell->createGame();
+        for (const char* line : {"look", "take the lamp", "look"}) {
+            game->txtEnterCommand->setText(QLatin1String(line));
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        }
+        QTest::keyClicks(game->txtEnterCommand, QStringLiteral("go"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Up);
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("look"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Up);
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("take the lamp"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Up);
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Up);
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("look"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Down);
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("take the lamp"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Down);
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Down);
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("go"));
+        // A new game screen remembers nothing of the last one.
+        GameEnvironment* next = fixture->shell->createGame();
+        QTest::keyClick(next->txtEnterCommand, Qt::Key_Up);
+        QCOMPARE(next->txtEnterCommand->text(), QString());
+    }
+
+    void theScrollBarShowsOlderLines() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QVERIFY(game->vslResult->isHidden());
+        for (int i = 0; i < 4; ++i) {
+            game->txtEnterCommand->setText(QStringLiteral("look %1").arg(i));
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        }
+        QVERIFY(!game->vslResult->isHidden());
+        QCOMPARE(game->vslResult->maximum(), game->game().scrollBarMaximum);
+        QCOMPARE(game->vslResult->pageStep(), 9);
+        QCOMPARE(game->vslResult->value(), 0);
+        QCOMPARE(game->rtbTx[0]->toPlainText(), QStringLiteral("look 3"));
+        game->vslResult->setValue(game->vslResult->maximum());
+        QCOMPARE(game->game().transcriptTop, game->vslResult->maximum());
+        QVERIFY(game->rtbTx[0]->toPlainText() != QStringLiteral("look 3"));
+    }
+
+    void theFocusTimerKeepsTheKeyboardInTheCommandBox() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QCOMPARE(game->Timer1.interval(), 5);
+        game->rtbTx[2]->setFocus();
+        QTRY_VERIFY(game->txtEnterCommand->hasFocus());
+    }
+
+    void theSecondMouseMovementOverTheTextStopsTheFocusTimer() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QWidget* text = game->rtbTx[1]->viewport();
+        QTest::mouseMove(text, QPoint(30, 8));
+        QVERIFY(game->Timer1.isActive());
+        QTest::mouseMove(text, QPoint(30, 8));
+        QVERIFY(game->Timer1.isActive());
+        QTest::mouseMove(text, QPoint(60, 9));
+        QVERIFY(!game->Timer1.isActive());
+        // Entering a command starts it again.
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        QVERIFY(game->Timer1.isActive());
+    }
+
+    void inRoom1TheFocusStaysWhereItIsAndThePromptReactsToTheMouse() {
+        fixture->game.folder.writeLines("Quindles/data/initial.dat",
+                                        shelltest::TestGame::savedGame({"Title", 0, 1, 0}));
+        GameEnvironment* game = fixture->shell->createGame();
+        game->rtbTx[0]->setFocus();
+        QTest::qWait(50);  // ten ticks of the focus timer
+        QVERIFY(game->rtbTx[0]->hasFocus());
+        QTest::mouseMove(game->lblEnterCommandl);
+        QTRY_VERIFY(game->lblEnterCommandl->font().bold());
+        QTest::mouseMove(game, QPoint(5, 5));
+        QTRY_VERIFY(!game->lblEnterCommandl->font().bold());
+    }
+
+    void aSelectedWordIsHandedToTheDictionary() {
+        GameEnvironment* game = fixture->shell->createGame();
+        QSignalSpy words(fixture->shell.get(), &Shell::wordForDictionary);
+        QWidget* text = game->txtRoomDesc->viewport();
+        // A click without a selection hands over nothing.
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(40, 12));
+        QCOMPARE(words.size(), 0);
+        // Double-clicking a word selects it; it goes over when the button is released.
+        const QRect word = game->txtRoomDesc->cursorRect(cursorAt(game->txtRoomDesc, 2));
+        QTest::mouseDClick(text, Qt::LeftButton, {}, word.center() + QPoint(4, 0));
+        QCOMPARE(words.size(), 1);
+        QCOMPARE(words[0][0].toString(), QStringLiteral("stand"));
+        QCOMPARE(game->lblHiddenDictionary, QString());
+    }
+
+    void aSelectionInATranscriptLineIsHandedOverToo() {
+        GameEnvironment* game = fixture->shell->createGame();
+        game->txtEnterCommand->setText(QStringLiteral("look"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        QSignalSpy words(fixture->shell.get(), &Shell::wordForDictionary);
+        QTextCursor cursor(game->rtbTx[0]->document());
+        cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        game->rtbTx[0]->setTextCursor(cursor);
+        QCOMPARE(words.size(), 1);
+        QCOMPARE(words[0][0].toString(), QStringLiteral("look"));
+    }
+
+    void aFigurineIsShownForFourSeconds() {
+        GameEnvironment* game = fixture->shell->createGame();
+        game->game().effects.showFigurine(13);
+        QVERIFY(game->Timer2.isActive());
+        QTRY_VERIFY(fixture->shell->figurine());
+        FigurineWindow* figurine = fixture->shell->figurine();
+        QCOMPARE(figurine->size(), QSize(313, 571));
+        QCOMPARE(figurine->pos(), game->pos() + QPoint(476, 5));
+        QCOMPARE(figurine->imgFigurine->pos(), QPoint(-32, 0));
+        QVERIFY(!figurine->imgFigurine->pixmap().isNull());
+        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(game->isEnabled());
+        QCOMPARE(figurine->Timer1.interval(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture->shell->figurine(), 6000);
+        QVERIFY(game->Timer1.isActive());
+    }
+
+    void anUnknownColourShowsOnlyTheBackground() {
+        GameEnvironment* game = fixture->shell->createGame();
+        game->game().effects.showFigurine(25);
+        QTRY_VERIFY(fixture->shell->figurine());
+        QVERIFY(fixture->shell->figurine()->imgFigurine->isHidden());
+    }
+
+    void twoRequestsInOnePassShowTheLastOnce() {
+        GameEnvironment* game = fixture->shell->createGame();
+        game->game().effects.showFigurine(12);
+        game->game().effects.showFigurine(18);
+        QTRY_VERIFY(fixture->shell->figurine());
+        FigurineWindow* shown = fixture->shell->figurine();
+        QCOMPARE(shown->colourCode(), 18);
+        QTest::qWait(30);  // more than the 5 ms of the opening timer
+        QCOMPARE(fixture->shell->figurine(), shown);
+    }
+
+    void tipsOpenByThemselvesOncePerVisitToTheIntro() {
+        fixture->game.writeIni("Yes", "0");
+        GameEnvironment* game = fixture->shell->createGame();
+        QVERIFY(game->tmrTips.isActive());
+        QTRY_VERIFY(fixture->shell->tips());
+        QCOMPARE(fixture->shell->tips()->lblStart->text(), QStringLiteral("Start the Game"));
+        QTest::keyClick(fixture->shell->tips(), Qt::Key_Return);
+        QVERIFY(game->tmrTips.isActive());  // every activation starts it
+        QTest::qWait(150);
+        QVERIFY(!fixture->shell->tips());
+    }
+
+    void theNotesComeBackWhenTheMapChangedThem() {
+        GameEnvironment* game = fixture->shell->createGame();
+        fixture->game.folder.writeLines("Quindles/data/quicksavenotes.dat",
+                                        {"", "", "a note, with a comma", ""});
+        fixture->shell->control().chkNotes = true;
+        game->deactivate();
+        fixture->shell->activateGame();
+        QCOMPARE(game->game().world.roomNotes[2], std::string("a note, with a comma"));
+        QVERIFY(!fixture->shell->control().chkNotes);
+        QVERIFY(
+            !std::filesystem::exists(fixture->game.root() / "Quindles/data/quicksavenotes.dat"));
+    }
+
+    void aQuickSaveThatCannotBeWrittenKeepsTheSaveDialogShut() {
+        GameEnvironment* game = fixture->shell->createGame();
+        fixture->game.blockReplacing("Quindles/data/quicksave.dat");
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_F9);
+        QVERIFY(!fixture->shell->loadSave());
+        QVERIFY(game->isEnabled());
+        QVERIFY(game->findChild<QMessageBox*>());
+    }
+
+  private:
+    static QTextCursor cursorAt(QTextEdit* box, int position) {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        return cursor;
+    }
+
+    QString opened() const {
+        Shell& shell = *fixture->shell;
+        if (shell.quit()) return QStringLiteral("quit");
+        if (shell.tips()) return QStringLiteral("tips");
+        if (shell.menu()) return QStringLiteral("menu");
+        if (shell.loadSave())
+            return shell.loadSave()->lblCaption->text() == QStringLiteral("Save the Game")
+                       ? QStringLiteral("save")
+                       : QStringLiteral("load");
+        return shell.game() && shell.game()->isEnabled() ? QStringLiteral("nothing")
+                                                         : QStringLiteral("game inactive");
+    }
+
+    void closeDialogs() {
+        Shell& shell = *fixture->shell;
+        for (QWidget* dialog : std::initializer_list<QWidget*>{shell.quit(), shell.tips(),
+                                                               shell.menu(), shell.loadSave()})
+            if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
+    std::unique_ptr<shelltest::TestShell> fixture;
+};
+
+QTEST_MAIN(GameScreenTest)
+#include "gamescreen_test.moc"

@@ -1,0 +1,92 @@
+// The program's pictures and cursors, and the one place where colours are converted.
+
+#include <QTest>
+
+#include "shell/control.hpp"
+#include "shell/pictures.hpp"
+#include "shell/style.hpp"
+#include "testgame.hpp"
+
+using namespace marrowick;
+using namespace marrowick::shell;
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void coloursAreBlueGreenRed_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("plain text") << "&H80C0FF" << QColor(0xFF, 0xC0, 0x80);
+        QTest::newRow("highlight") << "&H80FFFF" << QColor(0xFF, 0xFF, 0x80);
+        QTest::newRow("dark red, short") << "&H40" << QColor(0x40, 0x00, 0x00);
+        QTest::newRow("light cyan") << "&HFFFFC0" << QColor(0xC0, 0xFF, 0xFF);
+        QTest::newRow("lower-case h") << "&h0000FF" << QColor(0xFF, 0x00, 0x00);
+    }
+    void coloursAreBlueGreenRed() {
+        QFETCH(QString, written);
+        QFETCH(QColor, colour);
+        QCOMPARE(colourFromBgr(written.toStdString()), colour);
+    }
+
+    void everyRoomOfTheGameHasItsOwnPicture() {
+        Control control;
+        QSet<QString> seen;
+        for (int room = kFirstRoomPicture; room <= kLastRoomPicture; ++room) {
+            const QString path = roomPicturePath(room);
+            QVERIFY2(!control.picRm(room, QSize(252, 189)).isNull(), qPrintable(path));
+            seen.insert(path);
+        }
+        QCOMPARE(seen.size(), kLastRoomPicture - kFirstRoomPicture + 1);
+        for (int room : {0, 1, 32, -1}) QVERIFY(control.picRm(room, QSize(252, 189)).isNull());
+    }
+
+    void figurinesHaveTheirPlaces_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::newRow("orange") << 11 << 0 << 40;
+        QTest::newRow("green") << 13 << 0 << -32;
+        QTest::newRow("pink") << 14 << 0 << 8;
+        QTest::newRow("black") << 18 << -27 << -24;
+        QTest::newRow("grey") << 20 << 0 << -24;
+    }
+    void figurinesHaveTheirPlaces() {
+        QFETCH(int, code);
+        QFETCH(int, top);
+        QFETCH(int, left);
+        const auto picture = figurinePicture(code);
+        QVERIFY(picture);
+        QCOMPARE(picture->top, top);
+        QCOMPARE(picture->left, left);
+        Control control;
+        QVERIFY(!control.figurine(code, QSize(260, 520)).isNull());
+    }
+
+    void otherCodesHaveNoFigurine() {
+        for (int code : {10, 21, 25, 0}) QVERIFY(!figurinePicture(code));
+    }
+
+    void cursorFilesLoadWithTheirHotSpots() {
+        shelltest::TestGame game;
+        const GameFolder folder(game.root());
+        const auto point = loadCursorFile(folder, kPointCursor);
+        const auto noDrop = loadCursorFile(folder, kNoDropCursor);
+        QVERIFY(point && noDrop);
+        QCOMPARE(point->shape(), Qt::BitmapCursor);
+        QCOMPARE(point->hotSpot(), QPoint(5, 0));
+        QCOMPARE(point->pixmap().size(), QSize(32, 32));
+        QCOMPARE(noDrop->hotSpot(), QPoint(15, 15));
+        // The pointing hand is drawn, not empty: its fingertip is opaque.
+        QCOMPARE(point->pixmap().toImage().pixelColor(5, 0).alpha(), 255);
+        QCOMPARE(point->pixmap().toImage().pixelColor(20, 0).alpha(), 0);
+    }
+
+    void aMissingCursorFileGivesNone() {
+        shelltest::TestGame game;
+        std::filesystem::remove(game.root() / "Quindles/gfx/icons/point.cur");
+        QVERIFY(!loadCursorFile(GameFolder(game.root()), kPointCursor));
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
