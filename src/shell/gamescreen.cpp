@@ -325,8 +325,11 @@ void GameEnvironment::openTips() {
     shell_.openTips(true);
 }
 
-// The map is an issue of its own; until it exists F5 and its icon lead nowhere.
-void GameEnvironment::openMap() {}
+void GameEnvironment::openMap() {
+    deactivate();
+    if (!writeQuickSave()) return;
+    shell_.openMap();
+}
 
 void GameEnvironment::openSaveDialog() {
     deactivate();
@@ -382,8 +385,12 @@ void GameEnvironment::EngineRequests::dataFault(const DataFault& fault) {
              cp1250ToUtf8(fault.message).c_str());
 }
 
-// The map and the dictionary are issues of their own: their commands lead nowhere yet.
-void GameEnvironment::EngineRequests::openMap() {}
+// The game has written the quick save before it asks for the map.
+void GameEnvironment::EngineRequests::openMap() {
+    screen_.pending_.push_back([this] { screen_.shell_.openMap(); });
+}
+
+// The dictionary is an issue of its own: its commands lead nowhere yet.
 void GameEnvironment::EngineRequests::openDictionary() {}
 
 void GameEnvironment::EngineRequests::openQuitConfirmation() {

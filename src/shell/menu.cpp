@@ -128,9 +128,14 @@ void Menu::loadGame() {
     shell_.openLoadSave(LoadSaveMode::load);
 }
 
-// The map and the dictionary are issues of their own; until they exist these items
-// lead nowhere and the menu stays open.
-void Menu::gameMap() {}
+// The map works on the quick save written when the menu opened.
+void Menu::gameMap() {
+    dismiss();
+    shell_.openMap();
+}
+
+// The dictionary is an issue of its own; until it exists this item leads nowhere and
+// the menu stays open.
 void Menu::dictionary() {}
 
 void Menu::aboutGame() {

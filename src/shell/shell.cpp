@@ -13,6 +13,7 @@
 #include "shell/gamescreen.hpp"
 #include "shell/introscreen.hpp"
 #include "shell/loadsave.hpp"
+#include "shell/mapscreen.hpp"
 #include "shell/menu.hpp"
 #include "shell/splash.hpp"
 #include "shell/tips.hpp"
@@ -63,6 +64,9 @@ Quit* Shell::quit() const {
 }
 LoadSave* Shell::loadSave() const {
     return open(loadSave_);
+}
+Map* Shell::map() const {
+    return open(map_);
 }
 Tips* Shell::tips() const {
     return open(tips_);
@@ -200,7 +204,8 @@ void Shell::activateGame() {
 QWidget* Shell::topDialog() const {
     QWidget* top = nullptr;
     const auto order = frame_->children();
-    for (Screen* dialog : std::initializer_list<Screen*>{menu_, quit_, loadSave_, tips_, about_})
+    for (Screen* dialog :
+         std::initializer_list<Screen*>{menu_, quit_, loadSave_, tips_, about_, map_})
         if (dialog && !dialog->dismissed() && dialog->isVisible() &&
             (!top || order.indexOf(dialog) > order.indexOf(top)))
             top = dialog;
@@ -275,6 +280,18 @@ About* Shell::openAbout() {
     centre(about_);
     bringUp(about_);
     return about_;
+}
+
+Map* Shell::openMap() {
+    destroy(map_);
+    deactivateGame();
+    map_ = new Map(*this, frame_);
+    centre(map_);
+    bringUp(map_);
+    map_->activate();
+    // The player can write at once.
+    map_->txtNotes->setFocus();
+    return map_;
 }
 
 FigurineWindow* Shell::openFigurine(int colourCode) {

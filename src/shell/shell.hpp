@@ -22,6 +22,7 @@ class FrameWindow;
 class GameEnvironment;
 class IntroScreen;
 class LoadSave;
+class Map;
 class Menu;
 class Quit;
 class Splash;
@@ -51,6 +52,7 @@ class Shell : public QObject {
     Menu* menu() const;
     Quit* quit() const;
     LoadSave* loadSave() const;
+    Map* map() const;
     Tips* tips() const;
     About* about() const;
     FigurineWindow* figurine() const;
@@ -80,6 +82,8 @@ class Shell : public QObject {
     void showPreparedLoadSave();
     Tips* openTips(bool backToGame);
     About* openAbout();
+    // The map works on the quick save, which its opener has written.
+    Map* openMap();
     FigurineWindow* openFigurine(int colourCode);
 
     // A selected word for the dictionary, which is an issue of its own: until it
@@ -114,6 +118,7 @@ class Shell : public QObject {
     QPointer<Menu> menu_;
     QPointer<Quit> quit_;
     QPointer<LoadSave> loadSave_;
+    QPointer<Map> map_;
     QPointer<Tips> tips_;
     QPointer<About> about_;
     QPointer<FigurineWindow> figurine_;

@@ -13,6 +13,7 @@
 #include "shell/figurine.hpp"
 #include "shell/gamescreen.hpp"
 #include "shell/loadsave.hpp"
+#include "shell/mapscreen.hpp"
 #include "shell/menu.hpp"
 #include "shell/style.hpp"
 #include "shell/tips.hpp"
@@ -44,8 +45,8 @@ class GameScreenTest : public QObject {
                 << room << int(Qt::Key_F9) << (inRoom1 ? "nothing" : "save");
             QTest::newRow("F10" + where)
                 << room << int(Qt::Key_F10) << (inRoom1 ? "nothing" : "load");
-            // The map and the dictionary are issues of their own.
-            QTest::newRow("F5" + where) << room << int(Qt::Key_F5) << "nothing";
+            QTest::newRow("F5" + where) << room << int(Qt::Key_F5) << (inRoom1 ? "nothing" : "map");
+            // The dictionary is an issue of its own.
             QTest::newRow("F12" + where) << room << int(Qt::Key_F12) << "nothing";
             QTest::newRow("F2" + where) << room << int(Qt::Key_F2) << "nothing";
         }
@@ -89,6 +90,8 @@ class GameScreenTest : public QObject {
         QCOMPARE(opened(), QStringLiteral("load"));
         closeDialogs();
         QTest::mouseClick(game->imgMap, Qt::LeftButton);
+        QCOMPARE(opened(), QStringLiteral("map"));
+        closeDialogs();
         QTest::mouseClick(game->imgDictionary, Qt::LeftButton);
         QCOMPARE(opened(), QStringLiteral("nothing"));
     }
@@ -326,6 +329,7 @@ class GameScreenTest : public QObject {
         if (shell.quit()) return QStringLiteral("quit");
         if (shell.tips()) return QStringLiteral("tips");
         if (shell.menu()) return QStringLiteral("menu");
+        if (shell.map()) return QStringLiteral("map");
         if (shell.loadSave())
             return shell.loadSave()->lblCaption->text() == QStringLiteral("Save the Game")
                        ? QStringLiteral("save")
@@ -336,8 +340,8 @@ class GameScreenTest : public QObject {
 
     void closeDialogs() {
         Shell& shell = *fixture->shell;
-        for (QWidget* dialog : std::initializer_list<QWidget*>{shell.quit(), shell.tips(),
-                                                               shell.menu(), shell.loadSave()})
+        for (QWidget* dialog : std::initializer_list<QWidget*>{
+                 shell.quit(), shell.tips(), shell.menu(), shell.loadSave(), shell.map()})
             if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
     }
 

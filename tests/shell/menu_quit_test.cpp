@@ -7,6 +7,7 @@
 #include "shell/gamescreen.hpp"
 #include "shell/introscreen.hpp"
 #include "shell/loadsave.hpp"
+#include "shell/mapscreen.hpp"
 #include "shell/menu.hpp"
 #include "shell/tips.hpp"
 #include "testgame.hpp"
@@ -58,7 +59,7 @@ class MenuQuitTest : public QObject {
         QTest::newRow("Resume") << 1 << "game";
         QTest::newRow("Save Game") << 2 << "save";
         QTest::newRow("Load Game") << 3 << "load";
-        QTest::newRow("Game Map, an issue of its own") << 4 << "menu";
+        QTest::newRow("Game Map") << 4 << "map";
         QTest::newRow("Dictionary, an issue of its own") << 5 << "menu";
         QTest::newRow("About") << 6 << "about";
         QTest::newRow("Tips") << 7 << "tips";
@@ -78,7 +79,7 @@ class MenuQuitTest : public QObject {
         QTest::addColumn<QString>("opens");
         QTest::newRow("Escape") << int(Qt::Key_Escape) << "game";
         QTest::newRow("F4") << int(Qt::Key_F4) << "tips";
-        QTest::newRow("F5") << int(Qt::Key_F5) << "menu";
+        QTest::newRow("F5") << int(Qt::Key_F5) << "map";
         QTest::newRow("F9") << int(Qt::Key_F9) << "save";
         QTest::newRow("F10") << int(Qt::Key_F10) << "load";
         QTest::newRow("F12") << int(Qt::Key_F12) << "menu";
@@ -202,6 +203,7 @@ class MenuQuitTest : public QObject {
                        : QStringLiteral("load");
         }
         if (shell.menu()) return QStringLiteral("menu");
+        if (shell.map()) return QStringLiteral("map");
         if (shell.game() && shell.game()->isEnabled() && shell.game()->Timer1.isActive())
             return QStringLiteral("game");
         return QStringLiteral("nothing");
