@@ -12,41 +12,42 @@
 namespace marrowick::shell {
 namespace {
 
-// Room number to scene. The story's rooms may still move: change this table, not the
-// pictures. Rooms 0 and 1 have no picture.
+// Room number to scene: each scene is drawn for the room of that number in the game's
+// data (content/rooms.dat). If rooms move, move the rows with them. Room 0 is no room
+// and room 1 (in bed, before the game starts) has no picture.
 constexpr std::array<const char*, kLastRoomPicture + 1> kRoomScenes = {
     nullptr,            // 0
-    nullptr,            // 1: the title room
-    "village_square",   // 2
-    "village_street",   // 3
-    "church",           // 4
-    "inn",              // 5
-    "inn_parlour",      // 6
-    "cottage_kitchen",  // 7
-    "bedroom",          // 8
-    "cellar",           // 9
-    "shop",             // 10
-    "smithy",           // 11
-    "garden",           // 12
-    "cornfield",        // 13
-    "barn",             // 14
-    "windmill",         // 15
-    "river_bank",       // 16
-    "bridge",           // 17
-    "pond",             // 18
-    "forest_edge",      // 19
-    "deep_forest",      // 20
-    "clearing",         // 21
-    "hill_path",        // 22
-    "hilltop",          // 23
-    "cave_entrance",    // 24
-    "cave",             // 25
-    "graveyard",        // 26
-    "old_tower",        // 27
-    "market",           // 28
-    "pasture",          // 29
-    "crossroads",       // 30
-    "lake_shore",       // 31
+    nullptr,            // 1: in bed
+    "bedroom",          // 2
+    "living_room",      // 3
+    "kitchen",          // 4
+    "front_garden",     // 5
+    "country_lane",     // 6
+    "village_green",    // 7
+    "duck_pond",        // 8
+    "bakery",           // 9
+    "post_office",      // 10
+    "sleepy_fox",       // 11
+    "cellar",           // 12
+    "churchyard",       // 13
+    "church_inside",    // 14
+    "bell_tower",       // 15
+    "library",          // 16
+    "old_forge",        // 17
+    "river_bank",       // 18
+    "stone_bridge",     // 19
+    "water_mill",       // 20
+    "forest_edge",      // 21
+    "forest_path",      // 22
+    "old_oak",          // 23
+    "woodcutters_hut",  // 24
+    "cave_entrance",    // 25
+    "cave",             // 26
+    "lake_shore",       // 27
+    "island",           // 28
+    "farm_yard",        // 29
+    "barn",             // 30
+    "marrow_hill",      // 31
 };
 
 struct FigurineRow {

@@ -1,5 +1,9 @@
 // The program's pictures and cursors, and the one place where colours are converted.
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "shell/control.hpp"
@@ -38,6 +42,55 @@ class PicturesTest : public QObject {
         }
         QCOMPARE(seen.size(), kLastRoomPicture - kFirstRoomPicture + 1);
         for (int room : {0, 1, 32, -1}) QVERIFY(control.picRm(room, QSize(252, 189)).isNull());
+    }
+
+    // A room's scene covers its whole picture with a drawing (not one flat colour), no two
+    // rooms look the same, and the resources hold no scene that no room shows.
+    void roomPicturesAreDrawnAndDistinct() {
+        QList<QImage> images;
+        QStringList shown;
+        for (int room = kFirstRoomPicture; room <= kLastRoomPicture; ++room) {
+            const QString path = roomPicturePath(room);
+            const QImage image = renderPicture(path, QSize(120, 90), 1.0).toImage();
+            QVERIFY2(!image.isNull(), qPrintable(path));
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); y += 3)
+                for (int x = 0; x < image.width(); x += 3) {
+                    const QRgb pixel = image.pixel(x, y);
+                    QVERIFY2(
+                        qAlpha(pixel) == 255,
+                        qPrintable(
+                            QStringLiteral("%1 is see-through at %2,%3").arg(path).arg(x).arg(y)));
+                    colours.insert(pixel);
+                }
+            QVERIFY2(colours.size() >= 8, qPrintable(path));
+            for (qsizetype other = 0; other < images.size(); ++other)
+                QVERIFY2(image != images[other],
+                         qPrintable(QStringLiteral("room %1 looks like room %2")
+                                        .arg(room)
+                                        .arg(kFirstRoomPicture + other)));
+            images.append(image);
+            shown.append(QFileInfo(path).fileName());
+        }
+        QStringList files = QDir(QStringLiteral(":/art/rooms")).entryList(QDir::Files);
+        files.sort();
+        shown.sort();
+        QCOMPARE(files, shown);
+    }
+
+    // Qt's SVG reader skips what it cannot draw with only a warning: every picture of the
+    // program must be read without one.
+    void everyPictureIsReadWithoutWarnings() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QDirIterator it(QStringLiteral(":/art"), {QStringLiteral("*.svg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int pictures = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QVERIFY2(!renderPicture(path, QSize(64, 48), 1.0).isNull(), qPrintable(path));
+            ++pictures;
+        }
+        QVERIFY(pictures > kLastRoomPicture - kFirstRoomPicture);
     }
 
     void figurinesHaveTheirPlaces_data() {

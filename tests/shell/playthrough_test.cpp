@@ -1,0 +1,73 @@
+// The shipped game played to its end through the real game screen: every command of
+// the winning walkthrough typed into the command box, each quindle's picture shown
+// when it is found, and the end screen with the victory code at the end.
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+
+#include "shell/endscreen.hpp"
+#include "shell/figurine.hpp"
+#include "shell/frame.hpp"
+#include "shell/gamescreen.hpp"
+#include "shell/tips.hpp"
+#include "shell/shell.hpp"
+#include "support/temp_folder.hpp"
+#include "turn/game.hpp"
+
+using namespace marrowick;
+using namespace marrowick::shell;
+
+class PlaythroughTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theWinningWalkthroughEndsOnTheEndScreen() {
+        testing::TempFolder dir;
+        std::filesystem::copy(MARROWICK_GAME_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive);
+        Shell shell(dir.path(), true);
+        shell.frame()->resize(1024, 768);
+        shell.frame()->show();
+        GameEnvironment* screen = shell.createGame();
+        QVERIFY(screen);
+        QCOMPARE(int(screen->game().world.currentRoom), 1);
+        // The shipped settings show a tip at the start; the player closes it first.
+        QVERIFY(screen->game().world.showTipsAtStart);
+        QTRY_VERIFY(shell.tips());
+        QTest::keyClick(shell.tips(), Qt::Key_Escape);
+        QVERIFY(screen->isEnabled());
+
+        QSet<int> figurines;
+        int typed = 0;
+        for (const QString& command : walkthrough()) {
+            QVERIFY2(shell.game(), qPrintable("the game closed before: " + command));
+            QTest::keyClicks(screen->txtEnterCommand, command);
+            QTest::keyClick(screen->txtEnterCommand, Qt::Key_Return);
+            ++typed;
+            QTest::qWait(10);  // the figurine window opens from a 5 ms timer
+            if (FigurineWindow* figurine = shell.figurine())
+                figurines.insert(figurine->colourCode());
+            if (shell.endScreen()) break;
+        }
+        QCOMPARE(typed, walkthrough().size());
+        QCOMPARE(figurines, (QSet<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+        QTRY_VERIFY(shell.endScreen() && shell.endScreen()->isVisible());
+        QVERIFY(!shell.game());
+        QVERIFY(shell.endScreen()->rtbStory->toPlainText().trimmed().endsWith("KVZ38w702193D"));
+    }
+
+  private:
+    // The commands of the winning walkthrough, one a line after "> ".
+    static QStringList walkthrough() {
+        QFile file(QStringLiteral(MARROWICK_SOURCE_DIR "/tests/walkthrough/win.txt"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QStringList commands;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("> ")) commands << QString::fromUtf8(line.mid(2)).trimmed();
+        return commands;
+    }
+};
+
+QTEST_MAIN(PlaythroughTest)
+#include "playthrough_test.moc"
