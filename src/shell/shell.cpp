@@ -130,6 +130,9 @@ GameEnvironment* Shell::createGame() {
     game_->show();
     game_->raise();
     QPointer<GameEnvironment> created = game_;
+    // The keyboard starts in the command box; in the prologue the focus timer does
+    // not put it there, yet the first thing asked of the player is to type.
+    created->txtEnterCommand->setFocus();
     if (!created->stopped()) created->activate();
     created->runEngineRequests();
     return created;

@@ -68,6 +68,18 @@ class GameScreenTest : public QObject {
         }
     }
 
+    // The prologue asks the player to type at once, so the keyboard starts in the
+    // command box even where the focus timer leaves it alone.
+    void theCommandBoxHasTheKeyboardFromTheStart() {
+        fixture->game.folder.writeLines("Quindles/data/initial.dat",
+                                        shelltest::TestGame::savedGame({"Title", 0, 1, 0}));
+        GameEnvironment* game = fixture->shell->createGame();
+        QCOMPARE(int(game->game().world.currentRoom), 1);
+        QTRY_VERIFY(game->txtEnterCommand->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("get up"));
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("get up"));
+    }
+
     void tipsFromTheGameSayBackToGame() {
         GameEnvironment* game = fixture->shell->createGame();
         QTest::keyClick(game->txtEnterCommand, Qt::Key_F4);
