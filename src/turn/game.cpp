@@ -225,7 +225,16 @@ void Game::reloadNotes() {
 }
 
 void Game::log(std::string_view line) {
-    appendLine(folder.resolve(paths::log), line);
+    if (logPath_.empty() || logRoot_ != folder.root()) {
+        logPath_ = folder.resolve(paths::log);
+        logRoot_ = folder.root();
+    }
+    if (appendLine(logPath_, line)) return;
+    // The folders may have changed after all: find the log afresh, as a first line would.
+    std::filesystem::path fresh = folder.resolve(paths::log);
+    if (fresh == logPath_) return;
+    logPath_ = std::move(fresh);
+    appendLine(logPath_, line);
 }
 
 }  // namespace marrowick
