@@ -59,6 +59,7 @@ bool matchesCommand(const Game& game, const RuleLine& line, std::string_view low
 }
 
 std::optional<Text> ruleLineFault(const World& world, const RuleLine& line) {
+    if (!line.mayBeFaulty) return std::nullopt;
     if (line.hasConditions && line.conditionFault) return line.conditionFault;
     if (line.hasChanges)
         if (auto fault = changeListFault(world, line.changes)) return fault;

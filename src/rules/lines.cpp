@@ -1,6 +1,6 @@
 #include "rules/lines.hpp"
 
-#include "world/record.hpp"
+#include <algorithm>
 
 namespace marrowick::rules {
 namespace {
@@ -16,30 +16,52 @@ Wildcard wildcardWord(std::string_view word) {
     return Wildcard::none;
 }
 
-std::optional<Text> roomNumberFault(std::string_view line, std::string_view key) {
-    if (!hasKey(line, key)) return std::nullopt;
-    int room = numberValue(line, key);
+// The record searches of world/record.hpp on one line, made on a lower-cased copy so
+// that each is a plain search: keys are found where the case-blind search finds them,
+// and values are taken from the line as written.
+class LineKeys {
+  public:
+    explicit LineKeys(std::string_view line) : line_(line), lower_(toLower(line)) {}
+
+    // `key` is lower case.
+    bool has(std::string_view key) const { return lower_.find(key) != npos; }
+    std::string_view value(std::string_view key) const {
+        std::size_t p = lower_.find(key);
+        if (p == npos) return {};
+        std::size_t start = p + key.size();
+        std::size_t end = line_.find('/', start);
+        return line_.substr(start, end == npos ? npos : end - start);
+    }
+    std::int16_t number(std::string_view key) const { return leadingNumber(value(key)); }
+    std::optional<std::int16_t> numberIfAny(std::string_view key) const {
+        if (!has(key)) return std::nullopt;
+        return number(key);
+    }
+
+  private:
+    std::string_view line_;
+    Text lower_;
+};
+
+std::optional<Text> roomNumberFault(const LineKeys& keys, std::string_view key) {
+    if (!keys.has(key)) return std::nullopt;
+    int room = keys.number(key);
     if (room >= 0 && room <= kMaxVisitRoom) return std::nullopt;
     return "\"" + Text(key) + "\" names room " + std::to_string(room) +
            ", beyond the rooms whose visits are kept";
 }
 
-std::optional<Text> pronounFault(std::string_view line) {
-    if (!hasKey(line, "prn:")) return std::nullopt;
-    int item = numberValue(line, "prn:");
+std::optional<Text> pronounFault(const LineKeys& keys) {
+    if (!keys.has("prn:")) return std::nullopt;
+    int item = keys.number("prn:");
     if (item >= 0 && item <= kMaxItems) return std::nullopt;
     return "\"prn:\" names item " + std::to_string(item) + ", which cannot exist";
 }
 
-std::optional<std::int16_t> numberOf(std::string_view line, std::string_view key) {
-    if (!hasKey(line, key)) return std::nullopt;
-    return numberValue(line, key);
-}
-
 // The first of the four numbered flags ("at:1" to "at:4") found anywhere in the line.
-std::int16_t variant(std::string_view line, std::string_view prefix) {
+std::int16_t variant(const LineKeys& keys, std::string_view prefix) {
     for (int k = 1; k <= 4; ++k)
-        if (containsIgnoreCase(line, Text(prefix) + std::to_string(k))) return k;
+        if (keys.has(Text(prefix) + static_cast<char>('0' + k))) return k;
     return 0;
 }
 
@@ -54,36 +76,42 @@ RuleLine readRuleLine(std::string_view line) {
     r.firstObject = wildcardWord(slice(line, 3, 3));
     r.secondObject = wildcardWord(slice(line, 8, 3));
 
-    r.hasConditions = hasKey(line, "con:") && fieldValue(line, "con:") != "0";
+    const LineKeys keys(line);
+    r.hasConditions = keys.has("con:") && keys.value("con:") != "0";
     if (r.hasConditions) {
         Text fault;
         // The reading needs no world; any will do.
         static const World kNoWorld;
-        if (auto read = readConditions(kNoWorld, fieldValue(line, "con:"), fault))
+        if (auto read = readConditions(kNoWorld, keys.value("con:"), fault))
             r.conditions = std::move(*read);
         else
             r.conditionFault = fault;
     }
-    r.hasChanges = hasKey(line, "chg:");
-    if (r.hasChanges) r.changes = readChangeList(fieldValue(line, "chg:"));
-    r.visitOrPronounFault = roomNumberFault(line, "rbt:");
-    if (!r.visitOrPronounFault) r.visitOrPronounFault = roomNumberFault(line, "rbtx");
-    if (!r.visitOrPronounFault) r.visitOrPronounFault = pronounFault(line);
-    if (hasKey(line, "rbt:")) r.visitedRoom = numberValue(line, "rbt:");
-    if (hasKey(line, "rbtx")) r.unvisitedRoom = numberValue(line, "rbtx");
+    r.hasChanges = keys.has("chg:");
+    if (r.hasChanges) r.changes = readChangeList(keys.value("chg:"));
+    r.visitOrPronounFault = roomNumberFault(keys, "rbt:");
+    if (!r.visitOrPronounFault) r.visitOrPronounFault = roomNumberFault(keys, "rbtx");
+    if (!r.visitOrPronounFault) r.visitOrPronounFault = pronounFault(keys);
+    const bool movesPlayer = std::any_of(
+        r.changes.changes.begin(), r.changes.changes.end(),
+        [](const Change& c) { return c.target == kCurrentRoom || c.target == kPreviousRoom; });
+    r.mayBeFaulty = (r.hasConditions && r.conditionFault) ||
+                    (r.hasChanges && (r.changes.fault || movesPlayer)) || r.visitOrPronounFault;
+    if (keys.has("rbt:")) r.visitedRoom = keys.number("rbt:");
+    if (keys.has("rbtx")) r.unvisitedRoom = keys.number("rbtx");
 
-    r.text = fieldValue(line, "txt:");
-    r.addition = fieldValue(line, "ext:");
-    r.extra = fieldValue(line, "adt:");
-    r.roomTextVariant = variant(line, "at:");
-    r.exitsVariant = variant(line, "ae:");
-    r.moveTakeableTo = numberOf(line, "mit:");
-    r.moveAllTo = numberOf(line, "mal:");
-    r.scoreAdded = numberOf(line, "sco:");
-    r.result = hasKey(line, "ret:") ? fieldValue(line, "ret:") : Text("1");
-    r.setsPronouns = hasKey(line, "prn:");
+    r.text = keys.value("txt:");
+    r.addition = keys.value("ext:");
+    r.extra = keys.value("adt:");
+    r.roomTextVariant = variant(keys, "at:");
+    r.exitsVariant = variant(keys, "ae:");
+    r.moveTakeableTo = keys.numberIfAny("mit:");
+    r.moveAllTo = keys.numberIfAny("mal:");
+    r.scoreAdded = keys.numberIfAny("sco:");
+    r.result = keys.has("ret:") ? Text(keys.value("ret:")) : Text("1");
+    r.setsPronouns = keys.has("prn:");
     if (r.setsPronouns) {
-        Text value = fieldValue(line, "prn:");
+        std::string_view value = keys.value("prn:");
         r.pronounsWhileCommandsWait = value.starts_with('+');
         r.pronounItem = leadingNumber(value);
     }

@@ -32,6 +32,8 @@ struct RuleLine {
     ChangeList changes;
     // The first fault of "rbt:", "rbtx" and "prn:", checked in that order.
     std::optional<Text> visitOrPronounFault;
+    // False when no world can make the line faulty, which spares the passes the check.
+    bool mayBeFaulty = true;
     std::optional<int> visitedRoom;    // "rbt:"
     std::optional<int> unvisitedRoom;  // "rbtx"
 

@@ -20,6 +20,11 @@ void reportSkipped(Game& game, std::string_view file, int index, const Text& rul
 
 }  // namespace
 
+void readRuleTables(const World& world) {
+    ruleTable(world.commandRules);
+    ruleTable(world.beforeRules);
+}
+
 const Text* findCommandRule(Game& game) {
     const World& w = game.world;
     const RuleTable& table = ruleTable(w.commandRules);

@@ -1,5 +1,6 @@
 #include "turn/game.hpp"
 
+#include "rules/rules.hpp"
 #include "saves/savedgame.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
@@ -17,6 +18,7 @@ void Game::reportFaults(const FaultList& faults) {
 void Game::setUp(bool loadingSavedGame) {
     FaultList faults;
     world.loadTables(folder, faults);
+    readRuleTables(world);
     const std::int16_t itemsRead = world.itemCount;
     const std::int16_t roomsRead = world.roomCount;
 
