@@ -78,28 +78,21 @@ class NounMatcher {
 }  // namespace
 
 bool Parser::findBase(std::string_view word, std::string_view sectionMark, Text& base) {
-    Text currentBase;
-    for (int e = 0; e <= wordListEnd; ++e) {
+    // The first line of the word in a section of the class, as a scan from the top
+    // finds it; section marks themselves are never words here.
+    const Text carried = currentClass_;
+    for (int e : wordLines(word)) {
         const Text& entry = wordList[e];
-        if (!entry.empty() && entry.front() == '*') {
-            currentClass_ = entry;
-            currentBase.clear();
-            continue;
-        }
-        if (!equalsIgnoreCase(currentClass_, sectionMark)) continue;
-        if (!entry.empty() && entry.front() == '+') {
-            if (equalsIgnoreCase(word, std::string_view(entry).substr(1))) {
-                base = currentBase;
-                return true;
-            }
-            continue;
-        }
-        currentBase = entry;
-        if (equalsIgnoreCase(word, entry)) {
-            base = currentBase;
-            return true;
-        }
+        if (!entry.empty() && entry.front() == '*') continue;
+        const Text& lineClass = classOfLine(e, carried);
+        if (!equalsIgnoreCase(lineClass, sectionMark)) continue;
+        currentClass_ = lineClass;
+        const bool furtherForm = !entry.empty() && entry.front() == '+';
+        const int baseLine = furtherForm ? wordIndex_.base[e] : e;
+        base = baseLine < 0 ? Text() : wordList[baseLine];
+        return true;
     }
+    if (wordIndex_.lastSection >= 0) currentClass_ = wordList[wordIndex_.lastSection];
     base.clear();
     return false;
 }

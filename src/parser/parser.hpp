@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "world/files.hpp"
@@ -34,7 +35,8 @@ class Parser {
     void extractDirectSpeech();
     void splitLine();
 
-    // --- Lexicon and tagging
+    // --- Lexicon and tagging. The lists are filled by loadWordLists only, which also
+    // indexes the word list for the look-ups of every command.
     std::array<Text, kListLines> wordList;
     std::array<Text, kListLines> verbList;
     int wordListEnd = -1;  // slot of "*end" in wordList, -1 before loading
@@ -127,6 +129,20 @@ class Parser {
     bool findBase(std::string_view word, std::string_view sectionMark, Text& base);
     bool resolvePronoun(int k);
     void decidePlace(int k);
+
+    // The word list by lower-cased entry text (a further form without its "+"), so that
+    // a look-up finds the lines a scan of the whole list would stop at, in list order.
+    struct WordIndex {
+        std::unordered_map<Text, std::vector<int>> lines;
+        std::vector<int> section;  // per line: the last section mark up to it, -1 for none
+        std::vector<int> base;     // per line: the last base line of its section before it
+        int lastSection = -1;
+    };
+    WordIndex wordIndex_;
+    void indexWordList();
+    const std::vector<int>& wordLines(std::string_view word) const;
+    // The class that a scan that began with `carried` has at line e.
+    const Text& classOfLine(int e, const Text& carried) const;
 
     // The class of the list section being scanned; it carries over from one scan to the
     // next, as the scans share it.
