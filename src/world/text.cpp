@@ -101,8 +101,17 @@ bool endsWithIgnoreCase(std::string_view s, std::string_view suffix) {
 
 std::size_t findIgnoreCase(std::string_view haystack, std::string_view needle, std::size_t from) {
     if (needle.size() > haystack.size()) return npos;
-    for (std::size_t i = from; i + needle.size() <= haystack.size(); ++i) {
-        std::size_t k = 0;
+    if (needle.empty()) return from <= haystack.size() ? from : npos;
+    // Records are searched for their keys all the time: the first character is tested
+    // in both its cases (no small letter of the code page has two capitals) before the
+    // rest is compared.
+    const char small = toLowerChar(needle[0]);
+    const char capital = toUpperChar(small);
+    const std::size_t last = haystack.size() - needle.size();
+    for (std::size_t i = from; i <= last; ++i) {
+        const char c = haystack[i];
+        if (c != small && c != capital) continue;
+        std::size_t k = 1;
         while (k < needle.size() && toLowerChar(haystack[i + k]) == toLowerChar(needle[k])) ++k;
         if (k == needle.size()) return i;
     }
