@@ -151,6 +151,12 @@ class Parser {
     std::vector<bool> candidateValid_;
     std::vector<int> matchedItems_;
 
+    // otherword.dat is read at every command nothing answered, but found in the game
+    // folder once: its entries do not change under a running game, and finding a
+    // missing file means a directory scan that costs more than the whole turn.
+    std::filesystem::path otherWordsPath_;
+    std::filesystem::path otherWordsRoot_;
+
     World& world_;
     const GameFolder& folder_;
 };

@@ -45,10 +45,13 @@ bool wildcardAccepts(const World& w, Wildcard word, int item, bool anyNeedsItem)
 namespace rules {
 
 bool matchesCommand(const Game& game, const RuleLine& line, std::string_view lowerCommandCode) {
-    const Parser& p = game.parser;
     for (const Text& code : line.codes)
         if (code == lowerCommandCode) return true;
+    return wildcardsAccept(game, line);
+}
 
+bool wildcardsAccept(const Game& game, const RuleLine& line) {
+    const Parser& p = game.parser;
     if (line.wildcardVerb != p.verbCode) return false;
     const World& w = game.world;
     // The second object's word, where there is one, decides alone; "any" there still

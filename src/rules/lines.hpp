@@ -67,6 +67,8 @@ const RuleTable& ruleTable(const TableLines& table);
 
 // ---- The pieces of the passes on a line read (see rules.hpp for the rules).
 bool matchesCommand(const Game& game, const RuleLine& line, std::string_view lowerCommandCode);
+// The wildcard half of matchesCommand, for a line none of whose codes is the command's.
+bool wildcardsAccept(const Game& game, const RuleLine& line);
 std::optional<Text> ruleLineFault(const World& world, const RuleLine& line);
 bool evaluateConditions(Game& game, const RuleLine& line);
 bool visitTestsHold(const World& world, const RuleLine& line);

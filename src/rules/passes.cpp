@@ -42,20 +42,25 @@ const Text* findCommandRule(Game& game) {
     std::size_t b = 0;
     while (a < listed.size() || b < wild.size()) {
         int i;
+        // A rule listing the code matches; one that only has wildcards of the verb
+        // matches when they accept the objects.
+        bool matches = true;
         if (b == wild.size() || (a < listed.size() && listed[a] <= wild[b])) {
             i = listed[a++];
             if (b < wild.size() && wild[b] == i) ++b;
         } else {
             i = wild[b++];
+            matches = wildcardsAccept(game, table.lines[i]);
         }
         if (i >= count) break;
+        if (!matches) continue;
         const RuleLine& line = table.lines[i];
         const Text& rule = w.commandRules[i];
-        if (!matchesCommand(game, line, code)) continue;
-        if (auto fault = ruleLineFault(w, line)) {
-            reportSkipped(game, paths::commands, i, rule, *fault);
-            continue;
-        }
+        if (line.mayBeFaulty)
+            if (auto fault = ruleLineFault(w, line)) {
+                reportSkipped(game, paths::commands, i, rule, *fault);
+                continue;
+            }
         if (!evaluateConditions(game, line)) continue;
         if (!game.parser.checkRuleCode(rule)) continue;
         if (!visitTestsHold(w, line)) continue;
@@ -71,10 +76,11 @@ void runPerTurnRules(Game& game) {
     bool figurineAsked = false;
     for (int i = 0; i < count && !game.gameEnded; ++i) {
         const RuleLine& line = table.lines[i];
-        if (auto fault = ruleLineFault(w, line)) {
-            reportSkipped(game, paths::beforecom, i, w.beforeRules[i], *fault);
-            continue;
-        }
+        if (line.mayBeFaulty)
+            if (auto fault = ruleLineFault(w, line)) {
+                reportSkipped(game, paths::beforecom, i, w.beforeRules[i], *fault);
+                continue;
+            }
         if (!evaluateConditions(game, line) || !visitTestsHold(w, line)) continue;
         if (applyPerTurnRule(game, line)) figurineAsked = true;
     }
