@@ -68,6 +68,39 @@ void Parser::loadWordLists(FaultList& faults) {
     };
     load(paths::wordList, wordList, wordListEnd);
     load(paths::verbList, verbList, verbListEnd);
+    indexWordList();
+}
+
+void Parser::indexWordList() {
+    WordIndex index;
+    int section = -1;
+    int base = -1;
+    for (int e = 0; e <= wordListEnd; ++e) {
+        const Text& entry = wordList[e];
+        const bool mark = !entry.empty() && entry.front() == '*';
+        if (mark) {
+            section = e;
+            base = -1;
+        }
+        index.section.push_back(section);
+        index.base.push_back(base);
+        if (!mark && (entry.empty() || entry.front() != '+')) base = e;
+        std::vector<int>& lines = index.lines[toLower(entryText(entry))];
+        lines.push_back(e);
+    }
+    index.lastSection = section;
+    wordIndex_ = std::move(index);
+}
+
+const std::vector<int>& Parser::wordLines(std::string_view word) const {
+    static const std::vector<int> kNone;
+    auto found = wordIndex_.lines.find(toLower(word));
+    return found == wordIndex_.lines.end() ? kNone : found->second;
+}
+
+const Text& Parser::classOfLine(int e, const Text& carried) const {
+    const int section = wordIndex_.section[e];
+    return section < 0 ? carried : wordList[section];
 }
 
 const Text& Parser::classAt(int slot) const {
@@ -83,11 +116,17 @@ void Parser::addClass(int slot) {
 
 void Parser::lookUpExactly() {
     for (int i = 0; i <= lastWordIndex; ++i) {
-        for (int e = 0; e <= wordListEnd; ++e) {
-            const Text& entry = wordList[e];
-            if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
-            if (equalsIgnoreCase(lineWords[i], entryText(entry))) addClass(i);
+        // Each word's scan runs through the whole list: the lines it matches take the
+        // class of their section, and the scan ends in the last section.
+        const Text carried = currentClass_;
+        for (int e : wordLines(lineWords[i])) {
+            currentClass_ = classOfLine(e, carried);
+            addClass(i);
         }
+        if (wordIndex_.lastSection >= 0)
+            currentClass_ = wordList[wordIndex_.lastSection];
+        else
+            currentClass_ = carried;
         if (lineClasses[i].empty()) lineClasses[i] = "???";
     }
 }

@@ -1,6 +1,7 @@
 // Object phrases of the first clause and the items they mean.
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "parser/marks.hpp"
 #include "parser/parser.hpp"
@@ -24,31 +25,74 @@ bool callsItemBy(std::string_view record, std::string_view base) {
     return containsIgnoreCase(record, key + "/") || containsIgnoreCase(record, key + ":");
 }
 
+bool endsAName(char c) {
+    return c == '/' || c == ':';
+}
+
+// The items each noun calls, lower-cased, in item order. A record calls an item by a
+// base when "nou=", the base and "/" or ":" stand in it, so the text after every
+// "nou=" up to the next "/" or ":" is such a noun; a base holding one of those two
+// characters is the only kind this cannot answer for.
+using NounIndex = std::unordered_map<Text, std::vector<int>>;
+
+NounIndex indexNouns(const std::vector<Text>& records) {
+    NounIndex index;
+    for (int item = 1; item < static_cast<int>(records.size()); ++item) {
+        const Text record = toLower(records[item]);
+        for (std::size_t at = record.find("nou="); at != npos; at = record.find("nou=", at + 1)) {
+            const std::size_t start = at + 4;
+            std::size_t end = start;
+            while (end < record.size() && !endsAName(record[end])) ++end;
+            if (end == record.size()) continue;
+            std::vector<int>& items = index[record.substr(start, end - start)];
+            if (items.empty() || items.back() != item) items.push_back(item);
+        }
+    }
+    return index;
+}
+
+// Whether the base names the item, from the index where it can answer.
+class NounMatcher {
+  public:
+    NounMatcher(const NounIndex& index, const Text& base) : base_(base) {
+        scan_ = std::any_of(base.begin(), base.end(), endsAName);
+        if (scan_) return;
+        auto found = index.find(toLower(base));
+        if (found != index.end()) items_ = &found->second;
+    }
+    // Items are asked in rising order.
+    bool calls(int item, const Text& record) {
+        if (scan_) return callsItemBy(record, base_);
+        if (!items_) return false;
+        while (next_ < items_->size() && (*items_)[next_] < item) ++next_;
+        return next_ < items_->size() && (*items_)[next_] == item;
+    }
+
+  private:
+    const Text& base_;
+    bool scan_ = false;
+    const std::vector<int>* items_ = nullptr;
+    std::size_t next_ = 0;
+};
+
 }  // namespace
 
 bool Parser::findBase(std::string_view word, std::string_view sectionMark, Text& base) {
-    Text currentBase;
-    for (int e = 0; e <= wordListEnd; ++e) {
+    // The first line of the word in a section of the class, as a scan from the top
+    // finds it; section marks themselves are never words here.
+    const Text carried = currentClass_;
+    for (int e : wordLines(word)) {
         const Text& entry = wordList[e];
-        if (!entry.empty() && entry.front() == '*') {
-            currentClass_ = entry;
-            currentBase.clear();
-            continue;
-        }
-        if (!equalsIgnoreCase(currentClass_, sectionMark)) continue;
-        if (!entry.empty() && entry.front() == '+') {
-            if (equalsIgnoreCase(word, std::string_view(entry).substr(1))) {
-                base = currentBase;
-                return true;
-            }
-            continue;
-        }
-        currentBase = entry;
-        if (equalsIgnoreCase(word, entry)) {
-            base = currentBase;
-            return true;
-        }
+        if (!entry.empty() && entry.front() == '*') continue;
+        const Text& lineClass = classOfLine(e, carried);
+        if (!equalsIgnoreCase(lineClass, sectionMark)) continue;
+        currentClass_ = lineClass;
+        const bool furtherForm = !entry.empty() && entry.front() == '+';
+        const int baseLine = furtherForm ? wordIndex_.base[e] : e;
+        base = baseLine < 0 ? Text() : wordList[baseLine];
+        return true;
     }
+    if (wordIndex_.lastSection >= 0) currentClass_ = wordList[wordIndex_.lastSection];
     base.clear();
     return false;
 }
@@ -260,10 +304,13 @@ void Parser::resolveObjects() {
             continue;
         }
 
+        const NounIndex& nouns = world_.itemRecords.derived<NounIndex>(indexNouns);
+        std::vector<NounMatcher> matchers;
+        for (const Text& base : bases) matchers.emplace_back(nouns, base);
         for (int item = 1; item <= items; ++item) {
-            for (const Text& base : bases) {
+            for (NounMatcher& matcher : matchers) {
                 if (static_cast<int>(candidateItems_.size()) == kMaxCandidates) break;
-                if (callsItemBy(world_.itemRecord(item), base)) {
+                if (matcher.calls(item, world_.itemRecord(item))) {
                     candidateItems_.push_back(item);
                     candidateValid_.push_back(true);
                 }

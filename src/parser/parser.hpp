@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "world/files.hpp"
@@ -34,7 +35,8 @@ class Parser {
     void extractDirectSpeech();
     void splitLine();
 
-    // --- Lexicon and tagging
+    // --- Lexicon and tagging. The lists are filled by loadWordLists only, which also
+    // indexes the word list for the look-ups of every command.
     std::array<Text, kListLines> wordList;
     std::array<Text, kListLines> verbList;
     int wordListEnd = -1;  // slot of "*end" in wordList, -1 before loading
@@ -128,12 +130,32 @@ class Parser {
     bool resolvePronoun(int k);
     void decidePlace(int k);
 
+    // The word list by lower-cased entry text (a further form without its "+"), so that
+    // a look-up finds the lines a scan of the whole list would stop at, in list order.
+    struct WordIndex {
+        std::unordered_map<Text, std::vector<int>> lines;
+        std::vector<int> section;  // per line: the last section mark up to it, -1 for none
+        std::vector<int> base;     // per line: the last base line of its section before it
+        int lastSection = -1;
+    };
+    WordIndex wordIndex_;
+    void indexWordList();
+    const std::vector<int>& wordLines(std::string_view word) const;
+    // The class that a scan that began with `carried` has at line e.
+    const Text& classOfLine(int e, const Text& carried) const;
+
     // The class of the list section being scanned; it carries over from one scan to the
     // next, as the scans share it.
     Text currentClass_;
     std::vector<int> candidateItems_;
     std::vector<bool> candidateValid_;
     std::vector<int> matchedItems_;
+
+    // otherword.dat is read at every command nothing answered, but found in the game
+    // folder once: its entries do not change under a running game, and finding a
+    // missing file means a directory scan that costs more than the whole turn.
+    std::filesystem::path otherWordsPath_;
+    std::filesystem::path otherWordsRoot_;
 
     World& world_;
     const GameFolder& folder_;

@@ -47,7 +47,11 @@ void stripArticle(Text& phrase) {
 
 void Parser::replyToUnhandledCommand(Text& answer) {
     bool scenery = false;
-    if (auto content = readWholeFile(folder_.resolve(paths::otherWords))) {
+    if (otherWordsPath_.empty() || otherWordsRoot_ != folder_.root()) {
+        otherWordsPath_ = folder_.resolve(paths::otherWords);
+        otherWordsRoot_ = folder_.root();
+    }
+    if (auto content = readWholeFile(otherWordsPath_)) {
         forEachListedWord(*content, [&](const Text& word) {
             for (int n = 1; n <= nounCount && n <= 2; ++n)
                 if (equalsIgnoreCase(word, nounWords[n])) scenery = true;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "actions/actions.hpp"
-#include "rules/language.hpp"
+#include "rules/lines.hpp"
 #include "rules/rules.hpp"
 #include "world/record.hpp"
 
@@ -14,25 +14,23 @@ namespace {
 enum class RuleKind { command, perTurn };
 
 // "mit:" moves what can be taken, "mal:" everything, out of the current room.
-void moveItems(World& w, std::string_view rule) {
-    for (std::string_view key : {"mit:", "mal:"}) {
-        if (!hasKey(rule, key)) continue;
-        std::int16_t to = numberValue(rule, key);
-        bool takeableOnly = key == "mit:";
+void moveItems(World& w, const RuleLine& line) {
+    for (bool takeableOnly : {true, false}) {
+        const auto& to = takeableOnly ? line.moveTakeableTo : line.moveAllTo;
+        if (!to) continue;
         for (int n = 1; n <= std::min<int>(w.itemCount, kMaxItems); ++n)
             if (w.itemLocation[n] == w.currentRoom &&
                 (!takeableOnly || hasFlag(w.itemRecord(n), "get:1")))
-                w.itemLocation[n] = to;
+                w.itemLocation[n] = *to;
     }
 }
 
-void applyChanges(Game& game, std::string_view rule, RuleKind kind) {
-    if (!hasKey(rule, "chg:")) return;
-    Text fault;
-    auto changes = readChanges(game.world, fieldValue(rule, "chg:"), fault);
-    if (!changes) return;  // the passes never hand over such a line
+void applyChanges(Game& game, const RuleLine& line, RuleKind kind) {
+    if (!line.hasChanges) return;
+    // The passes never hand over a line with a fault.
+    if (changeListFault(game.world, line.changes)) return;
     World& w = game.world;
-    for (const Change& c : *changes) {
+    for (const Change& c : line.changes.changes) {
         auto number = static_cast<std::int16_t>(c.number);
         if (c.target == kCurrentRoom) {
             w.previousRoom = w.currentRoom;
@@ -54,63 +52,57 @@ void applyChanges(Game& game, std::string_view rule, RuleKind kind) {
     }
 }
 
-void addScore(World& w, std::string_view rule) {
-    if (!hasKey(rule, "sco:")) return;
+void addScore(World& w, const RuleLine& line) {
+    if (!line.scoreAdded) return;
     // The score is 16-bit; it stops at the bounds instead of wrapping round.
-    int sum = w.score + numberValue(rule, "sco:");
+    int sum = w.score + *line.scoreAdded;
     w.score = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
 }
 
-Text resultCode(World& w, std::string_view rule) {
-    w.ruleResult = hasKey(rule, "ret:") ? fieldValue(rule, "ret:") : Text("1");
+const Text& resultCode(World& w, const RuleLine& line) {
+    w.ruleResult = line.result;
     return w.ruleResult;
 }
 
-void setPronouns(Game& game, std::string_view rule) {
-    if (!hasKey(rule, "prn:")) return;
-    Text value = fieldValue(rule, "prn:");
+void setPronouns(Game& game, const RuleLine& line) {
+    if (!line.setsPronouns) return;
     // Without "+" a rule leaves "it" alone while the rest of the typed line still waits.
-    if (!value.starts_with('+') && !game.parser.pendingCommand.empty()) return;
-    int item = leadingNumber(value);
-    if (item < 0 || item > kMaxItems) return;
-    game.parser.pronounItems[1] = item;
-    game.parser.pronounItems[2] = item;
+    if (!line.pronounsWhileCommandsWait && !game.parser.pendingCommand.empty()) return;
+    if (line.pronounItem < 0 || line.pronounItem > kMaxItems) return;
+    game.parser.pronounItems[1] = line.pronounItem;
+    game.parser.pronounItems[2] = line.pronounItem;
 }
 
 }  // namespace
 
-void applyCommandRule(Game& game, const Text& rule) {
-    game.answer = fieldValue(rule, "txt:");
-    moveItems(game.world, rule);
-    applyChanges(game, rule, RuleKind::command);
-    addScore(game.world, rule);
-    Text result = resultCode(game.world, rule);
+namespace rules {
+
+void applyCommandRule(Game& game, const RuleLine& line) {
+    game.answer = line.text;
+    moveItems(game.world, line);
+    applyChanges(game, line, RuleKind::command);
+    addScore(game.world, line);
+    Text result = resultCode(game.world, line);
     if (result == "3") game.endGame();
     // After the changes, so that the count includes the figurine just put in place.
     if (result == "5") countFigurines(game);
-    setPronouns(game, rule);
+    setPronouns(game, line);
 }
 
-bool applyPerTurnRule(Game& game, const Text& rule) {
+bool applyPerTurnRule(Game& game, const RuleLine& line) {
     World& w = game.world;
-    Text text = fieldValue(rule, "txt:");
-    if (!text.empty()) game.appendToLastAnswer(text);
+    if (!line.text.empty()) game.appendToLastAnswer(line.text);
 
-    auto variant = [&](std::string_view prefix) -> std::int16_t {
-        for (int k = 1; k <= 4; ++k)
-            if (containsIgnoreCase(rule, Text(prefix) + std::to_string(k))) return k;
-        return 0;
-    };
-    w.roomTextVariant = variant("at:");
-    w.exitsVariant = variant("ae:");
-    w.descriptionAddition += fieldValue(rule, "ext:");
-    w.descriptionExtra += fieldValue(rule, "adt:");
+    w.roomTextVariant = line.roomTextVariant;
+    w.exitsVariant = line.exitsVariant;
+    w.descriptionAddition += line.addition;
+    w.descriptionExtra += line.extra;
 
-    moveItems(w, rule);
-    applyChanges(game, rule, RuleKind::perTurn);
-    addScore(w, rule);
+    moveItems(w, line);
+    applyChanges(game, line, RuleKind::perTurn);
+    addScore(w, line);
 
-    Text result = resultCode(w, rule);
+    Text result = resultCode(w, line);
     bool figurine = false;
     if (result == "3") {
         game.endGame();
@@ -118,8 +110,18 @@ bool applyPerTurnRule(Game& game, const Text& rule) {
         game.figurineColour = leadingNumber(result);
         figurine = true;
     }
-    if (!game.gameEnded) setPronouns(game, rule);
+    if (!game.gameEnded) setPronouns(game, line);
     return figurine;
+}
+
+}  // namespace rules
+
+void applyCommandRule(Game& game, const Text& rule) {
+    rules::applyCommandRule(game, readRuleLine(rule));
+}
+
+bool applyPerTurnRule(Game& game, const Text& rule) {
+    return rules::applyPerTurnRule(game, readRuleLine(rule));
 }
 
 }  // namespace marrowick

@@ -66,32 +66,31 @@ std::optional<std::vector<Comparison>> readConditions(const World&, std::string_
     return result;
 }
 
-std::optional<std::vector<Change>> readChanges(const World& world, std::string_view list,
-                                               Text& fault) {
+ChangeList readChangeList(std::string_view list) {
+    ChangeList result;
     if (list.empty()) {
-        fault = "the change list is empty";
-        return std::nullopt;
+        result.fault = "the change list is empty";
+        return result;
     }
-    std::vector<Change> result;
     for (std::string_view text : splitAtColons(list)) {
         std::size_t eq = text.find('=');
         if (eq == npos) {
-            fault = "the change " + quoted(text) + " has no \"=\"";
-            return std::nullopt;
+            result.fault = "the change " + quoted(text) + " has no \"=\"";
+            return result;
         }
         Change c;
         c.target = leadingNumber(text.substr(0, eq));
         std::string_view value = text.substr(eq + 1);
         if (c.target < kPreviousRoom || c.target > kMaxItems) {
-            fault = "the change " + quoted(text) + " sets " + std::to_string(c.target) +
-                    ", which is neither an item nor a room value";
-            return std::nullopt;
+            result.fault = "the change " + quoted(text) + " sets " + std::to_string(c.target) +
+                           ", which is neither an item nor a room value";
+            return result;
         }
         auto word = operandWord(value);
         if (word && !isItemTarget(c.target)) {
-            fault = "the change " + quoted(text) + " uses " + quoted(value) +
-                    " with a target that is not an item";
-            return std::nullopt;
+            result.fault = "the change " + quoted(text) + " uses " + quoted(value) +
+                           " with a target that is not an item";
+            return result;
         }
         if (word && *word != Operand::hands) {
             c.value = *word;
@@ -99,20 +98,37 @@ std::optional<std::vector<Change>> readChanges(const World& world, std::string_v
             // "in" is no change word; like any other text it reads as the number 0, carried.
             c.number = leadingNumber(value);
         }
-        // The rooms the player can be moved to, or come from, must be rooms of the game.
-        if (c.target == kCurrentRoom && !world.isRoom(c.number)) {
-            fault = "the change " + quoted(text) + " moves the player to room " +
-                    std::to_string(c.number) + ", which does not exist";
-            return std::nullopt;
-        }
-        if (c.target == kPreviousRoom && c.number != 0 && !world.isRoom(c.number)) {
-            fault = "the change " + quoted(text) + " sets the previous room to " +
-                    std::to_string(c.number) + ", which does not exist";
-            return std::nullopt;
-        }
-        result.push_back(c);
+        result.changes.push_back(c);
+        result.texts.emplace_back(text);
     }
     return result;
+}
+
+std::optional<Text> changeListFault(const World& world, const ChangeList& list) {
+    // The changes before the first fault are reached, in their order, before it.
+    for (std::size_t i = 0; i < list.changes.size(); ++i) {
+        const Change& c = list.changes[i];
+        // The rooms the player can be moved to, or come from, must be rooms of the game.
+        if (c.target == kCurrentRoom && !world.isRoom(c.number))
+            return "the change " + quoted(std::string_view(list.texts[i])) +
+                   " moves the player to room " + std::to_string(c.number) +
+                   ", which does not exist";
+        if (c.target == kPreviousRoom && c.number != 0 && !world.isRoom(c.number))
+            return "the change " + quoted(std::string_view(list.texts[i])) +
+                   " sets the previous room to " + std::to_string(c.number) +
+                   ", which does not exist";
+    }
+    return list.fault;
+}
+
+std::optional<std::vector<Change>> readChanges(const World& world, std::string_view list,
+                                               Text& fault) {
+    ChangeList read = readChangeList(list);
+    if (auto f = changeListFault(world, read)) {
+        fault = *f;
+        return std::nullopt;
+    }
+    return std::move(read.changes);
 }
 
 }  // namespace marrowick::rules

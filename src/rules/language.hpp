@@ -34,6 +34,18 @@ struct Change {
     int number = 0;
 };
 
+// A change list as far as it can be read without the world: the changes before the
+// first fault, the text of each (for the messages), and that fault. Whether the rooms
+// a change names exist is asked of the world when the line is reached.
+struct ChangeList {
+    std::vector<Change> changes;
+    std::vector<Text> texts;
+    std::optional<Text> fault;
+};
+ChangeList readChangeList(std::string_view list);
+// The first fault of the list in the world as it stands, nullopt for a sound list.
+std::optional<Text> changeListFault(const World& world, const ChangeList& list);
+
 // nullopt and a message in `fault` when the list lies outside the language.
 std::optional<std::vector<Comparison>> readConditions(const World& world, std::string_view list,
                                                       Text& fault);

@@ -1,8 +1,12 @@
 #include <algorithm>
 
+#include "rules/lines.hpp"
 #include "rules/rules.hpp"
 
 namespace marrowick {
+
+using namespace rules;
+
 namespace {
 
 void reportSkipped(Game& game, std::string_view file, int index, const Text& rule,
@@ -16,19 +20,50 @@ void reportSkipped(Game& game, std::string_view file, int index, const Text& rul
 
 }  // namespace
 
+void readRuleTables(const World& world) {
+    ruleTable(world.commandRules);
+    ruleTable(world.beforeRules);
+}
+
 const Text* findCommandRule(Game& game) {
     const World& w = game.world;
+    const RuleTable& table = ruleTable(w.commandRules);
     int count = std::min<int>(w.commandRuleCount, static_cast<int>(w.commandRules.size()));
-    for (int i = 0; i < count; ++i) {
-        const Text& rule = w.commandRules[i];
-        if (!matchesCommand(game, rule)) continue;
-        if (auto fault = ruleLineFault(w, rule)) {
-            reportSkipped(game, paths::commands, i, rule, *fault);
-            continue;
+    const Text code = toLower(game.parser.commandCode);
+
+    // Only rules that list the command's code or have wildcards of its verb can match;
+    // they are tried in file order, as a scan of every line would reach them.
+    static const std::vector<int> kNone;
+    auto byCode = table.byCode.find(code);
+    auto byVerb = table.byWildcardVerb.find(game.parser.verbCode);
+    const std::vector<int>& listed = byCode == table.byCode.end() ? kNone : byCode->second;
+    const std::vector<int>& wild = byVerb == table.byWildcardVerb.end() ? kNone : byVerb->second;
+    std::size_t a = 0;
+    std::size_t b = 0;
+    while (a < listed.size() || b < wild.size()) {
+        int i;
+        // A rule listing the code matches; one that only has wildcards of the verb
+        // matches when they accept the objects.
+        bool matches = true;
+        if (b == wild.size() || (a < listed.size() && listed[a] <= wild[b])) {
+            i = listed[a++];
+            if (b < wild.size() && wild[b] == i) ++b;
+        } else {
+            i = wild[b++];
+            matches = wildcardsAccept(game, table.lines[i]);
         }
-        if (!evaluateConditions(game, rule)) continue;
+        if (i >= count) break;
+        if (!matches) continue;
+        const RuleLine& line = table.lines[i];
+        const Text& rule = w.commandRules[i];
+        if (line.mayBeFaulty)
+            if (auto fault = ruleLineFault(w, line)) {
+                reportSkipped(game, paths::commands, i, rule, *fault);
+                continue;
+            }
+        if (!evaluateConditions(game, line)) continue;
         if (!game.parser.checkRuleCode(rule)) continue;
-        if (!visitTestsHold(w, rule)) continue;
+        if (!visitTestsHold(w, line)) continue;
         return &rule;
     }
     return nullptr;
@@ -36,16 +71,18 @@ const Text* findCommandRule(Game& game) {
 
 void runPerTurnRules(Game& game) {
     const World& w = game.world;
+    const RuleTable& table = ruleTable(w.beforeRules);
     int count = std::min<int>(w.beforeRuleCount, static_cast<int>(w.beforeRules.size()));
     bool figurineAsked = false;
     for (int i = 0; i < count && !game.gameEnded; ++i) {
-        const Text& rule = w.beforeRules[i];
-        if (auto fault = ruleLineFault(w, rule)) {
-            reportSkipped(game, paths::beforecom, i, rule, *fault);
-            continue;
-        }
-        if (!evaluateConditions(game, rule) || !visitTestsHold(w, rule)) continue;
-        if (applyPerTurnRule(game, rule)) figurineAsked = true;
+        const RuleLine& line = table.lines[i];
+        if (line.mayBeFaulty)
+            if (auto fault = ruleLineFault(w, line)) {
+                reportSkipped(game, paths::beforecom, i, w.beforeRules[i], *fault);
+                continue;
+            }
+        if (!evaluateConditions(game, line) || !visitTestsHold(w, line)) continue;
+        if (applyPerTurnRule(game, line)) figurineAsked = true;
     }
     // Shown once, after the pass, in the colour of the last rule that asked; a game that
     // has ended has no screen left to show it on.

@@ -7,6 +7,10 @@
 
 namespace marrowick {
 
+// Reads both rule tables, so that the first command does not wait for it; the passes
+// read a table on first use after it changed in any case.
+void readRuleTables(const World& world);
+
 // The first command rule that answers the current command, or nullptr.
 const Text* findCommandRule(Game& game);
 // The effects of a command rule; its text becomes game.answer.

@@ -1,5 +1,6 @@
 #include "turn/game.hpp"
 
+#include "rules/rules.hpp"
 #include "saves/savedgame.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
@@ -17,6 +18,7 @@ void Game::reportFaults(const FaultList& faults) {
 void Game::setUp(bool loadingSavedGame) {
     FaultList faults;
     world.loadTables(folder, faults);
+    readRuleTables(world);
     const std::int16_t itemsRead = world.itemCount;
     const std::int16_t roomsRead = world.roomCount;
 
@@ -225,7 +227,16 @@ void Game::reloadNotes() {
 }
 
 void Game::log(std::string_view line) {
-    appendLine(folder.resolve(paths::log), line);
+    if (logPath_.empty() || logRoot_ != folder.root()) {
+        logPath_ = folder.resolve(paths::log);
+        logRoot_ = folder.root();
+    }
+    if (appendLine(logPath_, line)) return;
+    // The folders may have changed after all: find the log afresh, as a first line would.
+    std::filesystem::path fresh = folder.resolve(paths::log);
+    if (fresh == logPath_) return;
+    logPath_ = std::move(fresh);
+    appendLine(logPath_, line);
 }
 
 }  // namespace marrowick

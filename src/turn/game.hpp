@@ -100,6 +100,12 @@ class Game {
 
   private:
     void reportFaults(const FaultList& faults);
+
+    // Where the log was last appended to, and the game folder it was found in: the
+    // folder's entries do not change under a running game, and a directory scan for
+    // every line would cost more than the rest of the turn.
+    std::filesystem::path logPath_;
+    std::filesystem::path logRoot_;
 };
 
 }  // namespace marrowick

@@ -10,42 +10,44 @@ constexpr std::size_t kWrapWidth = 75;
 void Game::layoutTranscript() {
     int i = 0;
     // Past the last line the older exchanges are left out rather than written past it.
-    auto store = [&](Text line) {
+    // The lines keep their buffers from one layout to the next.
+    auto store = [&](std::string_view prefix, std::string_view line) {
         if (i >= kTranscriptLines) return false;
-        transcriptLines[i] = std::move(line);
+        transcriptLines[i].assign(prefix).append(line);
         return true;
     };
     for (int j = 0; j < kHistorySize; ++j) {
         const Text& command = world.historyCommands[j];
         if (command.empty()) continue;
-        if (!store(">" + command)) break;
+        if (!store(">", command)) break;
         ++i;
-        Text rest = world.historyAnswers[j];
+        std::string_view rest = world.historyAnswers[j];
         bool full = false;
         for (;;) {
             const std::size_t mark = rest.find("!p");
-            Text paragraph = rest.substr(0, mark);
-            Text remainder = mark == npos ? Text() : rest.substr(mark + 2);
+            std::string_view paragraph = rest.substr(0, mark);
+            std::string_view remainder = mark == npos ? std::string_view() : rest.substr(mark + 2);
             if (paragraph.size() > kWrapWidth) {
                 const std::size_t blank = paragraph.rfind(' ', kWrapWidth - 1);
                 // A blank in the first place would put the same paragraph back for ever.
                 if (blank != npos && blank > 0) {
-                    remainder =
-                        paragraph.substr(blank) + (remainder.empty() ? "" : "!p" + remainder);
-                    paragraph.resize(blank + 1);
+                    // The wrapped part and what followed it; a "!p" that ended the answer
+                    // comes along, but it only ever ends the last line.
+                    remainder = rest.substr(blank);
+                    paragraph = paragraph.substr(0, blank + 1);
                 }
             }
-            if (!store(paragraph)) {
+            if (!store({}, paragraph)) {
                 full = true;
                 break;
             }
             if (remainder.empty()) break;
             ++i;
-            rest = std::move(remainder);
+            rest = remainder;
         }
         if (full) break;
         ++i;
-        if (!store(">  ")) break;
+        if (!store(">  ", {})) break;
         ++i;
     }
     transcriptLineCount = i;

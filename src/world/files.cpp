@@ -1,6 +1,9 @@
 #include "world/files.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -108,12 +111,21 @@ bool writeFileReplacing(const fs::path& path, std::string_view content) {
 }
 
 bool appendLine(const fs::path& path, std::string_view line) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.write("\r\n", 2);
-    out.flush();
-    return static_cast<bool>(out);
+    // The log gets a line or two every turn: a stream, its buffer and its locale for
+    // each would cost more than the write.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    Text bytes;
+    bytes.reserve(line.size() + 2);
+    bytes.append(line).append("\r\n");
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 }  // namespace marrowick

@@ -15,7 +15,11 @@ Text fieldValue(std::string_view record, std::string_view key) {
 }
 
 std::int16_t numberValue(std::string_view record, std::string_view key) {
-    return leadingNumber(fieldValue(record, key));
+    std::size_t p = findIgnoreCase(record, key);
+    if (p == npos) return 0;
+    std::size_t start = p + key.size();
+    std::size_t end = record.find('/', start);
+    return leadingNumber(record.substr(start, end == npos ? npos : end - start));
 }
 
 bool hasFlag(std::string_view record, std::string_view flag) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace marrowick {
 namespace {
@@ -99,12 +100,63 @@ bool endsWithIgnoreCase(std::string_view s, std::string_view suffix) {
            equalsIgnoreCase(s.substr(s.size() - suffix.size()), suffix);
 }
 
+namespace {
+
+// A character that only matches itself when case is ignored.
+bool isCaseless(char c) {
+    return toLowerChar(c) == c && toUpperChar(c) == c;
+}
+
+bool equalsFolded(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (toLowerChar(a[k]) != toLowerChar(b[k])) return false;
+    return true;
+}
+
+}  // namespace
+
 std::size_t findIgnoreCase(std::string_view haystack, std::string_view needle, std::size_t from) {
     if (needle.size() > haystack.size()) return npos;
-    for (std::size_t i = from; i + needle.size() <= haystack.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && toLowerChar(haystack[i + k]) == toLowerChar(needle[k])) ++k;
-        if (k == needle.size()) return i;
+    if (needle.empty()) return from <= haystack.size() ? from : npos;
+    const std::size_t n = needle.size();
+    const std::size_t lastStart = haystack.size() - n;
+    if (from > lastStart) return npos;
+
+    // Records are searched for their keys all the time. A key's ":" or "=" only
+    // matches itself, so memchr finds the places worth comparing; occurrences come in
+    // order, so the first one that compares equal is the first match.
+    std::size_t anchor = npos;
+    for (std::size_t k = n; k-- > 0;) {
+        const char c = needle[k];
+        if (!isCaseless(c)) continue;
+        if (anchor == npos) anchor = k;
+        // Digits and blanks are common in records; other marks are rarer.
+        if (c != ' ' && (c < '0' || c > '9')) {
+            anchor = k;
+            break;
+        }
+    }
+    if (anchor != npos) {
+        const char* const text = haystack.data();
+        const char mark = needle[anchor];
+        const std::size_t lastAt = lastStart + anchor;
+        for (std::size_t at = from + anchor; at <= lastAt; ++at) {
+            const void* hit = std::memchr(text + at, mark, lastAt - at + 1);
+            if (!hit) return npos;
+            at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+            if (equalsFolded(text + at - anchor, needle.data(), n)) return at - anchor;
+        }
+        return npos;
+    }
+
+    // Letters only: the first character is tested in both its cases (no small letter
+    // of the code page has two capitals) before the rest is compared.
+    const char small = toLowerChar(needle[0]);
+    const char capital = toUpperChar(small);
+    for (std::size_t i = from; i <= lastStart; ++i) {
+        const char c = haystack[i];
+        if ((c == small || c == capital) && equalsFolded(haystack.data() + i, needle.data(), n))
+            return i;
     }
     return npos;
 }

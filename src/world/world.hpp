@@ -8,6 +8,7 @@
 
 #include "world/faults.hpp"
 #include "world/files.hpp"
+#include "world/table.hpp"
 #include "world/text.hpp"
 
 namespace marrowick {
@@ -42,10 +43,10 @@ inline constexpr std::string_view otherWords = "Quindles\\data\\otherword.dat";
 struct World {
     // Tables, unchanged while the game runs. itemRecords[n] is item n (index 0 is
     // empty); room n is roomRecords[n - 1].
-    std::vector<Text> itemRecords = std::vector<Text>(1);
+    TableLines itemRecords = TableLines(std::vector<Text>(1));
     std::vector<Text> roomRecords;
-    std::vector<Text> commandRules;
-    std::vector<Text> beforeRules;
+    TableLines commandRules;
+    TableLines beforeRules;
     int commandRuleCount = 0;
     int beforeRuleCount = 0;
 

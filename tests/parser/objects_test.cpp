@@ -267,5 +267,19 @@ TEST_F(Objects, NamingAThingAtHandMakesItKnown) {
     EXPECT_EQ(world.itemKnown[kCoin], 1);
 }
 
+TEST_F(Objects, NounsAreLookedUpInTheItemsAsTheyStandNow) {
+    parse("take the coin");
+    EXPECT_EQ(parser->objectItem[1], kCoin);
+
+    // "nou=" counts wherever it stands, but only with "/" or ":" after the noun.
+    setItems({
+        {"nm1:a cup/nm3:the cup/loc:4/nou=coin", kRoom},
+        {"nm1:a bowl/nm3:the bowl/exm:Not a NOU=Coin:really./loc:4/", kRoom},
+    });
+    parse("take the coin");
+    EXPECT_EQ(parser->objectItem[1], 2);
+    EXPECT_EQ(parser->objectPlace[1], "here");
+}
+
 }  // namespace
 }  // namespace marrowick::testing

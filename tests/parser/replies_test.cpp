@@ -178,5 +178,17 @@ TEST_F(Replies, AMissingSceneryListIsAnEmptyList) {
     EXPECT_EQ(reply(), "I don't understand.");
 }
 
+TEST_F(Replies, TheSceneryListIsReadForEveryReply) {
+    parse("examine the tree");
+    const Text scenery = reply();
+    std::filesystem::remove(folder.path() / "Quindles/data/otherword.dat");
+    parse("examine the tree");
+    EXPECT_EQ(reply(), "I don't understand.");
+    folder.write("Quindles/data/otherword.dat", "tree");
+    parse("examine the tree");
+    EXPECT_EQ(reply(), scenery);
+    EXPECT_NE(scenery, "I don't understand.");
+}
+
 }  // namespace
 }  // namespace marrowick::testing

@@ -164,6 +164,45 @@ TEST_F(Rules, ScoreStaysWithinSixteenBits) {
     EXPECT_EQ(w.score, 32767);
 }
 
+TEST_F(Rules, RulesAreTriedInFileOrderWhateverMakesThemMatch) {
+    // By a wildcard, by one of the codes of several verbs, by a code given twice.
+    commandRules({
+        "101hre/con:0=3/txt:wildcard, another room/",
+        "201005:101005/txt:listed/",
+        "101hre/txt:wildcard/",
+    });
+    answer(101, "101005", 5);
+    EXPECT_EQ(game.answer, "listed");
+
+    // A table put in place after a pass is the one the next pass reads.
+    commandRules({"301005/txt:another verb/", "101any/txt:any/", "101005:101005/txt:code/"});
+    answer(101, "101005", 5);
+    EXPECT_EQ(game.answer, "any");
+    commandRules({"101006/txt:another item/", "101005:101005/txt:code/", "101any/txt:any/"});
+    answer(101, "101005", 5);
+    EXPECT_EQ(game.answer, "code");
+
+    // Rules past the count are never tried.
+    w.commandRuleCount = 1;
+    EXPECT_EQ(answer(101, "101005", 5), nullptr);
+}
+
+TEST_F(Rules, RoomsAChangeNamesAreCheckedWhenTheLineIsReached) {
+    perTurnRules({"chg:0=12/txt:moved/"});
+    runPerTurnRules(game);
+    runPerTurnRules(game);
+    EXPECT_EQ(w.currentRoom, 2);
+    ASSERT_EQ(effects.faults.size(), 2u) << "reported each time the line is reached";
+    EXPECT_NE(effects.faults[1].message.find("room 12"), Text::npos);
+
+    std::vector<Text> rooms;
+    for (int n = 1; n <= 12; ++n) rooms.push_back(room(n, "Room.", exits({})));
+    setRooms(rooms);
+    runPerTurnRules(game);
+    EXPECT_EQ(w.currentRoom, 12);
+    EXPECT_EQ(effects.faults.size(), 2u);
+}
+
 class PerTurn : public Rules {};
 
 TEST_F(PerTurn, EveryRuleFiresInOrderAndSeesTheChangesBefore) {

@@ -82,6 +82,13 @@ TEST_F(Turn, AnEmptyEnterCountsNothingButRunsTheAfterTurnPass) {
     EXPECT_EQ(log(), std::vector<std::string>{""});
 }
 
+TEST_F(Turn, ALogRemovedDuringTheGameIsCreatedAgain) {
+    game->runTurn("take apple");
+    std::filesystem::remove(dir.path() / "Quindles/data/log.txt");
+    game->runTurn("take pear");
+    EXPECT_EQ(log(), (std::vector<std::string>{"take pear", "----------- Okay, I take the pear."}));
+}
+
 TEST_F(Turn, TwoCommandsOnOneLineBorrowTheVerb) {
     game->runTurn("take apple and pear");
     EXPECT_EQ(world().turnCount, 2);

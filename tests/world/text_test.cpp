@@ -28,6 +28,39 @@ TEST(Text, SearchIgnoresCaseAndReportsPositions) {
     EXPECT_EQ(s, "say \"hi\" now -direct-");
 }
 
+TEST(Text, SearchFindsTheFirstMatchWhateverTheNeedleHolds) {
+    struct Case {
+        Text haystack, needle;
+        std::size_t from, at;
+    };
+    const Text kSh = utf8ToCp1250("Š");
+    const Text ksh = utf8ToCp1250("š");
+    const Case cases[] = {
+        // Marks that only match themselves, letters round them in either case.
+        {"nou=lamp:NOU=Lamp/", "nou=lamp/", 0, 9},
+        {"a:b:c:bc:", "C:", 0, 4},
+        {"a:b:c:bc:", "c:", 5, 7},
+        {"x:1/x:2/", "X:2", 0, 4},
+        {"get:10/get:1/", "get:1/", 0, 7},
+        {"ab 12 ab 1", "b 1", 0, 1},
+        {"ab 12 ab 1", "b 1", 2, 7},
+        {"::::", "::", 1, 1},
+        {"::::", "::", 3, npos},
+        {"key:", "key:", 0, 0},
+        {"ke:y", "key:", 0, npos},
+        // Letters only, the Czech ones included.
+        {"AbAbAB", "ab", 1, 2},
+        {"xx" + kSh + "ipka", ksh + "IPKA", 0, 2},
+        {"xx" + ksh + "ipka", kSh + "ipka", 0, 2},
+        {"abc", "", 2, 2},
+        {"abc", "", 4, npos},
+        {"abc", "c", 3, npos},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findIgnoreCase(c.haystack, c.needle, c.from), c.at)
+            << c.haystack << " / " << c.needle << " from " << c.from;
+}
+
 TEST(Text, LeadingNumberRoundsHalfToEvenWithinSixteenBits) {
     struct Case {
         const char* text;
