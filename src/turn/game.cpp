@@ -227,16 +227,25 @@ void Game::reloadNotes() {
 }
 
 void Game::log(std::string_view line) {
+    logBuffer_.append(line).append("\r\n");
+    if (!holdLog_) flushLog();
+}
+
+void Game::flushLog() {
+    if (logBuffer_.empty()) return;
     if (logPath_.empty() || logRoot_ != folder.root()) {
         logPath_ = folder.resolve(paths::log);
         logRoot_ = folder.root();
     }
-    if (appendLine(logPath_, line)) return;
-    // The folders may have changed after all: find the log afresh, as a first line would.
-    std::filesystem::path fresh = folder.resolve(paths::log);
-    if (fresh == logPath_) return;
-    logPath_ = std::move(fresh);
-    appendLine(logPath_, line);
+    if (!appendToFile(logPath_, logBuffer_)) {
+        // The folders may have changed after all: find the log afresh, as a first line would.
+        std::filesystem::path fresh = folder.resolve(paths::log);
+        if (fresh != logPath_) {
+            logPath_ = std::move(fresh);
+            appendToFile(logPath_, logBuffer_);
+        }
+    }
+    logBuffer_.clear();
 }
 
 }  // namespace marrowick

@@ -95,7 +95,8 @@ class Game {
     void reloadNotes();
 
     // The transcript log "Quindles\data\log.txt"; failures to append are ignored,
-    // the log only serves the reader.
+    // the log only serves the reader. Within a turn the lines are gathered and
+    // appended together when the turn ends.
     void log(std::string_view line);
 
   private:
@@ -106,6 +107,11 @@ class Game {
     // every line would cost more than the rest of the turn.
     std::filesystem::path logPath_;
     std::filesystem::path logRoot_;
+    // Lines of the turn under way, appended at its end with one write.
+    Text logBuffer_;
+    bool holdLog_ = false;
+    void flushLog();
+    friend class LogHold;
 };
 
 }  // namespace marrowick

@@ -20,8 +20,25 @@ void parse(Parser& parser, const Text& text) {
 
 }  // namespace
 
+// Gathers the log lines of one turn and appends them when the turn is left, by
+// whichever way it is left.
+class LogHold {
+  public:
+    explicit LogHold(Game& game) : game_(game) { game_.holdLog_ = true; }
+    ~LogHold() {
+        game_.holdLog_ = false;
+        game_.flushLog();
+    }
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+  private:
+    Game& game_;
+};
+
 void Game::runTurn(const Text& commandBoxText) {
     if (gameEnded || gameStopped) return;
+    LogHold hold(*this);
     commandBox = commandBoxText;
     world.ruleResult.clear();
     log(commandBox);
@@ -96,6 +113,7 @@ void Game::afterTurnPass() {
 
 void Game::clickInventory() {
     if (gameEnded || gameStopped) return;
+    LogHold hold(*this);
     inventory(*this);
     world.pushHistory("inventory", answer);
     ++world.turnCount;

@@ -111,13 +111,17 @@ bool writeFileReplacing(const fs::path& path, std::string_view content) {
 }
 
 bool appendLine(const fs::path& path, std::string_view line) {
-    // The log gets a line or two every turn: a stream, its buffer and its locale for
-    // each would cost more than the write.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
     Text bytes;
     bytes.reserve(line.size() + 2);
     bytes.append(line).append("\r\n");
+    return appendToFile(path, bytes);
+}
+
+bool appendToFile(const fs::path& path, std::string_view bytes) {
+    // The log gets a few lines every turn: a stream, its buffer and its locale for
+    // each would cost more than the write.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
     bool ok = true;
     for (std::size_t done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -44,6 +44,8 @@ bool writeFileReplacing(const std::filesystem::path& path, std::string_view cont
 
 // Appends one line and CR LF, creating the file when missing.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
+// Appends the bytes as they are, creating the file when missing.
+bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 std::optional<Text> readWholeFile(const std::filesystem::path& path);
 
