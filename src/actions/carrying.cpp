@@ -33,7 +33,7 @@ void takeAll(Game& game) {
         w.itemKnown[n] = 1;
     }
     game.answer = names.empty() ? Text("I can't take anything here.")
-                                : "Okay, I take " + listNames(names) + ".";
+                                : "Okay, I take " + highlightedList(names) + ".";
 }
 
 void dropAll(Game& game) {
@@ -46,19 +46,10 @@ void dropAll(Game& game) {
         w.itemKnown[n] = 1;
     }
     game.answer = names.empty() ? Text("I am not carrying anything.")
-                                : "Okay, I drop " + listNames(names) + ".";
+                                : "Okay, I drop " + highlightedList(names) + ".";
 }
 
 }  // namespace
-
-Text listNames(const std::vector<Text>& names) {
-    Text list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
-        list += "!i" + names[i] + "i!";
-    }
-    return list;
-}
 
 void take(Game& game) {
     const Parser& p = game.parser;
@@ -116,14 +107,14 @@ void inventory(Game& game) {
         game.answer = "I am not carrying anything.";
         return;
     }
-    Text text = "I am carrying " + listNames(carried);
+    Text text = "I am carrying " + highlightedList(carried);
     if (!worn.empty()) {
         std::vector<Text> names;
         for (int n : worn) {
             names.push_back(indefiniteName(w, n));
             w.itemKnown[n] = 0;
         }
-        text += ".!pI am wearing " + listNames(names);
+        text += ".!pI am wearing " + highlightedList(names);
     }
     game.answer = text + ".";
 }

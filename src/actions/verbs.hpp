@@ -12,7 +12,4 @@ void moveByCode(Game& game, std::string_view code);
 // "501" with an item that names a place.
 void goToPlace(Game& game, int item);
 
-// Names in highlight marks, joined by ", " and " and " before the last one.
-Text listNames(const std::vector<Text>& names);
-
 }  // namespace marrowick

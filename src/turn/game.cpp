@@ -64,16 +64,6 @@ const char* const kDirectionWords[kDirections + 1] = {
     "",           "north",      "south",      "east",       "west", "up",  "down",
     "north-east", "north-west", "south-east", "south-west", "in",   "out", "back"};
 
-// "a", "a and b", "a, b and c", each name highlighted.
-Text joinNames(const std::vector<Text>& names) {
-    Text out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
-        out += "!i" + names[i] + "i!";
-    }
-    return out;
-}
-
 }  // namespace
 
 void Game::describeRoom() {
@@ -164,7 +154,7 @@ void Game::describeRoom() {
         itemsSentence = "I can see ";
     std::vector<Text> names;
     for (int n : seen) names.push_back(definiteName(world, n));
-    itemsSentence += joinNames(names);
+    itemsSentence += highlightedList(names);
     if (!fresh.empty() && !seen.empty()) itemsSentence += ". I also notice ";
     names.clear();
     for (int n : fresh) {
@@ -176,7 +166,7 @@ void Game::describeRoom() {
             world.itemKnown[n] = 0;
         }
     }
-    itemsSentence += joinNames(names) + ".";
+    itemsSentence += highlightedList(names) + ".";
 
     // 6. Composition.
     description = roomText;

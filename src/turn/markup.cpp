@@ -28,4 +28,13 @@ std::vector<StyledRun> renderMarkup(std::string_view text) {
     return runs;
 }
 
+Text highlightedList(const std::vector<Text>& names) {
+    Text out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+        out += "!i" + names[i] + "i!";
+    }
+    return out;
+}
+
 }  // namespace marrowick

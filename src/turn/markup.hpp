@@ -23,4 +23,7 @@ struct StyledRun {
 // A text with its markup rendered into runs: every paragraph ends with paragraphEnd.
 std::vector<StyledRun> renderMarkup(std::string_view text);
 
+// Names joined as answers list them, each highlighted: "a", "a and b", "a, b and c".
+Text highlightedList(const std::vector<Text>& names);
+
 }  // namespace marrowick
