@@ -225,7 +225,7 @@ struct NumberedLine {
     Text text;
 };
 
-struct TableSpec {
+struct TableLayout {
     std::string_view gamePath;
     std::string_view endLine;
     bool dropStarLines;
@@ -234,11 +234,11 @@ struct TableSpec {
 };
 
 // The records the game keeps, with their line numbers.
-std::vector<NumberedLine> readTable(const GameFolder& folder, const TableSpec& spec,
+std::vector<NumberedLine> readTable(const GameFolder& folder, const TableLayout& format,
                                     FaultList& faults) {
     std::vector<NumberedLine> records;
-    const Text file(spec.gamePath);
-    const auto lines = readLines(folder.resolve(spec.gamePath));
+    const Text file(format.gamePath);
+    const auto lines = readLines(folder.resolve(format.gamePath));
     if (!lines) {
         faults.push_back({file, 0, "the file cannot be read"});
         return records;
@@ -253,18 +253,19 @@ std::vector<NumberedLine> readTable(const GameFolder& folder, const TableSpec& s
     for (std::size_t i = 1; i < lines->size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
         Text line = scrambled ? descrambleLine((*lines)[i]) : (*lines)[i];
-        if (equalsIgnoreCase(line, spec.endLine)) {
+        if (equalsIgnoreCase(line, format.endLine)) {
             ended = true;
             break;
         }
-        if (spec.dropStarLines && !line.empty() && line[0] == '*') continue;
-        if (++kept == spec.capacity + 1)
+        if (format.dropStarLines && !line.empty() && line[0] == '*') continue;
+        if (++kept == format.capacity + 1)
             faults.push_back({file, lineNumber,
-                              "more than " + std::to_string(spec.capacity) + " " + Text(spec.what) +
+                              "more than " + std::to_string(format.capacity) + " " +
+                                  Text(format.what) +
                                   ": the game ignores this line and all after it"});
-        if (kept <= spec.capacity) records.push_back({lineNumber, std::move(line)});
+        if (kept <= format.capacity) records.push_back({lineNumber, std::move(line)});
     }
-    if (!ended) faults.push_back({file, 0, "no end line " + inQuotes(spec.endLine)});
+    if (!ended) faults.push_back({file, 0, "no end line " + inQuotes(format.endLine)});
     return records;
 }
 

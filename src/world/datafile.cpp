@@ -32,16 +32,16 @@ Text scrambleLine(std::string_view line) {
     return shift(line, +1);
 }
 
-std::vector<Text> loadDataFile(const std::filesystem::path& file, const DataFileSpec& spec,
+std::vector<Text> loadDataFile(const std::filesystem::path& file, const TableFormat& format,
                                FaultList& faults) {
     std::vector<Text> records;
     auto lines = readLines(file);
     if (!lines) {
-        faults.push_back({Text(spec.gamePath), 0, "the file cannot be read"});
+        faults.push_back({Text(format.gamePath), 0, "the file cannot be read"});
         return records;
     }
     if (lines->empty()) {
-        faults.push_back({Text(spec.gamePath), 0, "the file is empty"});
+        faults.push_back({Text(format.gamePath), 0, "the file is empty"});
         return records;
     }
     bool scrambled = equalsIgnoreCase((*lines)[0], kScrambledHeader);
@@ -49,15 +49,15 @@ std::vector<Text> loadDataFile(const std::filesystem::path& file, const DataFile
     bool overflowReported = false;
     for (std::size_t i = 1; i < lines->size(); ++i) {
         Text line = scrambled ? descrambleLine((*lines)[i]) : (*lines)[i];
-        if (equalsIgnoreCase(line, spec.endLine)) {
+        if (equalsIgnoreCase(line, format.endLine)) {
             ended = true;
             break;
         }
-        if (spec.dropStarLines && !line.empty() && line[0] == '*') continue;
-        if (records.size() >= spec.capacity) {
+        if (format.dropStarLines && !line.empty() && line[0] == '*') continue;
+        if (records.size() >= format.capacity) {
             if (!overflowReported)
-                faults.push_back({Text(spec.gamePath), static_cast<int>(i + 1),
-                                  "more than " + std::to_string(spec.capacity) +
+                faults.push_back({Text(format.gamePath), static_cast<int>(i + 1),
+                                  "more than " + std::to_string(format.capacity) +
                                       " records; the rest is ignored"});
             overflowReported = true;
             continue;
@@ -66,8 +66,8 @@ std::vector<Text> loadDataFile(const std::filesystem::path& file, const DataFile
     }
     if (!ended)
         faults.push_back(
-            {Text(spec.gamePath), static_cast<int>(lines->size()),
-             "no end line \"" + Text(spec.endLine) + "\"; read to the end of the file"});
+            {Text(format.gamePath), static_cast<int>(lines->size()),
+             "no end line \"" + Text(format.endLine) + "\"; read to the end of the file"});
     return records;
 }
 

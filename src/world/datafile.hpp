@@ -17,7 +17,7 @@ inline constexpr std::string_view kScrambledHeader = "encrypted";
 Text descrambleLine(std::string_view line);
 Text scrambleLine(std::string_view line);
 
-struct DataFileSpec {
+struct TableFormat {
     std::string_view gamePath;  // for reports: "Quindles\data\items.dat"
     std::string_view endLine;   // "itm:00", "rm:00", "!end"
     bool dropStarLines;         // comment lines of the rule files
@@ -26,7 +26,7 @@ struct DataFileSpec {
 
 // Reads the records of one table file. Faults (missing file, missing end line,
 // records past the capacity) are reported; records past the capacity are ignored.
-std::vector<Text> loadDataFile(const std::filesystem::path& file, const DataFileSpec& spec,
+std::vector<Text> loadDataFile(const std::filesystem::path& file, const TableFormat& format,
                                FaultList& faults);
 
 }  // namespace marrowick

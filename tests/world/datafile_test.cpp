@@ -10,8 +10,8 @@ namespace {
 
 using testing::TempFolder;
 
-const DataFileSpec kItems{"items.dat", "itm:00", false, 200};
-const DataFileSpec kRules{"commands.dat", "!end", true, 2000};
+const TableFormat kItems{"items.dat", "itm:00", false, 200};
+const TableFormat kRules{"commands.dat", "!end", true, 2000};
 
 TEST(Scrambling, KeepsLengthAndUndoesItself) {
     const Text line = utf8ToCp1250("nm1:a žlutý lamp/loc:4/exm:It is old./");
