@@ -9,28 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "turn/effects.hpp"
+#include "turn/event_log.hpp"
 #include "turn/game.hpp"
 #include "world/files.hpp"
 
 namespace marrowick::cli {
-
-// The game's requests of its screens, in order, by the names of the JSON output.
-class EventRecorder : public Effects {
-  public:
-    std::vector<std::string> events;
-    FaultList faults;
-
-    void criticalError() override { events.push_back("criticalError"); }
-    void dataFault(const DataFault& fault) override { faults.push_back(fault); }
-    void openMap() override { events.push_back("map"); }
-    void openQuitConfirmation() override { events.push_back("quit"); }
-    void openLoadDialog() override { events.push_back("load"); }
-    void openSaveDialog() override { events.push_back("save"); }
-    void openDictionary() override { events.push_back("dictionary"); }
-    void endGame() override { events.push_back("endGame"); }
-    void showFigurine(int code) override { events.push_back("figurine:" + std::to_string(code)); }
-};
 
 enum class SlotResult {
     done,
@@ -76,7 +59,7 @@ class Session {
     void setUpNewGame(bool loading);
 
     GameFolder folder_;
-    EventRecorder effects_;  // outlives every game, which holds a reference to it
+    EventLog effects_;  // outlives every game, which holds a reference to it
     std::unique_ptr<Game> game_;
     int generation_ = 0;
 };
