@@ -31,12 +31,7 @@ IntroScreen::IntroScreen(Shell& shell, QWidget* frame)
     lblVersion->setFont(arial(10, true));
     setColours(lblVersion, colours::lightOrange());
 
-    lblClose = new ClickLabel(QStringLiteral("X"), this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    lblClose->setGeometry(width() - 26, 6, 20, 20);
-    lblClose->setAlignment(Qt::AlignCenter);
-    lblClose->setFont(arial(12, true));
-    setColours(lblClose, colours::lightOrange());
+    lblClose = addCloseMark(20, 6, 12);
 
     const QSize figurineSize(160, 320);
     imgRedFigurine = new QLabel(this);

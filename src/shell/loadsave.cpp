@@ -39,12 +39,7 @@ LoadSave::LoadSave(Shell& shell, LoadSaveMode mode, QWidget* frame)
     lblCaption->setFont(arial(14.25, true));
     setColours(lblCaption, colours::lightOrange());
 
-    lblClose = new ClickLabel(QStringLiteral("X"), this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    lblClose->setGeometry(width() - 22, 4, 18, 18);
-    lblClose->setAlignment(Qt::AlignCenter);
-    lblClose->setFont(arial(10, true));
-    setColours(lblClose, colours::lightOrange());
+    lblClose = addCloseMark(18, 4, 10);
 
     lblLittleLbl = new QLabel(
         saving ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"), this);

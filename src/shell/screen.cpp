@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "shell/shell.hpp"
+#include "shell/style.hpp"
 
 namespace marrowick::shell {
 
@@ -131,6 +132,16 @@ void Screen::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), background_);
     else
         painter.fillRect(rect(), Qt::black);
+}
+
+ClickLabel* Screen::addCloseMark(int side, int inset, double points) {
+    auto* mark = new ClickLabel(QStringLiteral("X"), this);
+    mark->setObjectName(QStringLiteral("lblClose"));
+    mark->setGeometry(width() - side - inset, inset, side, side);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setFont(arial(points, true));
+    setColours(mark, colours::lightOrange());
+    return mark;
 }
 
 }  // namespace marrowick::shell

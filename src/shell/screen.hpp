@@ -41,6 +41,9 @@ class Screen : public QWidget {
     // through the screen.
     void watchControls();
     void setBackground(const QPixmap& picture) { background_ = picture; }
+    // The close mark "X" in the top right corner: a square of `side` pixels, `inset`
+    // pixels from the edges, in bold Arial of `points`.
+    ClickLabel* addCloseMark(int side, int inset, double points);
     // For the dialogs that close when the focus or a click goes to another part of
     // the program (not to a dialog opened above them).
     void setOnLeaving(std::function<void()> action);

@@ -26,12 +26,7 @@ Tips::Tips(Shell& shell, bool backToGame, QWidget* frame)
     title->setGeometry(16, 8, 250, 26);
     title->setFont(arial(14, true));
     setColours(title, colours::lightOrange());
-    lblClose = new ClickLabel(QStringLiteral("X"), this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    lblClose->setGeometry(width() - 22, 4, 18, 18);
-    lblClose->setAlignment(Qt::AlignCenter);
-    lblClose->setFont(arial(10, true));
-    setColours(lblClose, colours::lightOrange());
+    lblClose = addCloseMark(18, 4, 10);
 
     lblTipCount = new QLabel(this);
     lblTipCount->setObjectName(QStringLiteral("lblTipCount"));
