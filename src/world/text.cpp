@@ -50,6 +50,8 @@ constexpr std::array<unsigned char, 256> makeUpperTable() {
 constexpr auto kLower = makeLowerTable();
 constexpr auto kUpper = makeUpperTable();
 
+}  // namespace
+
 void appendUtf8(Text& out, std::uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -62,8 +64,6 @@ void appendUtf8(Text& out, std::uint32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-}  // namespace
 
 char toLowerChar(char c) {
     return static_cast<char>(kLower[static_cast<unsigned char>(c)]);

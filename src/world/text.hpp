@@ -36,6 +36,8 @@ std::int16_t leadingNumber(std::string_view s);
 Text signedNumber(int n);
 
 Text cp1250ToUtf8(std::string_view s);
+// Appends one code point of the Basic Multilingual Plane in UTF-8.
+void appendUtf8(Text& out, std::uint32_t codePoint);
 // Characters outside the code page become "?".
 Text utf8ToCp1250(std::string_view s);
 

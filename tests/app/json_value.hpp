@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "world/text.hpp"
+
 namespace marrowick::testing {
 
 struct JsonValue {
@@ -156,16 +158,7 @@ class JsonReader {
                 case 'u': {
                     const unsigned cp = std::stoul(s_.substr(at_, 4), nullptr, 16);
                     at_ += 4;
-                    if (cp < 0x80) {
-                        out += static_cast<char>(cp);
-                    } else if (cp < 0x800) {
-                        out += static_cast<char>(0xC0 | (cp >> 6));
-                        out += static_cast<char>(0x80 | (cp & 0x3F));
-                    } else {
-                        out += static_cast<char>(0xE0 | (cp >> 12));
-                        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                        out += static_cast<char>(0x80 | (cp & 0x3F));
-                    }
+                    marrowick::appendUtf8(out, cp);
                     break;
                 }
                 default:
