@@ -203,9 +203,6 @@ int terminalWidth() {
     return 80;
 }
 
-const char* const kFigurineColours[] = {"orange", "blue",  "green", "pink",  "red",
-                                        "yellow", "brown", "black", "white", "grey"};
-
 class Terminal {
   public:
     Terminal(Session& session, LineReader& reader, bool bold)
@@ -378,7 +375,8 @@ class Terminal {
             if (event == "map") {
                 showMap();
             } else if (event == "dictionary") {
-                say("(The dictionary opens only in the desktop version of the game.)");
+                say("(The dictionary opens in the desktop version of the game. In a terminal, the "
+                    "dictionary tool marrowick-dict looks up a word.)");
             } else if (event == "quit") {
                 const auto answer = reader_.read("Do you really want to quit? (yes/no) ", false);
                 if (!answer || equalsIgnoreCase(*answer, "yes") || equalsIgnoreCase(*answer, "y"))
@@ -392,11 +390,6 @@ class Terminal {
                     showChanges();
                     for (std::string& e : session_.takeEvents()) events.push_back(std::move(e));
                 }
-            } else if (event.starts_with("figurine:")) {
-                const int code = std::atoi(event.c_str() + 9);
-                if (code >= 11 && code <= 20)
-                    say(std::string("(The ") + kFigurineColours[code - 11] +
-                        " quindle shines before my eyes.)");
             }
             if (session_.stopped()) return criticalError();
         }
@@ -422,7 +415,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marrowick-cli: %s: not a folder\n", options->root.c_str());
         return 2;
     }
-    Session session{GameFolder(options->root)};
+    // JSON Lines stand for the game screen, whose box shows the room at all times.
+    Session session{GameFolder(options->root),
+                    options->json ? FrontEnd::desktop : FrontEnd::terminal};
     if (options->json) return runJson(session, *options);
 
     std::setlocale(LC_ALL, "");

@@ -75,6 +75,13 @@ void Parser::findVerb() {
             }
         }
     }
+    // A lone preposition ("up", "in") is the particle of the empty verb, so that the verb
+    // list can give the phrase " up" a meaning; any other clause without a verb keeps the
+    // empty phrase, which a further command of the line needs to borrow the verb before.
+    if (verbWord.empty() && clauseLastIndex == 0 && equalsIgnoreCase(clauseClasses[0], "*prep")) {
+        particleText = clauseWords[0];
+        clauseClasses[0] = "*particle";
+    }
 }
 
 void Parser::lookUpVerbCode() {

@@ -135,6 +135,9 @@ void Parser::lookUpAbbreviations() {
     for (int i = 0; i <= lastWordIndex; ++i) {
         Text& word = lineWords[i];
         if (lineClasses[i] != "???" || word.size() <= 2) continue;
+        // A whole word the game knows as scenery ("fish", "stamp") is meant as typed,
+        // not as the beginning of a longer word ("fisherman", "stamped").
+        if (sceneryListHolds(word)) continue;
         for (int e = 0; e <= wordListEnd; ++e) {
             if (startsWithIgnoreCase(wordList[e], word)) {
                 lineClasses[i].clear();

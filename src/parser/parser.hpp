@@ -151,6 +151,8 @@ class Parser {
     std::vector<bool> candidateValid_;
     std::vector<int> matchedItems_;
 
+    // Whether otherword.dat, the list of scenery words, holds the word (ignoring case).
+    bool sceneryListHolds(std::string_view word);
     // otherword.dat is read at every command nothing answered, but found in the game
     // folder once: its entries do not change under a running game, and finding a
     // missing file means a directory scan that costs more than the whole turn.

@@ -45,19 +45,25 @@ void stripArticle(Text& phrase) {
 
 }  // namespace
 
-void Parser::replyToUnhandledCommand(Text& answer) {
-    bool scenery = false;
+bool Parser::sceneryListHolds(std::string_view word) {
     if (otherWordsPath_.empty() || otherWordsRoot_ != folder_.root()) {
         otherWordsPath_ = folder_.resolve(paths::otherWords);
         otherWordsRoot_ = folder_.root();
     }
+    bool found = false;
     if (auto content = readWholeFile(otherWordsPath_)) {
-        forEachListedWord(*content, [&](const Text& word) {
-            for (int n = 1; n <= nounCount && n <= 2; ++n)
-                if (equalsIgnoreCase(word, nounWords[n])) scenery = true;
-            return scenery;
+        forEachListedWord(*content, [&](const Text& listed) {
+            found = equalsIgnoreCase(listed, word);
+            return found;
         });
     }
+    return found;
+}
+
+void Parser::replyToUnhandledCommand(Text& answer) {
+    bool scenery = false;
+    for (int n = 1; n <= nounCount && n <= 2 && !scenery; ++n)
+        scenery = sceneryListHolds(nounWords[n]);
 
     const int v = verbCode;
     const int item1 = objectItem[1];

@@ -10,16 +10,19 @@ inline constexpr std::string_view kVictoryCode = "KVZ38w702193D";
 
 inline constexpr std::string_view kClosingStory =
 
-    "After a long journey, I finally get home...!p!p"
-    "I take the ten quindles out of my bag and set them in a circle on the floor of my room. "
-    "For a while nothing happens. Then the quindles begin to glow, one after another, until the "
-    "circle burns like a ring of lanterns, and a spirit slowly comes into their midst.!p"
-    "!iYou have brought us all together again,i! he says. !iFor this you shall have your "
-    "reward. Far in the west lies a treasure that no living soul has seen for a thousand years. "
-    "Go now and find it.i!!p"
-    "A bright light fills the room. When I can see again, I find myself standing on a vast "
-    "prairie under an open sky, with the wind in the grass and a long, long road ahead, at the "
-    "start of a new adventure.!p!p"
+    "After a long journey, I finally get home...!p"
+    "!p"
+    "I put the last quindle in its hole, and the circle in Aunt Rose's round table is "
+    "complete. One by one, the ten quindles begin to glow like little lanterns. Then "
+    "a spirit, a small old man made of soft light, stands in the middle of the "
+    "circle.!p"
+    "!i\"Thank you, friend of Rose,\"i! he says. !i\"You brought us all home again, "
+    "and you will have a reward. Far away in the west there is a treasure that nobody "
+    "has seen for a thousand years. Go and find it!\"i!!p"
+    "A bright light fills the room. When I can see again, the spirit is gone. Aunt "
+    "Rose stands at the door and smiles. \"You found them all!\" On the table there "
+    "is an old map of the west. A new adventure is waiting.!p"
+    "!p"
     "The !iVICTORY CODEi! is:!p"
     "!iKVZ38w702193Di!";
 

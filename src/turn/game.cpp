@@ -8,8 +8,11 @@
 
 namespace marrowick {
 
-Game::Game(GameFolder gameFolder, Effects& gameEffects)
-    : folder(std::move(gameFolder)), effects(gameEffects), parser(world, folder) {}
+Game::Game(GameFolder gameFolder, Effects& gameEffects, FrontEnd shownBy)
+    : folder(std::move(gameFolder)),
+      effects(gameEffects),
+      frontEnd(shownBy),
+      parser(world, folder) {}
 
 void Game::reportFaults(const FaultList& faults) {
     for (const DataFault& f : faults) effects.dataFault(f);

@@ -10,6 +10,7 @@
 
 #include "parser/parser.hpp"
 #include "turn/effects.hpp"
+#include "turn/front_end.hpp"
 #include "turn/markup.hpp"
 #include "world/files.hpp"
 #include "world/world.hpp"
@@ -22,12 +23,13 @@ inline constexpr int kDirections = 13;  // 1..12 from "exs:", 13 "back"
 
 class Game {
   public:
-    Game(GameFolder folder, Effects& effects);
+    Game(GameFolder folder, Effects& effects, FrontEnd frontEnd = FrontEnd::desktop);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     GameFolder folder;
     Effects& effects;
+    const FrontEnd frontEnd;
     World world;
     Parser parser;
 

@@ -96,7 +96,11 @@ void Game::runTurn(const Text& commandBoxText) {
 
 void Game::dispatchCommand() {
     answer.clear();
-    if (const Text* rule = findCommandRule(*this))
+    if (frontEnd == FrontEnd::terminal && parser.verbCode == kLookVerb)
+        answer = Text(kTerminalLookOpening) + description;
+    else if (frontEnd == FrontEnd::terminal && parser.verbCode == kHelpVerb)
+        answer = kTerminalHelp;
+    else if (const Text* rule = findCommandRule(*this))
         applyCommandRule(*this, *rule);
     else
         dispatchBuiltInVerbs(*this);

@@ -331,6 +331,30 @@ TEST_F(CliTest, ThePlainVersionAnswersTheScreensInWords) {
     EXPECT_THAT(load.out, HasSubstr("Game Loaded Successfully!"));
 }
 
+TEST_F(CliTest, LookAndHelpAnswerForTheScreenThatShowsTheGame) {
+    auto& rules = world.files[MiniWorld::commands];
+    rules.insert(rules.end() - 1, {"302/txt:Everything I can see is in the box at the top./",
+                                   "805/txt:F1 opens the menu./"});
+    rewrite(MiniWorld::commands);
+
+    // A terminal has no box at the top and no function keys.
+    const CliRun terminal = plain({"look", "help"});
+    EXPECT_EQ(terminal.status, 0) << terminal.err;
+    const std::string look = "> look\nI look around.\nA dusty hall with a statue.\n";
+    EXPECT_THAT(terminal.out, HasSubstr(look));
+    EXPECT_THAT(terminal.out, HasSubstr("marrowick-dict"));
+    EXPECT_THAT(terminal.out, HasSubstr("hint"));
+    EXPECT_THAT(terminal.out, Not(HasSubstr("box at the top")));
+    EXPECT_THAT(terminal.out, Not(HasSubstr("F1")));
+
+    // The JSON Lines stand for the desktop's game screen, which keeps the game's answers.
+    const CliRun screen = json({"look", "help"});
+    EXPECT_THAT(history(screen.last()),
+                ElementsAre(std::pair<std::string, std::string>{"help", " F1 opens the menu."},
+                            std::pair<std::string, std::string>{
+                                "look", " Everything I can see is in the box at the top."}));
+}
+
 // ---------------------------------------------------------------- marrowick-data check
 
 TEST_F(CliTest, TheDataCheckListsFaultsWithFileAndLine) {

@@ -64,7 +64,7 @@ struct MiniWorld {
         // clang-format off
         files[words] = {
             "*vb", "take", "drop", "examine", "inventory", "score", "load", "save", "quit",
-            "map", "dictionary", "wave", "win", "jump", "north",
+            "map", "dictionary", "wave", "win", "jump", "north", "look", "help",
             "*prep", "in", "on", "at",
             "*det", "the", "a",
             "*conj", "and", "then",
@@ -76,10 +76,10 @@ struct MiniWorld {
             "*grp 0",
             "*grp 1", "take", "+get", "pick up", "",
             "*grp 2", "drop",
-            "*grp 3", "examine", "+look at",
+            "*grp 3", "examine", "+look at", "look",
             "*grp 4", "wave", "win", "jump",
             "*grp 5", "go", "run", "enter", "exit", "north",
-            "*grp 8", "inventory", "score", "load", "save", "tips", "quit", "map", "dictionary",
+            "*grp 8", "inventory", "score", "load", "save", "tips", "+help", "quit", "map", "dictionary",
             "*end",
         };
         // clang-format on

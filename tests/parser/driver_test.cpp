@@ -44,6 +44,9 @@ TEST_F(Driver, VerbPhrasesAndCommandCodes) {
         {"drop lamp up", "drop up", "399003"},  // the particle makes an unlisted phrase
         {"glemp", "glemp", "399"},
         {"the lamp", "", "103"},               // no verb: the empty line of the verb list
+        {"up", " up", "501"},                  // a lone preposition: the empty verb's particle
+        {"on", " on", "399"},                  // ... which the verb list may not hold
+        {"lamp up", "", "103"},                // only a clause of one preposition
         {"drop take lamp", "take", "101003"},  // the later verb wins
     };
     for (const auto& c : cases) {

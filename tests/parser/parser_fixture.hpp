@@ -35,15 +35,15 @@ inline const std::vector<std::string> kWordList = {
 // clang-format on
 
 // Codes: take 101, get outof 102, the empty phrase 103, drop 201, put 202, look at 203,
-// give 204, tie 205, examine 301, open 401, light 402, go to 501, wear 601, take off 701,
-// inventory 801, type and type in 901, say 902.
+// give 204, tie 205, examine 301, open 401, light 402, go to and a lone up 501, wear 601,
+// take off 701, inventory 801, type and type in 901, say 902.
 // clang-format off
 inline const std::vector<std::string> kVerbList = {
     "*grp 1", "take", "+pick up", "+grab", "get outof", "",
     "*grp 2", "drop", "put", "look at", "give", "tie",
     "*grp 3", "examine", "+look",
     "*grp 4", "open", "light",
-    "*grp 5", "go to",
+    "*grp 5", "go to", "+ up",
     "*grp 6", "wear",
     "*grp 7", "take off",
     "*grp 8", "inventory",

@@ -172,6 +172,13 @@ TEST_F(Replies, WholeCommands) {
     EXPECT_EQ(reply(), "I can't put the lamp on, sorry!");
 }
 
+TEST_F(Replies, AWholeSceneryWordIsNotReadAsALongerWord) {
+    folder.write("Quindles/data/otherword.dat", "pot");
+    parse("examine the pot");
+    EXPECT_EQ(parser->nounWords[1], "pot");
+    EXPECT_EQ(reply(), "I can't see anything special.");
+}
+
 TEST_F(Replies, AMissingSceneryListIsAnEmptyList) {
     std::filesystem::remove(folder.path() / "Quindles/data/otherword.dat");
     parse("examine the tree");

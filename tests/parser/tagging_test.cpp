@@ -77,6 +77,17 @@ TEST_F(Tagging, AbbreviationsAreWrittenOutWhenTheirClassIsSettled) {
     });
 }
 
+TEST_F(Tagging, AWholeSceneryWordIsMeantAsTyped) {
+    // "fish" once became "fisherman" and "stamp" "stamped": a word of the scenery list
+    // is a whole word, never the beginning of a longer one.
+    folder.write("Quindles/data/otherword.dat", "sky, POT\r\n\"unic\"\r\n");
+    expectTags({
+        {"take the pot", "*vb *det *n"},
+        {"take the Unic", "*vb *det *n"},
+        {"take the pota", "*vb *det *n", "take the potato"},  // not listed: written out
+    });
+}
+
 TEST_F(Tagging, WritingOutReadsTheWordListAgain) {
     auto changed = kWordList;
     for (auto& line : changed)

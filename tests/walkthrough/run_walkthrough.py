@@ -13,6 +13,8 @@ File format, one directive a line:
   ?visited-all    every room of the game has been entered
   ?quindles-placed every quindle stands in its place
   ?empty-ok       the command may have an empty answer (screens such as the map)
+  ?as-hinted      the command is the one the answer before it highlighted, and that
+                  answer highlighted nothing else (a hint names one command to type)
   # comment       ignored, as are empty lines
 
 Texts are looked for in the answers of the command and the room description that
@@ -65,11 +67,14 @@ def run_game(cli, game_dir, game):
     return done.returncode, done.stderr.decode("utf-8", "replace"), objects
 
 
-def check_step(step, before, after):
-    failures = []
+def new_answers(before, after):
     turns = after["state"]["turnCount"] - before["state"]["turnCount"]
-    new_entries = after["history"][:max(0, min(turns, 20))]
-    answers = "\n".join(plain(e["answer"]) for e in reversed(new_entries))
+    return [e["answer"] for e in reversed(after["history"][:max(0, min(turns, 20))])]
+
+
+def check_step(step, before, after, hinted):
+    failures = []
+    answers = "\n".join(plain(a) for a in new_answers(before, after))
     seen = answers + "\n" + plain(after["description"])
     state = after["state"]
     directives = [text for _, text in step["checks"]]
@@ -91,6 +96,8 @@ def check_step(step, before, after):
                 ok = all(state["itemLocation"][n] == -2 for n in QUINDLES)
             elif word == "empty-ok":
                 ok = True
+            elif word == "as-hinted":
+                ok = len(hinted) == 1 and hinted[0] == step["input"]
             else:
                 failures.append(f"line {number}: unknown check {text!r}")
                 continue
@@ -124,7 +131,11 @@ def main():
                     problems.append(f"line {step['line']}: no answer to {step['input']!r} "
                                     "(the game ended or stopped before it)")
                     break
-                for f in check_step(step, objects[i], objects[i + 1]):
+                hinted = []
+                if i > 0:
+                    for answer in new_answers(objects[i - 1], objects[i]):
+                        hinted += re.findall(r"!i(.*?)i!", answer)
+                for f in check_step(step, objects[i], objects[i + 1], hinted):
                     problems.append(f"{path}:{step['line']} > {step['input']}: {f}")
             if problems:
                 failed += 1

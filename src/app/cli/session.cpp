@@ -12,18 +12,19 @@ bool isSlot(int slot) {
     return slot >= 1 && slot <= kSlotCount;
 }
 
-Session::Session(GameFolder folder) : folder_(std::move(folder)) {}
+Session::Session(GameFolder folder, FrontEnd frontEnd)
+    : folder_(std::move(folder)), frontEnd_(frontEnd) {}
 
 void Session::setUpNewGame(bool loading) {
     // The old game goes before the new one reads the files it may still be writing.
     game_.reset();
-    game_ = std::make_unique<Game>(folder_, effects_);
+    game_ = std::make_unique<Game>(folder_, effects_, frontEnd_);
     ++generation_;
     game_->setUp(loading);
 }
 
 SlotResult Session::start(std::optional<int> loadSlot) {
-    game_ = std::make_unique<Game>(folder_, effects_);
+    game_ = std::make_unique<Game>(folder_, effects_, frontEnd_);
     ++generation_;
     game_->log(loadSlot ? "LOAD GAME" : "NEW START");
     game_->setUp(false);

@@ -25,7 +25,8 @@ enum class SlotResult {
 
 class Session {
   public:
-    explicit Session(GameFolder folder);
+    // Every game of the session is shown by `frontEnd`.
+    explicit Session(GameFolder folder, FrontEnd frontEnd = FrontEnd::desktop);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -59,6 +60,7 @@ class Session {
     void setUpNewGame(bool loading);
 
     GameFolder folder_;
+    FrontEnd frontEnd_;
     EventLog effects_;  // outlives every game, which holds a reference to it
     std::unique_ptr<Game> game_;
     int generation_ = 0;
