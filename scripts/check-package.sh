@@ -74,7 +74,8 @@ as_player env QT_QPA_PLATFORM=offscreen timeout 5 marrowick --windowed >"$work/g
 [ "$status" -eq 124 ] || fail "marrowick ended with $status: $(cat "$work/gui.txt")"
 
 step "purging the package"
-in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq marrowick >/dev/null
+in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq marrowick >"$work/purge.log" 2>&1 \
+  || fail "apt-get purge: $(cat "$work/purge.log")"
 [ ! -e "$root/usr/share/marrowick" ] || fail "/usr/share/marrowick is left behind"
 [ ! -e "$root/usr/bin/marrowick" ] || fail "/usr/bin/marrowick is left behind"
 head -n1 "$saves/Quindles/saved/saved1.sav" | grep -vq '^<empty>' \
