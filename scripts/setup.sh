@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libreadline-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   fonts-liberation fonts-dejavu-core xvfb xauth python3
+  librsvg2-bin desktop-file-utils appstream dpkg-dev debootstrap
 )
 
 missing=()

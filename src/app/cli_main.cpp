@@ -2,6 +2,8 @@
 //   marrowick-cli [--root DIR] [--json] [--load N]
 // Every input line is Enter pressed with that text in the command box; lines that begin
 // with "@" are the game screen's other actions: "@inventory", "@save N", "@load N".
+// Without --root it plays where the desktop program does: in the player's own folder
+// over the installed data, or, run from a build folder, in the working folder.
 
 #include <readline/history.h>
 #include <readline/readline.h>
@@ -19,10 +21,11 @@
 #include <optional>
 #include <string>
 
-#include "turn/closing_story.hpp"
 #include "app/cli/render.hpp"
 #include "app/cli/session.hpp"
+#include "saves/playerfolder.hpp"
 #include "saves/savedgame.hpp"
+#include "turn/closing_story.hpp"
 #include "world/record.hpp"
 
 using namespace marrowick;
@@ -33,7 +36,7 @@ namespace {
 constexpr const char* kCriticalError = "Critical error has occured.";
 
 struct Options {
-    std::filesystem::path root = ".";
+    std::optional<std::filesystem::path> root;  // the installation's folders when not given
     bool json = false;
     std::optional<int> load;
 };
@@ -410,14 +413,24 @@ class Terminal {
 int main(int argc, char** argv) {
     const auto options = parseOptions(argc, argv);
     if (!options) return usage();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options->root, ec)) {
-        std::fprintf(stderr, "marrowick-cli: %s: not a folder\n", options->root.c_str());
-        return 2;
+    std::optional<GameFolder> folder;
+    if (options->root) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*options->root, ec)) {
+            std::fprintf(stderr, "marrowick-cli: %s: not a folder\n", options->root->c_str());
+            return 2;
+        }
+        folder = GameFolder(*options->root);
+    } else {
+        std::string problem;
+        folder = chooseGameFolder(programFolder(), MARROWICK_DATA_FROM_BIN, problem);
+        if (!folder) {
+            std::fprintf(stderr, "marrowick-cli: %s\n", problem.c_str());
+            return 1;
+        }
     }
     // JSON Lines stand for the game screen, whose box shows the room at all times.
-    Session session{GameFolder(options->root),
-                    options->json ? FrontEnd::desktop : FrontEnd::terminal};
+    Session session{std::move(*folder), options->json ? FrontEnd::desktop : FrontEnd::terminal};
     if (options->json) return runJson(session, *options);
 
     std::setlocale(LC_ALL, "");

@@ -1,11 +1,15 @@
-// marrowick: the desktop program. Run it with the game folder as the working folder.
+// marrowick: the desktop program. Installed, it keeps the player's files in their own
+// data folder and reads the game from the installation; run from a build folder, it
+// plays in the working folder, which must be the game folder.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <filesystem>
 
+#include "saves/playerfolder.hpp"
 #include "shell/shell.hpp"
 #include "shell/style.hpp"
 
@@ -19,8 +23,7 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser options;
     options.setApplicationDescription(
-        QStringLiteral("Marrowick, a text adventure for learners of English. Start it in the "
-                       "game folder."));
+        QStringLiteral("Marrowick, a text adventure for learners of English."));
     options.addHelpOption();
     const QCommandLineOption windowed(
         QStringLiteral("windowed"),
@@ -28,7 +31,16 @@ int main(int argc, char* argv[]) {
     options.addOption(windowed);
     options.process(app);
 
-    marrowick::shell::Shell shell(std::filesystem::current_path(), options.isSet(windowed));
+    std::string problem;
+    auto folder =
+        marrowick::chooseGameFolder(marrowick::programFolder(), MARROWICK_DATA_FROM_BIN, problem);
+    if (!folder) {
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Marrowick"),
+            QStringLiteral("The game cannot start: %1").arg(QString::fromStdString(problem)));
+        return 1;
+    }
+    marrowick::shell::Shell shell(std::move(*folder), options.isSet(windowed));
     QObject::connect(&shell, &marrowick::shell::Shell::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     shell.start();

@@ -331,7 +331,8 @@ NotesSaveResult RoomMap::saveNotes(std::string_view boxText) {
     World out = saved;
     // The saved-game layout holds visits of rooms 0 to 100 only.
     out.roomCount = static_cast<std::int16_t>(std::min(roomCount, kMaxVisitRoom));
-    if (!writeFileReplacing(folder_.resolve(paths::quickSave), joinLines(savedGameLines(out))))
+    if (!writeFileReplacing(folder_.resolveWritable(paths::quickSave),
+                            joinLines(savedGameLines(out))))
         return NotesSaveResult::quickSaveFailed;
     if (!writeNotesFile(out, folder_)) return NotesSaveResult::notesFileFailed;
     notesChanged = 0;

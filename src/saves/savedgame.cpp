@@ -132,13 +132,13 @@ QuickSaveResult writeQuickSave(World& world, const GameFolder& folder) {
         }
     if (!record) return QuickSaveResult::noRoomRecord;
     world.saveName = fieldValue(*record, "nme:");
-    bool ok =
-        writeFileReplacing(folder.resolve(paths::quickSave), joinLines(savedGameLines(world)));
+    bool ok = writeFileReplacing(folder.resolveWritable(paths::quickSave),
+                                 joinLines(savedGameLines(world)));
     return ok ? QuickSaveResult::written : QuickSaveResult::writeFailed;
 }
 
 bool readQuickSave(World& world, const GameFolder& folder, FaultList& faults) {
-    auto lines = readLines(folder.resolve(paths::quickSave));
+    auto lines = readLines(folder.resolveWritable(paths::quickSave));
     if (!lines) {
         faults.push_back({Text(paths::quickSave), 0, "the file cannot be read"});
         return false;
@@ -159,11 +159,12 @@ bool copySavedGame(const std::filesystem::path& from, const std::filesystem::pat
 }
 
 bool copyQuickSaveToSlot(const GameFolder& folder, int slot) {
-    return copySavedGame(folder.resolve(paths::quickSave), folder.resolve(slotPath(slot)));
+    return copySavedGame(folder.resolveWritable(paths::quickSave),
+                         folder.resolveWritable(slotPath(slot)));
 }
 
 bool copySlotToQuickSave(const GameFolder& folder, int slot) {
-    return copySavedGame(folder.resolve(slotPath(slot)), folder.resolve(paths::quickSave));
+    return copySavedGame(folder.resolve(slotPath(slot)), folder.resolveWritable(paths::quickSave));
 }
 
 std::optional<SlotLabel> readSlotLabel(const std::filesystem::path& file) {
@@ -184,11 +185,11 @@ bool writeNotesFile(const World& world, const GameFolder& folder) {
     std::vector<Text> lines;
     for (int r = 0; r <= world.roomCount && r <= kMaxNoteRoom; ++r)
         lines.push_back(world.roomNotes[r]);
-    return writeFileReplacing(folder.resolve(paths::quickSaveNotes), joinLines(lines));
+    return writeFileReplacing(folder.resolveWritable(paths::quickSaveNotes), joinLines(lines));
 }
 
 bool reloadNotes(World& world, const GameFolder& folder) {
-    auto file = folder.resolve(paths::quickSaveNotes);
+    auto file = folder.resolveWritable(paths::quickSaveNotes);
     auto lines = readLines(file);
     if (!lines) return false;
     for (int r = 0; r <= world.roomCount && r <= kMaxNoteRoom; ++r)

@@ -1,10 +1,12 @@
 #include "shell/gamescreen.hpp"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "shell/control.hpp"
 #include "shell/loadsave.hpp"
@@ -12,6 +14,7 @@
 #include "shell/style.hpp"
 #include "shell/styledtext.hpp"
 #include "turn/game.hpp"
+#include "turn/markup.hpp"
 
 namespace marrowick::shell {
 
@@ -69,6 +72,20 @@ QTextEdit* makeTextBox(QWidget* parent, const QRect& geometry) {
     setColours(box, colours::lightOrange(), Qt::black);
     box->viewport()->setAutoFillBackground(true);
     return box;
+}
+
+// Markup as a screen reader should say it: highlights gone, a line per paragraph.
+QString spokenText(std::string_view markup) {
+    QString spoken;
+    for (const StyledRun& run : renderMarkup(markup)) {
+        if (run.style == StyledRun::Style::paragraphEnd) {
+            if (!spoken.isEmpty() && !spoken.endsWith(QLatin1Char('\n')))
+                spoken += QLatin1Char('\n');
+        } else {
+            spoken += fromGame(run.text);
+        }
+    }
+    return spoken.trimmed();
 }
 
 }  // namespace
@@ -219,6 +236,8 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     game_->setUp(loading);
     if (stopped()) return;
     showGame();
+    // Read out with the command box when it takes the keyboard: where the player is.
+    txtEnterCommand->setAccessibleDescription(spokenText(game_->description));
     Timer1.start();
 }
 
@@ -352,17 +371,48 @@ void GameEnvironment::enterCommand() {
     Timer1.start();
     const QString typed = txtEnterCommand->text();
     txtEnterCommand->remember(typed);
+    const std::int16_t turnCountBefore = game_->world.turnCount;
+    const Text descriptionBefore = game_->description;
     game_->runTurn(toGame(typed));
     showGame();
+    if (!stopped()) announceAnswers(turnCountBefore, descriptionBefore);
     runEngineRequests();
 }
 
 void GameEnvironment::clickInventory() {
     if (stopped()) return;
+    const std::int16_t turnCountBefore = game_->world.turnCount;
+    const Text descriptionBefore = game_->description;
     game_->clickInventory();
     showGame();
+    if (!stopped()) announceAnswers(turnCountBefore, descriptionBefore);
     Timer1.setInterval(5);
     Timer1.start();
+}
+
+// Screen readers speak a change of the description of the control that has the keyboard,
+// and the command box keeps it: the answers of the line just entered, oldest first, go
+// there, with the room's description when it changed.
+void GameEnvironment::announceAnswers(std::int16_t turnCountBefore, const Text& descriptionBefore) {
+    const World& world = game_->world;
+    const int added = std::clamp<int>(static_cast<std::int16_t>(world.turnCount - turnCountBefore),
+                                      0, kHistorySize);
+    QStringList parts;
+    for (int entry = added - 1; entry >= 0; --entry) {
+        const QString answer = spokenText(world.historyAnswers[entry]);
+        if (!answer.isEmpty()) parts.append(answer);
+    }
+    if (game_->description != descriptionBefore) parts.append(spokenText(game_->description));
+    if (parts.isEmpty()) return;
+    const QString spoken = parts.join(QLatin1Char('\n'));
+    // The same answer again is news all the same, even where Qt would skip an unchanged
+    // description.
+    if (txtEnterCommand->accessibleDescription() == spoken) {
+        QAccessibleEvent event(txtEnterCommand, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        txtEnterCommand->setAccessibleDescription(spoken);
+    }
 }
 
 // ---------------------------------------------------------------- requests of the game

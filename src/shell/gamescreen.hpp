@@ -13,6 +13,7 @@
 
 #include "shell/screen.hpp"
 #include "turn/effects.hpp"
+#include "world/text.hpp"
 
 class QPushButton;
 class QScrollBar;
@@ -122,6 +123,7 @@ class GameEnvironment : public Screen {
     bool writeQuickSave();
     void showGame();
     void showTranscript();
+    void announceAnswers(std::int16_t turnCountBefore, const Text& descriptionBefore);
     void focusTick();
     void startTimerFired();
     void selectionChanged(QTextEdit* box);

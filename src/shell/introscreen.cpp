@@ -139,7 +139,7 @@ void IntroScreen::setStartHighlight(bool over) {
 }
 
 void IntroScreen::newGame() {
-    appendLine(shell_.folder().resolve(paths::log), "NEW START");
+    appendLine(shell_.folder().resolveWritable(paths::log), "NEW START");
     showButtonPage(false);
     loadGamePage(rtbStory, shell_.folder(), kStoryFile);
     setFocus();
@@ -150,7 +150,7 @@ void IntroScreen::startGame() {
 }
 
 void IntroScreen::loadGame() {
-    appendLine(shell_.folder().resolve(paths::log), "LOAD GAME");
+    appendLine(shell_.folder().resolveWritable(paths::log), "LOAD GAME");
     shell_.startGameForLoad();
 }
 

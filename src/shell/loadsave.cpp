@@ -154,7 +154,7 @@ void LoadSave::chooseSlot(int slot) {
 
 void LoadSave::act() {
     const GameFolder& folder = shell_.folder();
-    const auto quick = readSlotLabel(folder.resolve(paths::quickSave));
+    const auto quick = readSlotLabel(folder.resolveWritable(paths::quickSave));
     if (canAct() && lblCaption->text() == kSaveTitle) {
         // A copy that fails must not look like a saved game: the row keeps what the slot
         // holds and the player can try again or cancel.

@@ -1,5 +1,7 @@
 #include "shell/screen.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +12,96 @@
 
 namespace marrowick::shell {
 
+namespace {
+
+// A screen reader sees a clickable label as the button it is: named by its caption
+// (or by its accessible name when its face is a picture) and pressed by its action.
+class ClickLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit ClickLabelAccessible(ClickLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = static_cast<const QLabel*>(widget())->text();
+        return text;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) emit static_cast<ClickLabel*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* accessibleClickLabel(const QString& className, QObject* object) {
+    if (className == QLatin1String(ClickLabel::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
+    return nullptr;
+}
+
+// What a screen reader calls the screens and the controls whose face is a picture or
+// whose caption says too little, by object name. Controls with a tool tip are called
+// by it.
+const std::pair<const char*, const char*> kAccessibleNames[] = {
+    {"frmIntroScreen", "Marrowick"},
+    {"frmGameEnvironment", "Game"},
+    {"frmMap", "Map of the visited rooms"},
+    {"frmAbout", "Help"},
+    {"frmEndScreen", "The end"},
+    {"frmMenu", "Game Menu"},
+    {"frmQuit", "Quit"},
+    {"frmLoadSave", "Save or load a game"},
+    {"frmTips", "Tip of the Day"},
+    {"frmFigurine", "Quindle"},
+    {"cmdNewGame", "New game"},
+    {"cmdLoadGame", "Load game"},
+    {"cmdAboutGame", "About the game"},
+    {"cmdExit", "Exit"},
+    {"lblClose", "Close"},
+    {"rtbStory", "Story"},
+    {"txtRoomDesc", "Room description"},
+    {"imgRoomPicture", "Room picture"},
+    {"txtResult", "Transcript"},
+    {"vslResult", "Earlier answers"},
+    {"txtEnterCommand", "What is your command?"},
+    {"txtInstructions", "Help page"},
+    {"txtTips", "Tip in English"},
+    {"txtTipCzech", "Tip in Czech"},
+    {"imgPrevious", "Previous tip"},
+    {"imgNext", "Next tip"},
+    {"picMap", "Map"},
+    {"txtNotes", "Notes"},
+    {"imgRoomImage", "Room picture"},
+    {"imgFigurine", "Quindle"},
+};
+
+void nameForScreenReaders(QWidget* widget) {
+    if (!widget->accessibleName().isEmpty()) return;
+    const QString name = widget->objectName();
+    for (const auto& [objectName, accessibleName] : kAccessibleNames) {
+        if (name == QLatin1String(objectName)) {
+            widget->setAccessibleName(QString::fromUtf8(accessibleName));
+            return;
+        }
+    }
+    // The ten transcript lines "rtbTx(0)" to "rtbTx(9)", the newest last.
+    if (name.startsWith(QLatin1String("rtbTx("))) {
+        widget->setAccessibleName(
+            QStringLiteral("Transcript line %1").arg(name.mid(6).toInt() + 1));
+        return;
+    }
+    if (!widget->toolTip().isEmpty()) widget->setAccessibleName(widget->toolTip());
+}
+
+}  // namespace
+
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleClickLabel);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -23,6 +114,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 Screen::Screen(Shell& shell, const QString& name, QSize size, QWidget* parent)
     : QWidget(parent), shell_(shell) {
     setObjectName(name);
+    nameForScreenReaders(this);
     setFixedSize(size);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -41,7 +133,11 @@ void Screen::watch(QWidget* widget) {
 }
 
 void Screen::watchControls() {
-    for (QWidget* child : findChildren<QWidget*>()) watch(child);
+    nameForScreenReaders(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        watch(child);
+        nameForScreenReaders(child);
+    }
 }
 
 void Screen::setOnLeaving(std::function<void()> action) {

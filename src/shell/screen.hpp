@@ -38,7 +38,7 @@ class Screen : public QWidget {
 
   protected:
     // Call once the controls exist: every control passes its keys and mouse movements
-    // through the screen.
+    // through the screen, and gets the name a screen reader says for it.
     void watchControls();
     void setBackground(const QPixmap& picture) { background_ = picture; }
     // The close mark "X" in the top right corner: a square of `side` pixels, `inset`

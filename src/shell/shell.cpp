@@ -20,7 +20,7 @@
 
 namespace marrowick::shell {
 
-Shell::Shell(std::filesystem::path gameFolder, bool windowed)
+Shell::Shell(GameFolder gameFolder, bool windowed)
     : folder_(std::move(gameFolder)),
       windowed_(windowed),
       control_(new Control),

@@ -33,7 +33,9 @@ enum class LoadSaveMode { save, load };
 class Shell : public QObject {
     Q_OBJECT
   public:
-    explicit Shell(std::filesystem::path gameFolder, bool windowed = false);
+    explicit Shell(GameFolder gameFolder, bool windowed = false);
+    explicit Shell(std::filesystem::path gameFolder, bool windowed = false)
+        : Shell(GameFolder(std::move(gameFolder)), windowed) {}
     ~Shell() override;
 
     const GameFolder& folder() const { return folder_; }

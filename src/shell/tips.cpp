@@ -157,7 +157,7 @@ void Tips::writeSettings() {
     SettingsValues values = settings_;
     values[1] = toGame(showAtStart_);
     values[2] = tipCount() > 0 ? std::to_string(tip_) : settings_[2];
-    const bool written = writeSettingsValues(shell_.folder().resolve(paths::ini), values);
+    const bool written = writeSettingsValues(shell_.folder().resolveWritable(paths::ini), values);
     lblSettingsFailed->setVisible(!written);
 }
 

@@ -227,12 +227,12 @@ void Game::log(std::string_view line) {
 void Game::flushLog() {
     if (logBuffer_.empty()) return;
     if (logPath_.empty() || logRoot_ != folder.root()) {
-        logPath_ = folder.resolve(paths::log);
+        logPath_ = folder.resolveWritable(paths::log);
         logRoot_ = folder.root();
     }
     if (!appendToFile(logPath_, logBuffer_)) {
         // The folders may have changed after all: find the log afresh, as a first line would.
-        std::filesystem::path fresh = folder.resolve(paths::log);
+        std::filesystem::path fresh = folder.resolveWritable(paths::log);
         if (fresh != logPath_) {
             logPath_ = std::move(fresh);
             appendToFile(logPath_, logBuffer_);

@@ -13,18 +13,21 @@ namespace marrowick {
 
 namespace fs = std::filesystem;
 
-fs::path GameFolder::resolve(std::string_view gamePath) const {
-    fs::path current = root_;
-    bool existing = true;
+namespace {
+
+// The path under one base folder; `exists` tells whether every part was found.
+fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exists) {
+    fs::path current = base;
+    exists = true;
     std::size_t start = 0;
     while (start <= gamePath.size()) {
         std::size_t end = gamePath.find_first_of("\\/", start);
         if (end == npos) end = gamePath.size();
         std::string_view part = gamePath.substr(start, end - start);
         start = end + 1;
-        if (part.empty() || part == ".") continue;
+        if (part.empty() || part == "." || part == "..") continue;
         fs::path next = current / fs::path(std::string(part));
-        if (existing) {
+        if (exists) {
             std::error_code ec;
             if (!fs::exists(next, ec)) {
                 bool found = false;
@@ -36,12 +39,29 @@ fs::path GameFolder::resolve(std::string_view gamePath) const {
                         break;
                     }
                 }
-                existing = found;
+                exists = found;
             }
         }
         current = next;
     }
     return current;
+}
+
+}  // namespace
+
+fs::path GameFolder::resolve(std::string_view gamePath) const {
+    bool exists = false;
+    fs::path own = resolveUnder(root_, gamePath, exists);
+    for (auto it = readOnly_.begin(); !exists && it != readOnly_.end(); ++it) {
+        fs::path shared = resolveUnder(*it, gamePath, exists);
+        if (exists) return shared;
+    }
+    return own;
+}
+
+fs::path GameFolder::resolveWritable(std::string_view gamePath) const {
+    bool exists = false;
+    return resolveUnder(root_, gamePath, exists);
 }
 
 std::vector<Text> splitLines(std::string_view content) {

@@ -15,16 +15,29 @@ namespace marrowick {
 class GameFolder {
   public:
     explicit GameFolder(std::filesystem::path root = ".") : root_(std::move(root)) {}
+    // An installed game: what it writes goes to `root` (the player's own folder), and a
+    // game path that names no file there is looked up in `readOnly`, folder by folder.
+    GameFolder(std::filesystem::path root, std::vector<std::filesystem::path> readOnly)
+        : root_(std::move(root)), readOnly_(std::move(readOnly)) {}
 
+    // The folder that files are written into; searched first.
     const std::filesystem::path& root() const { return root_; }
+    const std::vector<std::filesystem::path>& readOnly() const { return readOnly_; }
 
     // The file that a game path names. Each part is matched against the folder's
     // entries ignoring case; a part that does not exist yet keeps the spelling given,
-    // so new files can be created at the returned path.
+    // so new files can be created at the returned path. The first folder that holds
+    // the whole path wins; when none does, the path lies under root(). Empty, "." and
+    // ".." parts are skipped, so a game path never leads out of the folders.
     std::filesystem::path resolve(std::string_view gamePath) const;
+
+    // A file that the game writes, and reads back what it wrote: always under root(),
+    // even while a read-only folder holds a file of that name.
+    std::filesystem::path resolveWritable(std::string_view gamePath) const;
 
   private:
     std::filesystem::path root_;
+    std::vector<std::filesystem::path> readOnly_;
 };
 
 // Whole lines of a text file. A line ends only at a carriage return (a line feed

@@ -28,6 +28,45 @@ TEST(Files, GamePathsIgnoreLetterCaseAndUseBackslashes) {
     EXPECT_EQ(folder.resolve("Quindles\\data\\log.txt"), dir.path() / "Quindles/data/log.txt");
 }
 
+TEST(Files, TheOwnFolderComesFirstThenTheReadOnlyOnes) {
+    TempFolder own, shared, more;
+    own.write("Quindles/data/ini.dat", "own");
+    shared.write("QUINDLES/DATA/ini.dat", "shared");
+    shared.write("Quindles/data/items.dat", "shared");
+    more.write("Dictionary/Eng/a.dat", "more");
+    const GameFolder folder(own.path(), {shared.path(), more.path()});
+    EXPECT_EQ(folder.resolve("quindles\\data\\INI.DAT"), own.path() / "Quindles/data/ini.dat");
+    EXPECT_EQ(folder.resolve("Quindles\\data\\items.dat"),
+              shared.path() / "Quindles/data/items.dat");
+    EXPECT_EQ(folder.resolve("dictionary\\eng\\A.dat"), more.path() / "Dictionary/Eng/a.dat");
+    // Found nowhere: a new file of the own folder, even where a read-only folder has
+    // the folders that lead to it.
+    EXPECT_EQ(folder.resolve("Quindles\\data\\log.txt"), own.path() / "Quindles/data/log.txt");
+    // What the game writes never goes to the read-only folders.
+    EXPECT_EQ(folder.resolveWritable("Quindles\\data\\items.dat"),
+              own.path() / "Quindles/data/items.dat");
+    EXPECT_EQ(folder.resolveWritable("QUINDLES\\DATA\\ini.dat"),
+              own.path() / "Quindles/data/ini.dat");
+}
+
+TEST(Files, GamePathsStayInsideTheFolders) {
+    TempFolder outer;
+    outer.write("secret.txt", "x");
+    outer.write("game/Quindles/data/tips.dat", "tips");
+    const GameFolder folder(outer.path() / "game");
+    // ".." parts are dropped, as "." and empty parts are.
+    const std::pair<const char*, const char*> cases[] = {
+        {"..\\secret.txt", "secret.txt"},
+        {"/../secret.txt", "secret.txt"},
+        {"Quindles\\..\\..\\secret.txt", "Quindles/secret.txt"},
+        {"Quindles/../../secret.txt", "Quindles/secret.txt"},
+        {"quindles\\..\\DATA\\..\\..\\tips.dat", "Quindles/data/tips.dat"},
+        {"\\Quindles\\.\\data\\tips.dat", "Quindles/data/tips.dat"},
+    };
+    for (const auto& [gamePath, inside] : cases)
+        EXPECT_EQ(folder.resolve(gamePath), outer.path() / "game" / inside) << gamePath;
+}
+
 TEST(Files, AFolderIsNoFileToRead) {
     TempFolder dir;
     std::filesystem::create_directories(dir.path() / "Quindles/data/ini.dat");
