@@ -235,7 +235,9 @@ class Dictionary:
             record = self.records.get((r["word"], pos))
             if record is None:
                 record = self.records[(r["word"], pos)] = Record(r["word"], pos)
-            record.weight = max(record.weight, 10 ** 6)  # the game's own sense comes first
+            # the game's own sense comes first, but after the pronoun for "i"
+            if not (pos == "abbr" and r["word"].lower() in self.function_words):
+                record.weight = max(record.weight, 10 ** 6)
             record.supplement = r
             fresh = collections.OrderedDict()
             for text in (t.strip() for t in r["czech"].split(",")):
@@ -254,25 +256,33 @@ class Dictionary:
         how many entries give it, and loses for specialist labels."""
         english_of = collections.defaultdict(set)
         for (headword, _), record in self.records.items():
+            if headword.lower() in self.function_words:
+                continue  # "she" gives "žena" too: no measure of žena's use
             for text in record.translations:
                 english_of[text.lower()].add(headword.lower())
         for record in self.records.values():
             mine = self.freq.english_count(record.headword) + 1
             scored = []
+            texts = set(record.translations)
             for index, (text, ev) in enumerate(record.translations.items()):
                 others = sum(self.freq.english_count(e) + 1 for e in english_of[text.lower()])
                 share = mine / others if others else 1.0
-                score = -math.log(self.freq.czech_rank(text))
-                score += 0.7 * math.log(share)
+                score = self.freq.czech_score(text)
+                # a Czech word that mostly translates other English words loses
+                score += 0.8 * math.log(min(1.0, 2 * share))
                 score += 0.6 * math.log(ev.count)
+                score -= form_penalty(text, record.pos, texts)
                 if ev.specialist:
-                    score -= 2.5
+                    score -= 1.5
                 if ev.irregular:
                     score += 1.5
                 if hasattr(record, "supplement") and ev.count >= 100:
                     score = 1000 - index  # the author's order
                 scored.append((-score, index, text))
             scored.sort()
+            if record.pos == "v" and any(czech_pos(t) == "v" for t in texts):
+                # nouns that the source filed under the verb ("house" v. domácnost)
+                scored = [x for x in scored if czech_pos(x[2]) == "v" or x[0] < -500]
             record.ranked = [text for _, _, text in scored]
             shown, length = [], 0
             for _, _, text in scored:
@@ -339,6 +349,39 @@ class Dictionary:
             name = common.sound_name(record.headword)
             record.sound = f"{name}.am.wav|{keys}" if name else ""
             side_rows[record.headword] = (keys, drawn, raw)
+
+
+_PREFIXES = ("vy", "za", "po", "při", "na", "u", "od", "roz", "s", "z", "pře", "pro", "do", "ob", "v", "vz")
+
+
+def form_penalty(text, pos, texts):
+    """How much a translation loses for being the less basic form of its record:
+    a verb record's non-infinitive, an adjective's feminine or neuter form beside
+    the masculine one, a noun record's adjective, feminine (-ka) or plural form
+    beside the basic one, a prefixed verb beside the plain one."""
+    penalty = 0.0
+    kind = czech_pos(text)
+    words = text.split()
+    if pos == "v":
+        if kind != "v":
+            penalty += 2.0
+        elif len(words) == 1 and any(text == p + t for p in _PREFIXES for t in texts if t != text):
+            penalty += 0.7
+    elif pos == "adj":
+        if text[-1:] in ("á", "é") and text[:-1] + "ý" in texts:
+            penalty += 3.0
+        elif kind not in ("adj", "adj?"):
+            penalty += 1.0
+    elif pos == "n":
+        if kind in ("adj", "adj?") and len(words) == 1:
+            penalty += 3.0 if text.endswith(("ní", "ský", "cký")) else 1.5
+        if text.endswith("ka") and (text[:-2] in texts or text[:-3] in texts):
+            penalty += 2.0
+        if text[-1:] in ("y", "i", "e") and any(text[:-1] + end in texts for end in ("a", "o", "")):
+            penalty += 2.0
+    if len(words) > 1 and any(w in texts for w in words):
+        penalty += 1.0  # "vysoká bota" beside "bota"
+    return penalty
 
 
 def regular_plural(base, form):
@@ -444,7 +487,9 @@ def english_files(records):
         if record.czech:
             by_word[record.headword].append(record)
     files = collections.defaultdict(list)
-    for headword in sorted(by_word, key=lambda w: (w.lower(), w)):
+    # a word's lower-case spelling comes before its capitalised ones (help before
+    # Help, cat before CAT); "I" is a word of its own
+    for headword in sorted(by_word, key=lambda w: (w.lower(), w != w.lower() and w.lower() != "i", w)):
         for r in sorted(by_word[headword], key=lambda r: -r.weight):
             files[file_key(headword)] += [headword, r.grammar, ", ".join(r.czech), single_line(r.definition),
                                           r.picture, r.sound, ""]

@@ -88,7 +88,7 @@ def notation_ipa(notation):
 # dictionaries (TRAP as æ, DRESS as e, the r as r, the weak vowels as ə and ɪ).
 _REPLACE = {
     "ɹ": "r", "ɡ": "g", "ɛ": "e", "ɐ": "ə", "ᵻ": "ɪ", "ɚ": "ə", "ɾ": "t", "ʍ": "w",
-    "ɬ": "l", "x": "k", "ɫ": "l", "ɑ̃": "ɒ", "ç": "h", "ʲ": "", "ɜ": "ɜ", "ɘ": "ə",
+    "ɬ": "l", "x": "k", "ɫ": "l", "ɑ̃": "ɒ", "ç": "h", "ʲ": "", "ɘ": "ə",
 }
 _DROP = {"ˌ", "ʔ", "-", "‿"}
 
