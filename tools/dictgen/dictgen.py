@@ -72,6 +72,17 @@ def clean_translation(text, headword):
     return text
 
 
+# Czech word forms in use (the frequency list), set by the generator: a word in -t
+# whose case forms are in use (pocit: pocitu, pocity) is a noun, not an infinitive.
+CZECH_FORMS = set()
+
+
+def looks_infinitive(word):
+    if not re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", word) or len(word) < 3 or word.endswith("ost"):
+        return False
+    return not any(word + end in CZECH_FORMS for end in ("u", "y", "em", "ů", "ech", "a"))
+
+
 def czech_pos(translation):
     """The part of speech a Czech translation's ending shows: infinitives (-t,
     -ti, -ct, -ci, with "se"/"si") are verbs, hard adjective endings (-ý, -á, -é)
@@ -80,7 +91,7 @@ def czech_pos(translation):
     if len(words) > 1 and words[-1] in ("se", "si"):
         words = words[:-1]
     first, last = words[0], words[-1]
-    if re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", first) and len(first) >= 3:
+    if looks_infinitive(first):
         return "v"
     if re.search(r"[ýáé]$", last) and len(words) <= 2:
         return "adj"
@@ -146,6 +157,7 @@ class Dictionary:
         self.source = args.source
         self.wordnet = sources.WordNet(args.wordnet)
         self.freq = sources.Frequencies()
+        CZECH_FORMS.update(self.freq.czech)
         self.classes = sources.wordid_classes(
             os.path.join(self.source, "game", "Quindles", "data", "WordID.dat"))
         self.game_words = common.game_words(self.source)
