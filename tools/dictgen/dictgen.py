@@ -228,7 +228,7 @@ class Dictionary:
         headwords = {w.lower() for w in by_word}
         for word in list(by_word):
             low = word.lower()
-            if self.wordnet.has(word) or low in self.classes or " " in word:
+            if self.wordnet.has(word) or low in self.function_words or " " in word:
                 continue
             reduced = common.reduce_word_form(word).lower()
             bases = [reduced, reduced + "e"] if reduced != low else []
