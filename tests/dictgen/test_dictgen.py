@@ -210,13 +210,13 @@ ENG_CES = [
     "house\ndomácnost\n", "house <n>\ndům\n", "houses\ndomy\n", "go\njít\n", "go <n>\npokus\n",
     "go\nchodit\n", "went\nšel\n", "mouse <n>\nmyš\n", "mice\nmyši\n", "run <v>\n [neprav] běžet\n",
     "run\nspravovat\n", "run <n>\nběh\n", "good <adj>\ndobrý\n", "good <adj>\nšikovný\n", "better\nlepší\n", "key\nklíč\n",
-    "abridge a sb. of st. <v>\nzbavit\n", "run!\nběž!\n",
+    "abridge a sb. of st. <v>\nzbavit\n", "run!\nběž!\n", "running <adj>\nběžící\n",
 ]
 WORDNET = {
     "index.noun": "house n 2 0 2 1 00000001 00000002\nmouse n 1 0 1 1 00000003\n"
                   "run n 1 0 1 0 00000004\ngo n 1 0 1 0 00000005\nkey n 1 0 1 1 00000006\n",
     "index.verb": "house v 1 0 1 0 00000001\ngo v 1 0 1 1 00000002\nrun v 1 0 1 1 00000003\n",
-    "index.adj": "good adj 1 0 1 1 00000001\nbetter adj 1 0 1 0 00000002\n",
+    "index.adj": "good adj 1 0 1 1 00000001\nbetter adj 1 0 1 0 00000002\nrunning adj 1 0 1 0 00000003\n",
     "index.adv": "",
     "data.noun": "  licence line\n00000001 06 n 01 house 0 000 | a building where a family lives; \"we bought a house\"\n"
                  "00000002 14 n 01 house 0 000 | a business firm\n00000003 05 n 01 mouse 0 000 | a small rodent\n"
@@ -225,7 +225,7 @@ WORDNET = {
     "data.verb": "00000001 41 v 01 house 0 000 | give shelter to\n00000002 38 v 01 go 0 000 | move away; \"go now\"\n"
                  "00000003 38 v 01 run 0 000 | move fast on foot\n",
     "data.adj": "00000001 00 a 01 good 0 000 | having desirable qualities\n"
-                "00000002 00 a 01 better 0 000 | more good\n",
+                "00000002 00 a 01 better 0 000 | more good\n00000003 00 a 01 running 0 000 | moving\n",
     "data.adv": "",
     "cntlist.rev": "house%1:06:00:: 1 40\nhouse%2:41:00:: 1 2\ngo%2:38:00:: 1 90\nrun%2:38:00:: 1 30\n"
                    "run%1:04:00:: 1 5\nmouse%1:05:00:: 1 4\ngood%3:00:01:: 1 60\nkey%1:06:00:: 1 10\n",
@@ -253,7 +253,7 @@ class GeneratorTest(unittest.TestCase):
                    "cp1250", True)
         write_file(os.path.join(source, "content", "items.dat"), "plain\nitm:01/dsc:!iBetteri!/\n", "cp1250", True)
         write_file(common.supplement_path(source),
-                   "# test\nword: quindle\npos: n.\nczech: kvindl\ndefinition: a magic figure\nsay: kwindle\n",
+                   "# test\nword: quindle\npos: n.\nczech: kvindl\ndefinition: a magic figure\nsay: kwondle\n",
                    "cp1250", True)
         cls.game = os.path.join(root, "game")
         cls.out = os.path.join(cls.game, "Dictionary")
@@ -297,7 +297,8 @@ class GeneratorTest(unittest.TestCase):
     def test_inflected_forms_and_pattern_phrases_are_left_out(self):
         heads = {r[0] for name in os.listdir(os.path.join(self.out, "Eng")) for r in self.records(name)}
         self.assertTrue({"house", "go", "run", "mouse", "good", "better", "key", "quindle"} <= heads)
-        self.assertFalse({"houses", "went", "mice", "run!", "abridge a sb. of st."} & heads)
+        # running: a WordNet lemma, but its senses are rarely used beside run's
+        self.assertFalse({"houses", "went", "mice", "running", "run!", "abridge a sb. of st."} & heads)
 
     def test_grammar_notes_show_irregular_forms(self):
         notes = {r[0] + " " + r[1].split()[0]: r[1] for n in ("g.dat", "m.dat", "r.dat") for r in self.records(n)}
@@ -329,7 +330,7 @@ class GeneratorTest(unittest.TestCase):
     def test_supplement_words(self):
         quindle = self.records("q.dat")[0]
         self.assertEqual(quindle[:4], ["quindle", "n.", "kvindl", "a magic figure"])
-        self.assertEqual(quindle[5], "quindle.am.wav|'kwind.l")
+        self.assertEqual(quindle[5], "quindle.am.wav|'kwand.l")  # read as the supplement says
 
     def test_side_file_holds_the_ipa_each_notation_came_from(self):
         with open(os.path.join(self.side, "transcriptions.tsv"), encoding="utf-8") as f:

@@ -221,19 +221,28 @@ class Dictionary:
                 ev.irregular = ev.irregular or e.irregular
 
     def drop_inflected(self, by_word):
-        """FreeDict lists some inflected forms as headwords ("went", "mice",
-        "houses"). A search finds them through their base, so a form that is no
-        WordNet lemma, no word of the game's list, and whose lookup finds another
-        headword is left out: the search then shows the base first."""
+        """FreeDict lists inflected forms as headwords ("went", "mice", "houses",
+        "running"). A search finds them through their base, so such a form is left
+        out and the search shows the base first: a form that is no WordNet lemma
+        and no function word, or an -ing or -ed form whose own senses are rarely
+        used beside its verb's (WordNet's counts: running 9, run 297; but building
+        54 beside build 141 stays)."""
         headwords = {w.lower() for w in by_word}
         for word in list(by_word):
             low = word.lower()
-            if self.wordnet.has(word) or low in self.function_words or " " in word:
+            if low in self.function_words or " " in word:
                 continue
             reduced = common.reduce_word_form(word).lower()
             bases = [reduced, reduced + "e"] if reduced != low else []
-            bases += [b.lower() for b in self.irregular_base.get(low, []) if b]
-            if any(b in headwords and b != low for b in bases):
+            bases = [b for b in bases if b in headwords and b != low]
+            if self.wordnet.has(word):
+                if low.endswith(("ing", "ed")):
+                    own = sum(self.wordnet.count(word, p) for p in sources.POS_FILES)
+                    if any(own < 0.05 * self.wordnet.count(b, "v") for b in bases):
+                        del by_word[word]
+                continue
+            bases += [b.lower() for b in self.irregular_base.get(low, []) if b and b.lower() in headwords]
+            if bases:
                 del by_word[word]
 
     def add_supplement(self):
@@ -345,11 +354,16 @@ class Dictionary:
     def write_transcriptions(self, side_rows):
         espeak = sources.Espeak()
         cache = {}
+        # the supplement's "say" serves every record of its word, as the one
+        # recording of the word does
+        say = {}
         for record in self.records.values():
             supplement = getattr(record, "supplement", None)
-            spoken = supplement.get("say") if supplement and supplement.get("say") else record.headword
-            if record.headword == "a" and not supplement:
-                spoken = "uh"  # the article, not the letter's name
+            if supplement and supplement.get("say"):
+                say[record.headword.lower()] = supplement["say"]
+        say.setdefault("a", "uh")  # the article, not the letter's name
+        for record in self.records.values():
+            spoken = say.get(record.headword.lower(), record.headword)
             if spoken not in cache:
                 raw = espeak.ipa(spoken)
                 ipa = notation.normalise_ipa(raw, self.changes)
