@@ -20,6 +20,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
+import coverage  # noqa: E402
 import notation  # noqa: E402
 import sources  # noqa: E402
 
@@ -616,7 +617,6 @@ def main(argv=None):
     print(f"dictgen: transcriptions: {len(side)}; symbols dropped or drawn with a near symbol: "
           + (", ".join(f"{k} {v}" for k, v in d.changes.most_common()) or "none")
           + f"; written with a blank between two symbols: {d.breaks}")
-    import coverage
     result = coverage.check(args.source, os.path.dirname(args.out.rstrip("/")))
     print(coverage.report(result))
     return 0

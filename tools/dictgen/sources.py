@@ -188,15 +188,6 @@ class Frequencies:
         use = min(self.czech_use(w) for w in long_words)
         return math.log(use) - math.log(2) * (len(long_words) - 1)
 
-    def czech_rank(self, phrase):
-        """The rank of a Czech word; of a phrase, that of its rarest word of three
-        or more letters (so "se" of "hnát se" does not count), doubled per extra
-        word."""
-        words = phrase.lower().split()
-        long_words = [w for w in words if len(w) >= 3] or words
-        rank = max(self.czech.get(w, self.czech_unknown) for w in long_words)
-        return rank * (2 ** (len(long_words) - 1))
-
 
 # Czech inflection endings of verbs and of nouns and adjectives: a word form minus
 # one of them is a stem that the other forms of its word share.
