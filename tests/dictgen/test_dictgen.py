@@ -147,13 +147,16 @@ class SourceRulesTest(unittest.TestCase):
         self.assertGreater(dictgen.form_penalty("pocit", "v", texts), dictgen.form_penalty("cítit", "v", texts))
 
     def test_irregular_verb_forms(self):
-        english = collections.defaultdict(lambda: 100, {"gotten": 50})
+        english = {"went": 100, "gone": 100, "was": 100, "were": 90, "been": 100, "ran": 100, "brought": 100,
+                   "shown": 100, "showed": 100, "had": 100, "got": 100, "gotten": 50, "began": 100, "begun": 90,
+                   "beaten": 100}
         cases = [
             ("go", ["goes", "going", "went", "gone"], "went, gone"),
             ("be", ["was", "were", "been", "is", "are", "am"], "was/were, been"),
             ("run", ["ran", "running"], "ran, run"),
             ("bring", ["brought"], "brought, brought"),
             ("show", ["shown"], "showed, shown"),
+            ("beat", ["beaten"], "beat, beaten"),
             ("have", ["has", "had"], "had, had"),
             ("get", ["got", "gotten", "getting"], "got, got"),
             ("stop", ["stopped", "stopping"], ""),
@@ -207,7 +210,7 @@ def write_file(path, text, encoding="utf-8", crlf=False):
 
 ENG_CES = [
     "house <v>\nubytovat\n", "house <n>\nfirma\n", "house\ndům\n", "house <n>\n [eko] firma\n",
-    "house\ndomácnost\n", "house <n>\ndům\n", "houses\ndomy\n", "go\njít\n", "go <n>\npokus\n",
+    "house\ndomácnost\n", "house <n>\ndům\n", "house <n>\nDům\n", "houses\ndomy\n", "go\njít\n", "go <n>\npokus\n",
     "go\nchodit\n", "went\nšel\n", "mouse <n>\nmyš\n", "mice\nmyši\n", "run <v>\n [neprav] běžet\n",
     "run\nspravovat\n", "run <n>\nběh\n", "good <adj>\ndobrý\n", "good <adj>\nšikovný\n", "better\nlepší\n", "key\nklíč\n",
     "abridge a sb. of st. <v>\nzbavit\n", "run!\nběž!\n", "running <adj>\nběžící\n",
@@ -288,6 +291,7 @@ class GeneratorTest(unittest.TestCase):
         noun, verb = house
         self.assertEqual(noun[2].split(", ")[0], "dům")  # twice in the source, common, specific
         self.assertEqual(noun[2].count("firma"), 1)  # duplicates joined
+        self.assertNotIn("Dům", noun[2])  # also in another letter case
         self.assertIn("domácnost", noun[2])
         self.assertEqual(verb[2], "ubytovat")
         self.assertTrue(noun[3].startswith('1. a building where a family lives ("we bought a house") 2. '))

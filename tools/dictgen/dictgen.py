@@ -216,6 +216,8 @@ class Dictionary:
                 if record is None:
                     record = self.records[(headword, pos)] = Record(headword, pos)
                     record.weight = weights.get(pos, 0)
+                # one spelling of a translation given in two letter cases (paní, Paní)
+                text = next((t for t in record.translations if t.lower() == text.lower()), text)
                 ev = record.translations.setdefault(text, Evidence())
                 ev.count += 1
                 ev.specialist = ev.specialist and bool(set(e.labels) & SPECIALIST)
@@ -448,7 +450,10 @@ def verb_forms(base, forms, english):
     participles = [f for f in irregular if _PARTICIPLE.search(f) and f != base]
     pasts = [f for f in irregular if f not in participles]
     if not pasts:
-        past = participles[0] if not re.search(r"(?:en|wn)$", participles[0]) else regular_past(base)
+        # shown: showed (in use); beaten: beat ("beated" is no word in use)
+        past = participles[0]
+        if re.search(r"(?:en|wn)$", past):
+            past = regular_past(base) if english.get(regular_past(base), 0) >= 3 else base
         pasts = [past]
     if not participles:
         participles = [base] if base.endswith(("come", "run")) else pasts[:1]
