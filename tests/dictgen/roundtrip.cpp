@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
                             expected->second.c_str());
         }
     }
-    std::printf("round trip: %ld transcriptions read, %ld draw other symbols than their IPA, "
-                "%ld without their IPA in the side file, %ld symbols without a glyph\n",
-                checked, differ, unknown, noGlyph);
+    std::printf(
+        "round trip: %ld transcriptions read, %ld draw other symbols than their IPA, "
+        "%ld without their IPA in the side file, %ld symbols without a glyph\n",
+        checked, differ, unknown, noGlyph);
     for (const auto& [symbol, count] : missingSymbols)
         std::printf("  no glyph for '%s': %ld\n", symbol.c_str(), count);
     return checked > 0 && differ == 0 && unknown == 0 && noGlyph == 0 ? 0 : 1;
