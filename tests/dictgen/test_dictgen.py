@@ -107,6 +107,8 @@ class SourceRulesTest(unittest.TestCase):
         self.assertEqual(entries, [sources.RawEntry("run", "v", "běžet", (), True)])
         entries = sources.parse_dictd_entry("mouse <n>\n [it] myš\n")
         self.assertEqual(entries, [sources.RawEntry("mouse", "n", "myš", ("it",), False)])
+        entries = sources.parse_dictd_entry("good <adj>\ndobrý, hodný; milý\n")
+        self.assertEqual([e.translation for e in entries], ["dobrý", "hodný", "milý"])
         entries = sources.parse_dictd_entry("house\n [hud] house (styl hudby)\n\n")
         self.assertEqual([e.translation for e in entries], ["house"])
 

@@ -60,7 +60,9 @@ def parse_dictd_entry(text):
         translation = re.sub(r"\([^)]*\)", " ", translation)
         translation = re.sub(r"\s+", " ", translation).strip(" ,;")
         irregular = "neprav" in labels
-        out.append(RawEntry(headword, tag, translation, tuple(l for l in labels if l != "neprav"), irregular))
+        # "dobrý, hodný": one translation each, as a Czech search looks them up
+        for part in re.split(r"[,;]", translation):
+            out.append(RawEntry(headword, tag, part.strip(), tuple(l for l in labels if l != "neprav"), irregular))
     return out
 
 
