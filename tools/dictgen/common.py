@@ -1,0 +1,318 @@
+"""What the dictionary generator and the media step share.
+
+- `sound_name`: the base name of a headword's recordings and picture;
+- `game_words`: the English words a player meets in the game;
+- `common_english_words`: the commonest English words by spoken frequency;
+- `dictionary_headwords`, `irregular_forms`, `find_headwords`: the headwords the
+  dictionary will hold and the dictionary's own English lookup rules, so that
+  a word of the game is mapped to the entry a search shows;
+- `recording_words`: the headwords that need recordings (and are offered pictures);
+- `picture_name`: the picture an entry names.
+
+Standard library only. Paths are folders on disk, never built from the words.
+"""
+
+import os
+import re
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "data")
+
+FREEDICT_DIR = "/usr/share/dictd"
+WORDNET_DIR = "/usr/share/wordnet"
+
+# The exception lists of WordNet, for nouns, adjectives and adverbs (irreg.dat)
+# and for verbs (irregverbs.dat).
+IRREGULAR_FILES = ("noun.exc", "adj.exc", "adv.exc")
+IRREGULAR_VERB_FILES = ("verb.exc",)
+
+
+def sound_name(headword):
+    """The recording base name of a headword: "house" -> "house",
+    "alarm clock" -> "alarm_clock", "Rose's" -> "rose_s", "café" -> "cafe".
+
+    Lower case ASCII letters, digits and "_" only, so the name is never a path,
+    never holds "..", and is the same on every file system. Empty when the
+    headword has no letter or digit at all."""
+    text = unicodedata.normalize("NFKD", headword)
+    text = "".join(c for c in text if not unicodedata.combining(c)).lower()
+    return re.sub(r"[^a-z0-9]+", "_", text).strip("_")
+
+
+def picture_name(headword, picbank_dir):
+    """"<name>.png" when the picture exists in the PicBank folder, else ""."""
+    name = sound_name(headword)
+    if name and os.path.isfile(os.path.join(picbank_dir, name + ".png")):
+        return name + ".png"
+    return ""
+
+
+def read_lines(path):
+    """The lines of a Windows-1250 file with CR LF (or LF) ends."""
+    with open(path, "rb") as f:
+        return f.read().decode("cp1250").splitlines()
+
+
+def _wordid_words(path):
+    words = []
+    for line in read_lines(path):
+        if line.lower() == "*end":
+            break
+        if line.startswith("*") or not line.strip():
+            continue
+        words.extend(re.findall(r"[A-Za-z][A-Za-z'-]*", line.lstrip("+")))
+    return words
+
+
+HIGHLIGHT = re.compile(r"!i(.*?)i!", re.S)
+
+
+def highlighted_words(text):
+    """Each word of the "!i" ... "i!" highlights of a table text."""
+    words = []
+    for phrase in HIGHLIGHT.findall(text):
+        words.extend(re.findall(r"[A-Za-z][A-Za-z']*", phrase))
+    return words
+
+
+def game_words(source_dir):
+    """The English words of the game, in first-seen order without repeats
+    (ignoring case): every base word and further form of WordID.dat, then every
+    word of the highlighted phrases of content/rooms.dat and content/items.dat."""
+    words = _wordid_words(os.path.join(source_dir, "game", "Quindles", "data", "WordID.dat"))
+    for table in ("rooms.dat", "items.dat"):
+        words.extend(highlighted_words("\n".join(read_lines(os.path.join(source_dir, "content", table)))))
+    return _unique(words)
+
+
+def _unique(words):
+    seen, out = set(), []
+    for w in words:
+        key = w.lower()
+        if key not in seen:
+            seen.add(key)
+            out.append(w)
+    return out
+
+
+def english_frequencies():
+    """word (lower case) -> count in SUBTLEX-US (data/english-frequency.txt)."""
+    counts = {}
+    with open(os.path.join(DATA, "english-frequency.txt"), encoding="utf-8") as f:
+        for line in f:
+            word, count = line.rstrip("\n").split("\t")
+            counts[word] = int(count)
+    return counts
+
+
+# Pieces of words that the subtitle counts hold as words (don't, I'm, we're).
+_FRAGMENTS = {"s", "t", "m", "re", "ll", "ve", "d", "don", "didn", "doesn", "isn", "wasn",
+              "aren", "weren", "won", "wouldn", "couldn", "shouldn", "haven", "hasn", "hadn",
+              "ain", "o"}
+
+
+def common_english_words(n=2000):
+    """The n commonest English words (lower case), commonest first."""
+    out = []
+    with open(os.path.join(DATA, "english-frequency.txt"), encoding="utf-8") as f:
+        for line in f:
+            word = line.split("\t", 1)[0]
+            if word in _FRAGMENTS or "'" in word:
+                continue
+            out.append(word)
+            if len(out) == n:
+                break
+    return out
+
+
+def trim_search_word(word):
+    """The dictionary window's trimming: drop trailing characters that are not
+    ASCII letters while the word is longer than one character."""
+    while len(word) > 1 and not ("A" <= word[-1] <= "Z" or "a" <= word[-1] <= "z"):
+        word = word[:-1]
+    return word
+
+
+_SUFFIX_RULES = (
+    (("ies", "ier", "ied", "ily"), 5, 3, "y", False),
+    (("iest",), 6, 4, "y", False),
+    (("ing", "est"), 5, 3, "", True),
+    (("ed", "er"), 4, 2, "", True),
+    (("es",), 4, 2, "", False),
+    (("'s",), 4, 2, "", False),
+    (("ly",), 4, 2, "", False),
+    (("s",), 4, 1, "", False),
+    (("'",), 4, 1, "", False),
+)
+
+
+def reduce_word_form(word):
+    """The suffix reduction of the English search (first rule that applies)."""
+    low = word.lower()
+    for suffixes, min_len, cut, add, doubled in _SUFFIX_RULES:
+        if len(word) >= min_len and low.endswith(suffixes):
+            stem = word[:-cut]
+            if doubled and len(stem) >= 2 and stem[-1].lower() == stem[-2].lower():
+                stem = stem[:-1]
+            return stem + add
+    return word
+
+
+def lookup_forms(word):
+    """The word forms an English search looks up in the Eng files before the
+    irregular lists, in the order it looks them up (the search word trimmed)."""
+    word = trim_search_word(word)
+    forms = [word]
+    reduced = reduce_word_form(word)
+    if reduced.lower() != word.lower():
+        forms.append(reduced)
+    if (reduced + "e").lower() != word.lower():
+        forms.append(reduced + "e")
+    return forms
+
+
+def load_exceptions(files, wordnet_dir=WORDNET_DIR):
+    """(base, [forms]) pairs in first-seen order from WordNet exception lists.
+    A form listed under several bases keeps only its first one, the base the
+    lookup then finds; WordNet's "_" joins words of a phrase."""
+    bases, base_of = {}, {}
+    for name in files:
+        with open(os.path.join(wordnet_dir, name), encoding="latin-1") as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) < 2:
+                    continue
+                form, base = parts[0].replace("_", " "), parts[1].replace("_", " ")
+                if form == base or form in base_of:
+                    continue
+                base_of[form] = base
+                bases.setdefault(base, []).append(form)
+        if name == "noun.exc":
+            for form, base in _men_plurals(wordnet_dir):
+                if form not in base_of:
+                    base_of[form] = base
+                    bases.setdefault(base, []).append(form)
+    return list(bases.items())
+
+
+def _men_plurals(wordnet_dir):
+    """WordNet forms the plurals of nouns in -man by a rule, not by its list:
+    "women", "postmen". The ones used in spoken English, as (form, base)."""
+    counts = english_frequencies()
+    out = []
+    with open(os.path.join(wordnet_dir, "index.noun"), encoding="latin-1") as f:
+        for line in f:
+            lemma = line.split(" ", 1)[0]
+            if lemma.endswith("man") and counts.get(lemma[:-3] + "men", 0) >= 3:
+                out.append((lemma[:-3] + "men", lemma))
+    return out
+
+
+def irregular_forms(wordnet_dir=WORDNET_DIR):
+    """form (lower case) -> [base from irreg.dat, base from irregverbs.dat],
+    each "" when that list does not hold the form."""
+    table = {}
+    for slot, files in enumerate((IRREGULAR_FILES, IRREGULAR_VERB_FILES)):
+        for base, forms in load_exceptions(files, wordnet_dir):
+            for form in forms:
+                entry = table.setdefault(form.lower(), ["", ""])
+                if not entry[slot]:
+                    entry[slot] = base
+    return table
+
+
+def find_headwords(word, headwords, irregular):
+    """The headwords (lower case) that an English search of `word` finds, in
+    the order it finds them: the word, its reduced forms, its irregular bases.
+    `headwords` is a set of lower-case headwords, `irregular` as above."""
+    found = []
+    for form in lookup_forms(word):
+        if form.lower() in headwords:
+            found.append(form.lower())
+    for base in irregular.get(trim_search_word(word).lower(), ["", ""]):
+        if base and base.lower() in headwords:
+            found.append(base.lower())
+    return _unique(found)
+
+
+def supplement_path(source_dir):
+    return os.path.join(source_dir, "content", "dictionary", "supplement.dat")
+
+
+SUPPLEMENT_KEYS = ("word", "pos", "irr", "czech", "definition", "say")
+
+
+def read_supplement(path):
+    """The records of the hand-written supplement: blocks of "key: value" lines
+    (keys as in SUPPLEMENT_KEYS) divided by blank lines; "#" starts a comment
+    line. Returns a list of dicts; raises ValueError on an unknown key or a
+    record without word, pos or czech."""
+    records, current = [], {}
+    lines = read_lines(path) + [""]
+    for number, line in enumerate(lines, 1):
+        if line.startswith("#"):
+            continue
+        if not line.strip():
+            if current:
+                missing = [k for k in ("word", "pos", "czech") if not current.get(k)]
+                if missing:
+                    raise ValueError(f"{path}:{number}: record without {', '.join(missing)}")
+                records.append(current)
+                current = {}
+            continue
+        key, sep, value = line.partition(":")
+        key = key.strip().lower()
+        if not sep or key not in SUPPLEMENT_KEYS:
+            raise ValueError(f"{path}:{number}: expected one of {', '.join(SUPPLEMENT_KEYS)}")
+        current[key] = value.strip()
+    return records
+
+
+def spoken_text(headword, source_dir):
+    """What the speech engine reads for a headword: the supplement's "say" text
+    when it gives one ("quindle" is read "kwindle", "nw" "northwest"), else the
+    headword itself."""
+    path = supplement_path(source_dir)
+    if os.path.isfile(path):
+        for r in read_supplement(path):
+            if r["word"].lower() == headword.lower() and r.get("say"):
+                return r["say"]
+    return headword
+
+
+def supplement_headwords(source_dir):
+    path = supplement_path(source_dir)
+    if not os.path.isfile(path):
+        return set()
+    return {r["word"].lower() for r in read_supplement(path)}
+
+
+def freedict_headwords(freedict_dir=FREEDICT_DIR):
+    """The headwords (lower case) of FreeDict's English-Czech index."""
+    out = set()
+    with open(os.path.join(freedict_dir, "freedict-eng-ces.index"), encoding="utf-8") as f:
+        for line in f:
+            word = line.split("\t", 1)[0]
+            if not word.startswith("00database"):
+                out.add(word.lower())
+    return out
+
+
+def dictionary_headwords(source_dir, freedict_dir=FREEDICT_DIR):
+    """The headwords the dictionary can hold: FreeDict's and the supplement's.
+    The generator drops a few more (inflected forms kept apart, see its README),
+    never one that a game word needs."""
+    return freedict_headwords(freedict_dir) | supplement_headwords(source_dir)
+
+
+def recording_words(source_dir, n=2000, freedict_dir=FREEDICT_DIR, wordnet_dir=WORDNET_DIR):
+    """The headwords (lower case) that need recordings, the game's first, then
+    the headwords of the n commonest English words. Each is the headword an
+    English search of the word shows, so "mice" gives "mouse"."""
+    headwords = dictionary_headwords(source_dir, freedict_dir)
+    irregular = irregular_forms(wordnet_dir)
+    out = []
+    for word in game_words(source_dir) + common_english_words(n):
+        out.extend(find_headwords(word, headwords, irregular))
+    return _unique(out)
