@@ -24,6 +24,7 @@ namespace {
 
 // The layout, in pixels unless named in twips. The search frame takes the left part,
 // the word frame the rest of the narrow window, the picture panel lies beyond it.
+constexpr int kOutline = 1;  // the window stands out from the black screens behind it
 constexpr int kSearchWidth = 113;
 constexpr int kWordLeft = kSearchWidth;
 constexpr int kMargin = 8;
@@ -148,7 +149,7 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     // ---- the search frame
     fmeSearch = new SearchFrame(this, control.picBck2(QSize(kSearchWidth, height())));
     fmeSearch->setObjectName(QStringLiteral("fmeSearch"));
-    fmeSearch->setGeometry(0, 0, kSearchWidth, height());
+    fmeSearch->setGeometry(kOutline, kOutline, kSearchWidth - kOutline, height() - 2 * kOutline);
     auto* caption = new QLabel(QStringLiteral("Search:"), fmeSearch);
     caption->setGeometry(kMargin, 8, 97, 16);
     caption->setFont(arial(9, true));
@@ -184,7 +185,9 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     // ---- the word frame
     fmeWord = new QWidget(this);
     fmeWord->setObjectName(QStringLiteral("fmeWord"));
-    fmeWord->setGeometry(kWordLeft, 0, pixels(DictionaryView::kNarrowWidth) - kWordLeft, height());
+    fmeWord->setGeometry(kWordLeft, kOutline,
+                         pixels(DictionaryView::kNarrowWidth) - kWordLeft - kOutline,
+                         height() - 2 * kOutline);
     setColours(fmeWord, colours::lightOrange(), Qt::black);
     auto* title = new QLabel(QStringLiteral("In-Game Dictionary"), fmeWord);
     title->setGeometry(kMargin, 3, 250, 16);
@@ -288,9 +291,7 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     connect(imgSndCz, &ClickLabel::clicked, this, &DictionaryScreen::clickSpeaker);
     connect(txtDef, &DefinitionBox::doubleClicked, this, [this] {
         const QString selected = txtDef->textCursor().selectedText().trimmed();
-        if (selected.isEmpty()) return;
-        text1->setText(selected);
-        search();
+        searched(dictionary_->searchSelection(toGame(selected)));
     });
     connect(lblClose, &ClickLabel::clicked, this, &DictionaryScreen::closeWindow);
 
@@ -480,6 +481,13 @@ void DictionaryScreen::clickSpeaker() {
 void DictionaryScreen::playSound() {
     if (closed_ || soundPath_.isEmpty()) return;
     if (shell_.speaker().play(soundPath_)) listening_ = true;
+}
+
+void DictionaryScreen::paintEvent(QPaintEvent* event) {
+    Screen::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(0xA0, 0x60, 0x40));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // ---------------------------------------------------------------- keys and the mouse

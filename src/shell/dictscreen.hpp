@@ -109,6 +109,7 @@ class DictionaryScreen : public Screen {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Paints the core's view and starts what the entry on display asks for.
