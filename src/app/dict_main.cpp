@@ -77,8 +77,9 @@ std::string stateLine(const DictionaryWindow& window, std::string_view word) {
     const int offered = std::min(results.matchCount(), DictionarySearch::kShownResults);
     for (int slot = 1; slot <= offered; ++slot) writeEntry(json, results.slot(slot));
     json.endArray();
-    json.key("notFound").boolean(view.layout == EntryLayout::EnglishNotFound ||
-                                 view.layout == EntryLayout::CzechNotFound);
+    json.key("notFound")
+        .boolean(view.layout == EntryLayout::EnglishNotFound ||
+                 view.layout == EntryLayout::CzechNotFound);
     json.key("installMessage").boolean(view.installMessageVisible);
     json.key("irregular").string(cp1250ToUtf8(view.irregular));
     json.key("sound").string(cp1250ToUtf8(view.soundFile));

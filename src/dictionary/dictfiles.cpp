@@ -104,8 +104,7 @@ std::vector<Text> irregularItems(std::string_view content) {
         if (pos == content.size()) break;
         if (isLineEnd(content[pos])) {
             // An empty line, or the end of a line whose last item ended at a comma.
-            if (content[pos] == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n')
-                ++pos;
+            if (content[pos] == '\r' && pos + 1 < content.size() && content[pos + 1] == '\n') ++pos;
             ++pos;
             continue;
         }

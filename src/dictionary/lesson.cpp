@@ -54,8 +54,7 @@ void appendEntry(Text& out, const LessonEntry& e) {
 // double quote so that the import does not take the quote for one of its own.
 Text flashcardField(Text text) {
     std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
-        ' ');
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     if (text.find('"') == npos) return text;
     Text quoted = "\"";
     for (char c : text) quoted += c == '"' ? Text("\"\"") : Text(1, c);

@@ -114,13 +114,13 @@ Text convertTranscription(std::string_view transcription) {
         } else if (is({".:"})) {
             emit = "3:", step = 2;
         } else if (is({"dh"})) {
-            emit = "\xEF", step = 2;  // ď
+            emit = "\xEF", step = 2;                  // ď
         } else if (c1 == '\xED' && !is({"\xED:"})) {  // í
             emit = "\xED:";
         } else if (is({"i:", "\xED:"})) {
             emit = "\xED:", step = 2;
         } else if (is({"ng"})) {
-            emit = "\xF2", step = 2;  // ň
+            emit = "\xF2", step = 2;                  // ň
         } else if (c1 == '\xF3' && !is({"\xF3:"})) {  // ó
             emit = "q:";
         } else if (is({"oi"})) {
@@ -139,7 +139,7 @@ Text convertTranscription(std::string_view transcription) {
             emit = "\xFA:";
         } else if (is({"zh"})) {
             emit = "\x9E", step = 2;  // ž
-        } else if (c1 == '\xE8') {  // č
+        } else if (c1 == '\xE8') {    // č
             emit = "t\x9A";
         } else if (c1 == 'x') {
             emit = "ks";

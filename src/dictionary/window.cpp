@@ -99,8 +99,8 @@ void DictionaryWindow::showSound(const DictionaryEntry& entry, bool englishLayou
     // The speaker and its recording belong to the entry on display.
     view_.soundFile = resolveSoundFile(files_, parts.recording, entry.headword);
     (englishLayout ? view_.speakerEnglish : view_.speakerCzech) = !view_.soundFile.empty();
-    pendingSound_ = view_.soundFile.empty() ? std::filesystem::path()
-                                            : files_.soundBankFile(view_.soundFile);
+    pendingSound_ =
+        view_.soundFile.empty() ? std::filesystem::path() : files_.soundBankFile(view_.soundFile);
 }
 
 void DictionaryWindow::showEnglishEntry() {

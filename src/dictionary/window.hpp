@@ -60,15 +60,15 @@ struct DictionaryView {
     int displays = 0;   // counts the entries shown, so a painter sees a new one
     Text searchedWord;  // the word of the latest search, after trimming
 
-    Text headword;     // lblEng
-    Text grammarNote;  // lblGrm, hidden
-    Text irregular;    // lblIrreg
-    Text translation;  // lblCze
-    Text definition;   // txtDef
-    Text pictureName;  // lblPic, hidden
-    Text recording;    // lblRec, hidden
-    Text transcription;  // lblTsc, hidden: converted once the strip is drawn
-    Text soundFile;      // lblSnd, hidden: the resolved recording's file name
+    Text headword;                // lblEng
+    Text grammarNote;             // lblGrm, hidden
+    Text irregular;               // lblIrreg
+    Text translation;             // lblCze
+    Text definition;              // txtDef
+    Text pictureName;             // lblPic, hidden
+    Text recording;               // lblRec, hidden
+    Text transcription;           // lblTsc, hidden: converted once the strip is drawn
+    Text soundFile;               // lblSnd, hidden: the resolved recording's file name
     bool speakerEnglish = false;  // imgSnd, beside the headword
     bool speakerCzech = false;    // imgSndCz, beside the translation
     TranscriptionStrip strip;     // frmPrn; placed left of imgSnd by the painter
