@@ -196,7 +196,8 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
 
     lblEng = label(QStringLiteral("lblEng"), fmeWord, QRect(kMargin, 20, 345, 30), arial(17, true),
                    headwordColour());
-    lblIrreg = label(QStringLiteral("lblIrreg"), fmeWord, QRect(195, 20, 158, 12), smallFonts(6.75),
+    // Below the close mark, at the right end of the headword line.
+    lblIrreg = label(QStringLiteral("lblIrreg"), fmeWord, QRect(175, 26, 178, 12), smallFonts(6.75),
                      headwordColour());
     lblIrreg->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // The forms lie over the headword's free right end; the headword shows through.
@@ -341,12 +342,22 @@ void DictionaryScreen::disableOpener() {
 
 void DictionaryScreen::enableOpener() {
     const QString opener = shell_.control().lblOpWin;
-    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0)
+    // The keyboard goes back with the screen: in the game's first room no focus timer
+    // would bring it to the command box.
+    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0) {
         shell_.activateGame();
-    else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
-        if (IntroScreen* intro = shell_.intro()) intro->setEnabled(true);
+        GameEnvironment* game = shell_.game();
+        if (game && game->isEnabled() && !shell_.topDialog()) game->txtEnterCommand->setFocus();
+    } else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
+        if (IntroScreen* intro = shell_.intro()) {
+            intro->setEnabled(true);
+            intro->setFocus();
+        }
     } else if (opener.compare(QStringLiteral("EndScreen"), Qt::CaseInsensitive) == 0) {
-        if (EndScreen* end = shell_.endScreen()) end->setEnabled(true);
+        if (EndScreen* end = shell_.endScreen()) {
+            end->setEnabled(true);
+            end->setFocus();
+        }
     }
 }
 

@@ -225,6 +225,20 @@ class DictionaryTest : public QObject {
         QTRY_VERIFY(game->txtEnterCommand->hasFocus());
     }
 
+    // In the first room no focus timer brings the keyboard back: closing does.
+    void theKeyboardReturnsToTheGameInItsFirstRoom() {
+        fixture->game.folder.writeLines("Quindles/data/initial.dat",
+                                        shelltest::TestGame::savedGame({"Title", 0, 1, 0}));
+        GameEnvironment* game = fixture->shell->createGame();
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_F12);
+        DictionaryScreen* dictionary = fixture->shell->dictionary();
+        QVERIFY(dictionary);
+        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), game->txtEnterCommand);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        QVERIFY(fixture->shell->dictionary());
+    }
+
     void theCloseMarkClosesTheWindowToo() {
         GameEnvironment* game = fixture->shell->createGame();
         DictionaryScreen* dictionary = fixture->shell->openDictionary();
