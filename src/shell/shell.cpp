@@ -331,13 +331,15 @@ void Shell::handWordToDictionary(const QString& word) {
 
 void Shell::reportLessonNotSaved(const QString& reason) {
     if (lessonBox_) lessonBox_->close();
-    QString text = QStringLiteral(
-        "The words you added to your lesson could not be written to the file "
-        "\"Lexorium\\Lessons\\My Quindles Vcb.txt\".");
-    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
-    text += QStringLiteral("\nPlease check that the game folder can be written to.");
-    lessonBox_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Marrowick"), text,
-                                 QMessageBox::Ok, frame_);
+    const QString what =
+        reason.isEmpty()
+            ? QStringLiteral("The words added to the lesson could not be saved in "
+                             "Lexorium\\Lessons\\My Quindles Vcb.txt.")
+            : reason;
+    lessonBox_ = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Marrowick"),
+        what + QStringLiteral("\nPlease check that the game folder can be written to."),
+        QMessageBox::Ok, frame_);
     lessonBox_->setAttribute(Qt::WA_DeleteOnClose);
     lessonBox_->open();
 }

@@ -530,8 +530,9 @@ class DictionaryTest : public QObject {
         QMessageBox* box = fixture->shell->lessonErrorBox();
         QVERIFY(box);
         QTRY_VERIFY(box->isVisible());
-        QVERIFY(box->text().contains(QStringLiteral("could not be written")));
-        QVERIFY(box->text().contains(QStringLiteral("My Quindles Vcb.txt")));
+        QVERIFY(box->text().contains(QStringLiteral("could not be saved")));
+        QVERIFY(box->text().contains(QStringLiteral("Lexorium\\Lessons\\My Quindles Vcb.txt")));
+        QVERIFY(box->text().contains(QStringLiteral("Please check")));
         QVERIFY(game->isEnabled());
         box->accept();
     }
