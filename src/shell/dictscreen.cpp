@@ -242,10 +242,8 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
         Command3[i] = button(QString::number(i + 1), QStringLiteral("Command3_%1").arg(i), fmeWord,
                              QRect(4 + pixels(600) * i, kResultTop, pixels(495), pixels(255)));
         Command3[i]->hide();
-        connect(Command3[i], &QPushButton::clicked, this, [this, i] {
-            dictionary_->chooseResult(i);
-            showState();
-        });
+        connect(Command3[i], &QPushButton::clicked, this,
+                [this, i] { act([this, i] { dictionary_->chooseResult(i); }); });
     }
 
     // ---- the picture panel, beyond the narrow window
@@ -272,22 +270,15 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
         dictionary_->setDirection(on ? Direction::English : Direction::Czech);
     });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        dictionary_->addToLesson();
-        showState();
+        act([this] { dictionary_->addToLesson(); });
         text1->setFocus();
     });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        dictionary_->previous();
-        showState();
-    });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        dictionary_->next();
-        showState();
-    });
-    connect(lblHideCz, &ClickLabel::clicked, this, [this] {
-        dictionary_->uncoverTranslation();
-        showState();
-    });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { act([this] { dictionary_->previous(); }); });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { act([this] { dictionary_->next(); }); });
+    connect(lblHideCz, &ClickLabel::clicked, this,
+            [this] { act([this] { dictionary_->uncoverTranslation(); }); });
     connect(imgSnd, &ClickLabel::clicked, this, &DictionaryScreen::clickSpeaker);
     connect(imgSndCz, &ClickLabel::clicked, this, &DictionaryScreen::clickSpeaker);
     connect(txtDef, &DefinitionBox::doubleClicked, this, [this] {
@@ -364,11 +355,8 @@ void DictionaryScreen::enableOpener() {
 void DictionaryScreen::activate() {
     dictionary_->setSearchText(toGame(text1->text()));
     const bool ran = dictionary_->activate();
-    showState();
-    if (ran)
-        searched(true);
-    else
-        text1->setFocus();
+    searched(ran);
+    if (!ran) text1->setFocus();
 }
 
 void DictionaryScreen::closeWindow() {
@@ -400,6 +388,13 @@ void DictionaryScreen::searched(bool ran) {
 }
 
 // ---------------------------------------------------------------- painting the view
+
+// What the player typed in the box meanwhile stays there: the core holds the box.
+void DictionaryScreen::act(const std::function<void()>& action) {
+    dictionary_->setSearchText(toGame(text1->text()));
+    action();
+    showState();
+}
 
 void DictionaryScreen::showState() {
     const DictionaryView& view = dictionary_->view();
@@ -514,8 +509,7 @@ bool DictionaryScreen::eventFilter(QObject* watched, QEvent* event) {
                 const auto* key = static_cast<QKeyEvent*>(event);
                 if (listening_ && key->key() != Qt::Key_Escape) return true;
                 if (widget == optCz && key->key() != Qt::Key_Escape) {
-                    dictionary_->uncoverTranslation();
-                    showState();
+                    act([this] { dictionary_->uncoverTranslation(); });
                 }
                 break;
             }

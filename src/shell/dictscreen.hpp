@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,8 @@ class DictionaryScreen : public Screen {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Hands the core a click or key, then paints what it shows now.
+    void act(const std::function<void()>& action);
     // Paints the core's view and starts what the entry on display asks for.
     void showState();
     void loadPicture();

@@ -1,14 +1,18 @@
 // The dictionary window: every way in, the search, paging, the cover label, the picture
 // panel, the transcription strip, the recordings, the lesson and the way out.
 
+#include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <cmath>
 
 #include "shell/control.hpp"
 #include "shell/dictscreen.hpp"
@@ -307,9 +311,13 @@ class DictionaryTest : public QObject {
         QCOMPARE(dictionary->lblHideCz->text(), QStringLiteral("Click here for Czech translation"));
         QCOMPARE(dictionary->lblHideCz->geometry(), dictionary->lblCze->geometry());
         QCOMPARE(dictionary->lblHideCz->cursor().shape(), Qt::PointingHandCursor);
+        // What the player began to type meanwhile stays in the box.
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
+        QTest::keyClicks(dictionary->text1, QStringLiteral("ca"));
         QTest::mouseClick(dictionary->lblHideCz, Qt::LeftButton);
         QVERIFY(dictionary->lblHideCz->isHidden());
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("pes"));
+        QCOMPARE(dictionary->text1->text(), QStringLiteral("ca"));
 
         // A key while "Cz - Eng" has the focus uncovers it too.
         searchFor(dictionary, "dog");
@@ -501,6 +509,40 @@ class DictionaryTest : public QObject {
         QVERIFY(sound.play(QString::fromStdString(bad.string())));
         QVERIFY(finished.wait(6000));
         QVERIFY(!sound.playing());
+    }
+
+    // Where there is a sound device, a recording is heard to its end before the
+    // speaker is free again.
+    void theSoundSpeakerPlaysARecordingToItsEnd() {
+        if (QMediaDevices::audioOutputs().isEmpty()) QSKIP("this machine has no sound device");
+        // 0.4 seconds of a quiet tone, 16-bit mono at 8000 samples a second.
+        const int samples = 3200;
+        QByteArray wav("RIFF");
+        auto number = [&wav](quint32 value, int bytes) {
+            for (int i = 0; i < bytes; ++i) wav.append(char((value >> (8 * i)) & 0xFF));
+        };
+        number(36 + samples * 2, 4);
+        wav.append("WAVEfmt ");
+        number(16, 4);
+        number(1, 2);
+        number(1, 2);
+        number(8000, 4);
+        number(16000, 4);
+        number(2, 2);
+        number(16, 2);
+        wav.append("data");
+        number(samples * 2, 4);
+        for (int i = 0; i < samples; ++i)
+            number(quint16(qint16(2000 * std::sin(i * 2 * M_PI * 440 / 8000))), 2);
+        const auto file =
+            fixture->game.folder.write("tone.wav", std::string(wav.constData(), wav.size()));
+        SoundSpeaker sound;
+        QSignalSpy finished(&sound, &Speaker::finished);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(sound.play(QString::fromStdString(file.string())));
+        QVERIFY(finished.wait(5000));
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
     }
 
     void addedWordsAreWrittenWhenTheWindowCloses() {
