@@ -1,5 +1,6 @@
 #include "dictionary/dictfiles.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
@@ -37,6 +38,16 @@ std::size_t nextLine(std::string_view content, std::size_t pos, std::string_view
     return next;
 }
 
+// FNV-1a over the case-folded bytes.
+std::uint64_t foldedHash(std::string_view s) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(toLowerChar(c));
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
 }  // namespace
 
 bool isPlainFileName(std::string_view name) {
@@ -64,7 +75,7 @@ fs::path FoldedFolder::find(std::string_view name) {
 RecordFile::RecordFile(Text content, std::size_t linesPerRecord)
     : content_(std::move(content)), linesPerRecord_(linesPerRecord) {
     const std::string_view text = content_;
-    index_.reserve(text.size() / 160 + 16);
+    index_.reserve(text.size() / 128 + 16);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const auto start = static_cast<std::uint32_t>(pos);
@@ -78,13 +89,23 @@ RecordFile::RecordFile(Text content, std::size_t linesPerRecord)
         // The separator line is read and ignored, so a last record without it still
         // holds all its fields.
         if (lines + 1 < linesPerRecord_) break;
-        index_[toLower(headword)].push_back(start);
+        index_.emplace_back(foldedHash(headword), start);
     }
+    // Records of one hash stay in the order of the file.
+    std::sort(index_.begin(), index_.end());
 }
 
-const std::vector<std::uint32_t>* RecordFile::find(std::string_view word) const {
-    auto it = index_.find(toLower(word));
-    return it == index_.end() ? nullptr : &it->second;
+std::vector<std::uint32_t> RecordFile::find(std::string_view word) const {
+    std::vector<std::uint32_t> starts;
+    const std::uint64_t hash = foldedHash(word);
+    auto it =
+        std::lower_bound(index_.begin(), index_.end(), std::make_pair(hash, std::uint32_t{0}));
+    for (; it != index_.end() && it->first == hash; ++it) {
+        std::string_view headword;
+        nextLine(content_, it->second, headword);
+        if (equalsIgnoreCase(headword, word)) starts.push_back(it->second);
+    }
+    return starts;
 }
 
 RecordFile::Record RecordFile::record(std::uint32_t offset) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "world/files.hpp"
@@ -46,15 +47,19 @@ class RecordFile {
 
     RecordFile(Text content, std::size_t linesPerRecord);
 
-    // Start offsets of the records whose first line equals the word, case ignored.
-    const std::vector<std::uint32_t>* find(std::string_view word) const;
+    // Start offsets of the records whose first line equals the word, case ignored, in
+    // the order of the file.
+    std::vector<std::uint32_t> find(std::string_view word) const;
     // The lines of the record that starts at the offset.
     Record record(std::uint32_t offset) const;
 
   private:
     Text content_;
     std::size_t linesPerRecord_;
-    std::unordered_map<Text, std::vector<std::uint32_t>> index_;
+    // (hash of the case-folded first line, record start), sorted: a letter file holds
+    // tens of thousands of records, and a map with a node and a vector for each made
+    // the first search slower than reading the file.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> index_;
 };
 
 // An irregular-form list: the base of each form, as the first "+" item of that form

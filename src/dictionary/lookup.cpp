@@ -49,9 +49,7 @@ void DictionarySearch::lookUpEnglishFile(std::string_view lookupWord) {
     lookups_.emplace_back(lookupWord);
     const RecordFile* file = files_.englishFile(lookupWord);
     if (!file) return;
-    const std::vector<std::uint32_t>* matches = file->find(lookupWord);
-    if (!matches) return;
-    for (std::uint32_t offset : *matches) {
+    for (std::uint32_t offset : file->find(lookupWord)) {
         if (matchCount_ == 0) shiftHistory();
         // Counted past the ninth, which is no longer stored; kept clear of overflow.
         if (matchCount_ < INT16_MAX) ++matchCount_;
@@ -98,13 +96,11 @@ bool DictionarySearch::searchEnglish(std::string_view word) {
 bool DictionarySearch::searchCzech(std::string_view word) {
     matchCount_ = 0;
     if (const RecordFile* file = files_.czechFile(word)) {
-        if (const std::vector<std::uint32_t>* matches = file->find(word)) {
-            for (std::uint32_t offset : *matches) {
-                if (matchCount_ < INT16_MAX) ++matchCount_;
-                if (matchCount_ > kShownResults) continue;
-                const RecordFile::Record r = file->record(offset);
-                resultHistory_[matchCount_] = {Text(r[0]), {}, Text(r[1]), {}, {}, Text(r[2])};
-            }
+        for (std::uint32_t offset : file->find(word)) {
+            if (matchCount_ < INT16_MAX) ++matchCount_;
+            if (matchCount_ > kShownResults) continue;
+            const RecordFile::Record r = file->record(offset);
+            resultHistory_[matchCount_] = {Text(r[0]), {}, Text(r[1]), {}, {}, Text(r[2])};
         }
     }
     if (matchCount_ == 0) return false;

@@ -225,6 +225,7 @@ void DictionaryWindow::clickSpeaker() {
 
 void DictionaryWindow::pictureLoaded(int naturalWidth, int naturalHeight) {
     if (!view_.picture.panelVisible || view_.picture.file.empty()) return;
+    if (naturalWidth <= 0 || naturalHeight <= 0) return;  // nothing to show
     std::filesystem::path file = std::move(view_.picture.file);
     view_.picture = fitPicture(naturalWidth, naturalHeight);
     view_.picture.file = std::move(file);

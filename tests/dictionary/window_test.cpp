@@ -71,6 +71,8 @@ TEST_F(WindowTest, AFoundEntryIsShownInTheEnglishLayout) {
     EXPECT_EQ(view().width, DictionaryView::kNarrowWidth);
     EXPECT_TRUE(view().picture.panelVisible);
     EXPECT_EQ(view().picture.file, tree.dir.path() / "Dictionary/PicBank/house.png");
+    window().pictureLoaded(0, 1500);  // an empty picture shows nothing
+    EXPECT_EQ(view().width, DictionaryView::kNarrowWidth);
     window().pictureLoaded(3000, 1500);
     EXPECT_EQ(view().width, DictionaryView::kWideWidth);
     EXPECT_EQ(view().picture.width, 2055);
