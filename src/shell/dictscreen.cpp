@@ -75,6 +75,7 @@ ClickLabel* speakerIcon(const QString& name, QWidget* parent, QPoint at, Control
     icon->setGeometry(QRect(at, QSize(22, 20)));
     icon->setPixmap(control.picture(QStringLiteral(":/art/icons/speaker.svg"), icon->size()));
     icon->setToolTip(QStringLiteral("Play the recording"));
+    icon->setAccessibleName(icon->toolTip());
     icon->hide();
     return icon;
 }
@@ -157,6 +158,7 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
 
     text1 = new QLineEdit(fmeSearch);
     text1->setObjectName(QStringLiteral("text1"));
+    text1->setAccessibleName(QStringLiteral("Search"));
     text1->setGeometry(kMargin, 26, 74, 22);
     text1->setFont(arial(10, true));
     setColours(text1, headwordColour(), Qt::black);
@@ -222,6 +224,7 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
 
     txtDef = new DefinitionBox(fmeWord);
     txtDef->setObjectName(QStringLiteral("txtDef"));
+    txtDef->setAccessibleName(QStringLiteral("Definition"));
     txtDef->setGeometry(kMargin, 99, 345, 70);
     txtDef->setFrameStyle(QFrame::NoFrame);
     txtDef->setReadOnly(true);
