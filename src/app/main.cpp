@@ -11,6 +11,7 @@
 
 #include "saves/playerfolder.hpp"
 #include "shell/shell.hpp"
+#include "shell/speaker.hpp"
 #include "shell/style.hpp"
 
 int main(int argc, char* argv[]) {
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     marrowick::shell::Shell shell(std::move(*folder), options.isSet(windowed));
+    shell.setSpeaker(std::make_unique<marrowick::shell::SoundSpeaker>());
     QObject::connect(&shell, &marrowick::shell::Shell::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     shell.start();
