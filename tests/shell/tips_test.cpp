@@ -83,12 +83,9 @@ class TipsTest : public QObject {
         struct Click {
             QWidget* on;
             int tip;
-        } clicks[] = {{tips->imgNext, 2},
-                      {tips->lblNextTip, 3},
-                      {tips->imgPrevious, 2},
-                      {tips->chkShowTips, 2},
-                      {tips->txtTips->viewport(), 2},
-                      {tips, 2}};
+        } clicks[] = {
+            {tips->imgNext, 2},     {tips->lblNextTip, 3},          {tips->imgPrevious, 2},
+            {tips->chkShowTips, 2}, {tips->txtTips->viewport(), 2}, {tips, 2}};
         for (const Click& click : clicks) {
             QTest::mouseClick(click.on, Qt::LeftButton, {}, QPoint(5, 5));
             QCOMPARE(tips->tipNumber(), click.tip);
