@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QStyleFactory>
 #include <filesystem>
 
 #include "shell/shell.hpp"
@@ -13,8 +12,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marrowick"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
-    // One look on every desktop: the screens paint their own colours.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     marrowick::shell::installFontSubstitutes();
 
     QCommandLineParser options;

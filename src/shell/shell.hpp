@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <filesystem>
+#include <vector>
 
 #include "world/files.hpp"
 
@@ -73,6 +74,8 @@ class Shell : public QObject {
     void deactivateGame();
     // The highest dialog that is open, if any.
     QWidget* topDialog() const;
+    // The open dialogs, lowest first.
+    std::vector<QWidget*> openDialogs() const;
 
     // ---- Dialogs
     Menu* openMenu();
