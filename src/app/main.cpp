@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <filesystem>
 
 #include "saves/playerfolder.hpp"
@@ -18,8 +17,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marrowick"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.svg")));
-    // One look on every desktop: the screens paint their own colours.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     marrowick::shell::installFontSubstitutes();
 
     QCommandLineParser options;

@@ -1,10 +1,12 @@
 #include "shell/gamescreen.hpp"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -61,6 +63,38 @@ constexpr int kMargin = 16;
 constexpr int kLineHeight = 23;  // 17 points
 constexpr int kTranscriptTop = 284;
 constexpr int kTranscriptWidth = 737;  // about 553 points
+
+// The game wraps its lines at 75 characters, yet a line of capitals or a long typed
+// command can still be wider than its box: such a line is set smaller, never cut off.
+void fitToWidth(QTextEdit* line) {
+    QTextDocument* document = line->document();
+    const qreal room = line->width() - 2 * line->frameWidth();
+    for (int attempt = 0; attempt < 4 && document->idealWidth() > room; ++attempt) {
+        const qreal scale = room / document->idealWidth();
+        struct Piece {
+            int from;
+            int to;
+            QTextCharFormat format;
+        };
+        std::vector<Piece> pieces;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                QTextCharFormat format = fragment.charFormat();
+                QFont font = format.font();
+                font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale)));
+                format.setFont(font, QTextCharFormat::FontPropertiesAll);
+                pieces.push_back(
+                    {fragment.position(), fragment.position() + fragment.length(), format});
+            }
+        QTextCursor cursor(document);
+        for (const Piece& piece : pieces) {
+            cursor.setPosition(piece.from);
+            cursor.setPosition(piece.to, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(piece.format);
+        }
+    }
+}
 
 QTextEdit* makeTextBox(QWidget* parent, const QRect& geometry) {
     auto* box = new QTextEdit(parent);
@@ -145,7 +179,8 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     }
     vslResult = new QScrollBar(Qt::Vertical, this);
     vslResult->setObjectName(QStringLiteral("vslResult"));
-    vslResult->setGeometry(kMargin + kTranscriptWidth + 2, kTranscriptTop, 17, 10 * kLineHeight);
+    // The line boxes end where the scroll bar begins.
+    vslResult->setGeometry(kMargin + kTranscriptWidth, kTranscriptTop, 17, 10 * kLineHeight);
     vslResult->hide();
 
     // Never shown and empty in play; the load dialog hands it the focus.
@@ -269,7 +304,10 @@ void GameEnvironment::showGame() {
 }
 
 void GameEnvironment::showTranscript() {
-    for (int k = 0; k < kTranscriptBoxes; ++k) paintRuns(rtbTx[k], game_->transcriptBoxes[k]);
+    for (int k = 0; k < kTranscriptBoxes; ++k) {
+        paintRuns(rtbTx[k], game_->transcriptBoxes[k]);
+        fitToWidth(rtbTx[k]);
+    }
 }
 
 // ---------------------------------------------------------------- activation
@@ -290,6 +328,9 @@ void GameEnvironment::activate() {
         control.chkNotes = false;
         game_->reloadNotes();
     }
+    // Active with no dialog over it: the keyboard is in the command box at once, in the
+    // prologue too, where the focus timer leaves it alone.
+    if (txtEnterCommand->isVisible()) txtEnterCommand->setFocus();
 }
 
 void GameEnvironment::deactivate() {
@@ -504,6 +545,55 @@ void GameEnvironment::mouseMovedOver(QWidget* control, QPoint local) {
         lastMouseY = local.y();
         Timer1.stop();
     }
+}
+
+bool GameEnvironment::isTranscriptLine(QWidget* control) const {
+    return std::any_of(rtbTx.begin(), rtbTx.end(), [control](QTextEdit* line) {
+        return control == line || line->isAncestorOf(control);
+    });
+}
+
+// Whatever the player types while the game screen is active reaches the command box,
+// wherever the focus stood after a click; copying a selection (Ctrl+C) and the other
+// keys held with Ctrl or Alt stay with the control that has the focus.
+bool GameEnvironment::typeIntoCommandBox(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    // A key the command box leaves unused comes back up to this screen: it stops here.
+    if (forwarding_ || stopped() || !isEnabled() || !txtEnterCommand->isVisible()) return false;
+    forwarding_ = true;
+    txtEnterCommand->setFocus();
+    QApplication::sendEvent(txtEnterCommand, event);
+    forwarding_ = false;
+    event->accept();
+    return true;
+}
+
+bool GameEnvironment::eventFilter(QObject* watched, QEvent* event) {
+    if (Screen::eventFilter(watched, event)) return true;
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || !isAncestorOf(control)) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (control != txtEnterCommand && !txtEnterCommand->isAncestorOf(control))
+                return typeIntoCommandBox(static_cast<QKeyEvent*>(event));
+            break;
+        // The line boxes cannot scroll themselves: the wheel over them moves the
+        // transcript's scroll bar.
+        case QEvent::Wheel:
+            if (isTranscriptLine(control)) {
+                QApplication::sendEvent(vslResult, event);
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void GameEnvironment::keyPressEvent(QKeyEvent* event) {
+    if (!typeIntoCommandBox(event)) Screen::keyPressEvent(event);
 }
 
 void GameEnvironment::mousePressedOver(QWidget* control) {

@@ -100,6 +100,8 @@ class GameEnvironment : public Screen {
     void mouseMovedOver(QWidget* control, QPoint local) override;
     void mousePressedOver(QWidget* control) override;
     void mouseReleasedOver(QWidget* control) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     class EngineRequests : public Effects {
@@ -129,12 +131,15 @@ class GameEnvironment : public Screen {
     void selectionChanged(QTextEdit* box);
     void handOverSelection();
     QTextEdit* textBoxOf(QWidget* control) const;
+    bool isTranscriptLine(QWidget* control) const;
+    bool typeIntoCommandBox(QKeyEvent* event);
 
     EngineRequests requests_{*this};
     std::unique_ptr<Game> game_;
     std::vector<std::function<void()>> pending_;
     int figurineColour_ = 0;
     bool selecting_ = false;
+    bool forwarding_ = false;  // a key on its way into the command box
 };
 
 }  // namespace marrowick::shell

@@ -84,7 +84,6 @@ IntroScreen::IntroScreen(Shell& shell, QWidget* frame)
     lblStart->setObjectName(QStringLiteral("lblStart"));
     lblStart->setGeometry((width() - 300) / 2, 476, 300, 32);
     lblStart->setAlignment(Qt::AlignCenter);
-    setStartHighlight(false);
 
     connect(cmdNewGame, &ClickLabel::clicked, this, &IntroScreen::newGame);
     connect(cmdLoadGame, &ClickLabel::clicked, this, &IntroScreen::loadGame);
@@ -140,6 +139,9 @@ void IntroScreen::setStartHighlight(bool over) {
 
 void IntroScreen::newGame() {
     appendLine(shell_.folder().resolveWritable(paths::log), "NEW START");
+    // The label is bold until the mouse has moved over the story.
+    lblStart->setFont(arial(14, true));
+    setColours(lblStart, colours::lightOrange());
     showButtonPage(false);
     loadGamePage(rtbStory, shell_.folder(), kStoryFile);
     setFocus();

@@ -27,7 +27,7 @@ QString slotText(const GameFolder& folder, int slot) {
 }  // namespace
 
 LoadSave::LoadSave(Shell& shell, LoadSaveMode mode, QWidget* frame)
-    : Screen(shell, QStringLiteral("frmLoadSave"), QSize(331, 225), frame) {
+    : Screen(shell, QStringLiteral("frmLoadSave"), QSize(331, 225), frame), mode_(mode) {
     setBackground(shell_.control().picBck2(size()));
     if (GameEnvironment* game = shell_.game()) game->stopFocusTimer();
     const bool saving = mode == LoadSaveMode::save;
@@ -106,7 +106,7 @@ LoadSave::LoadSave(Shell& shell, LoadSaveMode mode, QWidget* frame)
 }
 
 bool LoadSave::loadMode() const {
-    return lblCaption->text() == kLoadTitle || lblCaption->text() == kLoadedTitle;
+    return mode_ == LoadSaveMode::load;
 }
 
 bool LoadSave::canAct() const {
@@ -140,7 +140,7 @@ void LoadSave::setPointerFromFile(QWidget* control, std::string_view gamePath) {
 
 void LoadSave::chooseSlot(int slot) {
     setPointerFromFile(lblSaveLoad, kNoDropCursor);
-    if (lblCaption->text() == kSavedTitle) return;
+    if (saved_) return;
     if (loadMode() && lblSlot[slot]->text() == fromGame(kEmptySlot)) return;
     showRowsNormal();
     lblCancel->setText(QStringLiteral("Cancel"));
@@ -155,7 +155,7 @@ void LoadSave::chooseSlot(int slot) {
 void LoadSave::act() {
     const GameFolder& folder = shell_.folder();
     const auto quick = readSlotLabel(folder.resolveWritable(paths::quickSave));
-    if (canAct() && lblCaption->text() == kSaveTitle) {
+    if (canAct() && !loadMode() && !saved_) {
         // A copy that fails must not look like a saved game: the row keeps what the slot
         // holds and the player can try again or cancel.
         if (!quick || !copyQuickSaveToSlot(folder, chosenSlot_)) {
@@ -169,7 +169,8 @@ void LoadSave::act() {
         showRowsNormal();
         lblCancel->setText(QStringLiteral("Exit"));
         lblCaption->setText(kSavedTitle);
-    } else if (canAct() && lblCaption->text() == kLoadTitle) {
+        saved_ = true;
+    } else if (canAct() && loadMode()) {
         setCanAct(false);
         if (!copySlotToQuickSave(folder, chosenSlot_)) {
             lblCaption->setText(QStringLiteral("The game could not be loaded!"));

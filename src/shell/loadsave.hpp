@@ -42,6 +42,9 @@ class LoadSave : public Screen {
     void focusButton(int button);
     void setPointerFromFile(QWidget* control, std::string_view gamePath);
 
+    // The mode stands apart from the title, which also reports success and failure.
+    LoadSaveMode mode_;
+    bool saved_ = false;
     int chosenSlot_ = 0;
     int focusedButton_ = cancelButton;
 };

@@ -1,5 +1,6 @@
 #include "shell/mapscreen.hpp"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -20,7 +21,6 @@ namespace {
 
 const QColor kPanelText(255, 192, 128);
 const QColor kDarkGrey(64, 64, 64);
-const QColor kBackFace(224, 224, 224);
 const QString kChanged = QStringLiteral("changed");
 
 constexpr QSize kMapSize(kMapWidthTwips / kTwipsPerPixel, kMapHeightTwips / kTwipsPerPixel);
@@ -206,7 +206,9 @@ Map::Map(Shell& shell, QWidget* frame)
     imgRoomImage = new QLabel(picMap);
     imgRoomImage->setObjectName(QStringLiteral("imgRoomImage"));
     imgRoomImage->setGeometry(kPanelLeft, 74, 201, 137);
-    imgRoomImage->setScaledContents(true);
+    // The picture keeps its proportions, centred on the panel's grey.
+    imgRoomImage->setAlignment(Qt::AlignCenter);
+    setColours(imgRoomImage, kPanelText, kDarkGrey);
 
     lblNotes = caption(QStringLiteral("Notes:"), 220);
     lblNotes->setObjectName(QStringLiteral("lblNotes"));
@@ -225,7 +227,8 @@ Map::Map(Shell& shell, QWidget* frame)
     lblBack->setGeometry(kPanelLeft, 476, kPanelWidth, 30);
     lblBack->setAlignment(Qt::AlignCenter);
     lblBack->setFont(arial(14));
-    setColours(lblBack, kDarkGrey, kBackFace);
+    // A button of the game, like "Close" on the help pages.
+    setColours(lblBack, colours::lightOrange(), colours::buttonBack());
 
     lblHidden = new QLabel(this);
     lblHidden->setObjectName(QStringLiteral("lblHidden"));
@@ -248,6 +251,13 @@ Map::Map(Shell& shell, QWidget* frame)
     // Turning to another part of the program closes the map like "Return to Game", so
     // that a note typed last is kept.
     setOnLeaving([this] { closeMap(); });
+    // Coming back to the map, from another program or a window above it, draws it anew.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        auto inside = [this](QWidget* widget) {
+            return widget && (widget == this || isAncestorOf(widget));
+        };
+        if (inside(now) && !inside(before)) activate();
+    });
 }
 
 // The notes box may still lose the focus while the program tears the frame down, after
@@ -259,6 +269,9 @@ Map::~Map() {
 void Map::activate() {
     if (dismissed()) return;
     if (GameEnvironment* game = shell_.game()) game->stopFocusTimer();
+    // The files are read again below: a note that could not be written to them would be
+    // lost. It stays in the box, and closing the map reports it.
+    if (notesUnsaved_) return;
     FaultList faults;
     map_.drawMap(faults);
     for (const DataFault& fault : faults)
@@ -272,12 +285,18 @@ void Map::activate() {
 void Map::showRoomInfo(int room) {
     const RoomMap::RoomInfo info = map_.showRoomInfo(room);
     lblRoomName->setText(fromGame(info.name));
-    imgRoomImage->setPixmap(shell_.control().picRm(info.picture, imgRoomImage->size()));
+    const QString picture = roomPicturePath(info.picture);
+    imgRoomImage->setPixmap(
+        picture.isEmpty()
+            ? QPixmap()
+            : shell_.control().picture(
+                  picture, pictureSize(picture).scaled(imgRoomImage->size(), Qt::KeepAspectRatio)));
     txtNotes->setBoxText(fromGame(info.notes));
 }
 
 bool Map::saveNotes() {
-    if (map_.saveNotes(toGame(txtNotes->boxText())) != NotesSaveResult::saved) return false;
+    notesUnsaved_ = map_.saveNotes(toGame(txtNotes->boxText())) != NotesSaveResult::saved;
+    if (notesUnsaved_) return false;
     shell_.control().chkNotes = true;
     return true;
 }

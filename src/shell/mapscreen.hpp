@@ -104,6 +104,7 @@ class Map : public Screen {
     void setBackBold(bool bold);
 
     RoomMap map_;
+    bool notesUnsaved_ = false;  // the last save of the notes failed
     std::optional<QCursor> pointCursor_;
 };
 

@@ -91,6 +91,11 @@ std::optional<FigurinePicture> figurinePicture(int colourCode) {
     return std::nullopt;
 }
 
+QSize pictureSize(const QString& resourcePath) {
+    QSvgRenderer renderer(resourcePath);
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
+}
+
 QPixmap renderPicture(const QString& resourcePath, QSize size, qreal devicePixelRatio) {
     if (devicePixelRatio <= 0) devicePixelRatio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QSvgRenderer renderer(resourcePath);

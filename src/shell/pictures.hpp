@@ -27,6 +27,10 @@ struct FigurinePicture {
 };
 std::optional<FigurinePicture> figurinePicture(int colourCode);
 
+// The size an SVG resource is drawn for, which gives its proportions; invalid when the
+// resource cannot be read.
+QSize pictureSize(const QString& resourcePath);
+
 // Draws an SVG resource at a size in device-independent pixels, sharp on dense displays.
 QPixmap renderPicture(const QString& resourcePath, QSize size, qreal devicePixelRatio = 0);
 

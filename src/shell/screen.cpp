@@ -155,8 +155,13 @@ Screen::LeaveWatcher::LeaveWatcher(Screen* screen) : QObject(screen), screen_(sc
 bool Screen::LeaveWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == screen_->window() && screen_->isOutside(widget))
-            screen_->left();
+        if (!widget || widget->window() != screen_->window()) return false;
+        // A press that a label leaves unused travels on to its parents, up to the frame;
+        // what counts is the control that was clicked, not where the press ends up.
+        const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
+        QWidget* window = widget->window();
+        QWidget* clicked = window->childAt(window->mapFromGlobal(at.toPoint()));
+        if (screen_->isOutside(clicked ? clicked : window)) screen_->left();
     }
     return false;
 }

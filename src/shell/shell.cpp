@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "shell/about.hpp"
 #include "shell/control.hpp"
@@ -18,6 +19,7 @@
 #include "shell/menu.hpp"
 #include "shell/speaker.hpp"
 #include "shell/splash.hpp"
+#include "shell/style.hpp"
 #include "shell/tips.hpp"
 
 namespace marrowick::shell {
@@ -28,6 +30,7 @@ Shell::Shell(GameFolder gameFolder, bool windowed)
       control_(new Control),
       frame_(new FrameWindow(*this)),
       speaker_(std::make_unique<SilentSpeaker>()) {
+    installGameLook();
     control_->setParent(this);
     frame_->resize(1024, 768);
 }
@@ -204,21 +207,28 @@ void Shell::activateGame() {
     if (!game_ || game_->dismissed()) return;
     if (QWidget* dialog = topDialog()) {
         game_->setEnabled(true);
-        dialog->setFocus();
+        // The keyboard stays where the player is typing in the dialog.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != dialog && !dialog->isAncestorOf(focused)) dialog->setFocus();
         return;
     }
     game_->activate();
 }
 
-QWidget* Shell::topDialog() const {
-    QWidget* top = nullptr;
-    const auto order = frame_->children();
+std::vector<QWidget*> Shell::openDialogs() const {
+    std::vector<QWidget*> open;
     for (Screen* dialog :
-         std::initializer_list<Screen*>{menu_, quit_, loadSave_, tips_, about_, map_})
-        if (dialog && !dialog->dismissed() && dialog->isVisible() &&
-            (!top || order.indexOf(dialog) > order.indexOf(top)))
-            top = dialog;
-    return top;
+         std::initializer_list<Screen*>{menu_, quit_, loadSave_, tips_, about_, map_, dictionary_})
+        if (dialog && !dialog->dismissed() && dialog->isVisible()) open.push_back(dialog);
+    const auto order = frame_->children();
+    std::sort(open.begin(), open.end(),
+              [&order](QWidget* a, QWidget* b) { return order.indexOf(a) < order.indexOf(b); });
+    return open;
+}
+
+QWidget* Shell::topDialog() const {
+    const auto open = openDialogs();
+    return open.empty() ? nullptr : open.back();
 }
 
 void Shell::deactivateGame() {
@@ -309,7 +319,13 @@ FigurineWindow* Shell::openFigurine(int colourCode) {
     figurine_ = new FigurineWindow(*this, colourCode, frame_);
     figurine_->place();
     figurine_->show();
-    figurine_->raise();
+    // Over the game, but under a dialog that the same turn opened: the picture must not
+    // hide the map's notes or the save dialog's buttons.
+    const auto dialogs = openDialogs();
+    if (dialogs.empty())
+        figurine_->raise();
+    else
+        figurine_->stackUnder(dialogs.front());
     return figurine_;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "world/files.hpp"
 
@@ -79,6 +80,8 @@ class Shell : public QObject {
     void deactivateGame();
     // The highest dialog that is open, if any.
     QWidget* topDialog() const;
+    // The open dialogs, lowest first.
+    std::vector<QWidget*> openDialogs() const;
 
     // ---- Dialogs
     Menu* openMenu();

@@ -1,6 +1,10 @@
 #include "shell/style.hpp"
 
+#include <QApplication>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolTip>
 #include <QWidget>
 #include <cmath>
 
@@ -32,6 +36,46 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans"));
+}
+
+QPalette gamePalette() {
+    const QColor plate(0x3a, 0x1c, 0x16);  // the small dialogs' background, at its top
+    const QColor dimmed(0x80, 0x60, 0x50);
+    QPalette palette;
+    palette.setColor(QPalette::Window, plate);
+    palette.setColor(QPalette::WindowText, colours::lightOrange());
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::AlternateBase, QColor(0x20, 0x10, 0x0c));
+    palette.setColor(QPalette::Text, colours::lightOrange());
+    palette.setColor(QPalette::PlaceholderText, dimmed);
+    palette.setColor(QPalette::Button, colours::buttonBack());
+    palette.setColor(QPalette::ButtonText, colours::lightOrange());
+    palette.setColor(QPalette::BrightText, colours::lightYellow());
+    palette.setColor(QPalette::Light, QColor(0xc0, 0x80, 0x60));
+    palette.setColor(QPalette::Midlight, QColor(0xa0, 0x60, 0x40));
+    palette.setColor(QPalette::Mid, QColor(0x60, 0x30, 0x28));
+    palette.setColor(QPalette::Dark, QColor(0x40, 0x20, 0x18));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Highlight, colours::buttonBack());
+    palette.setColor(QPalette::HighlightedText, colours::lightYellow());
+    palette.setColor(QPalette::Link, colours::lightYellow());
+    palette.setColor(QPalette::LinkVisited, colours::lightOrange());
+    palette.setColor(QPalette::ToolTipBase, plate);
+    palette.setColor(QPalette::ToolTipText, colours::lightOrange());
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        palette.setColor(QPalette::Disabled, role, dimmed);
+    return palette;
+}
+
+void installGameLook() {
+    // One look on every desktop; the screens paint their own colours over it.
+    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette palette = gamePalette();
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+    QToolTip::setFont(arial(10));
 }
 
 void setColours(QWidget* widget, const QColor& text, const QColor& background) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <string_view>
 
@@ -49,6 +50,12 @@ int pointsToPixels(double points);
 QFont arial(double points, bool bold = false);
 // Arial, MS Sans Serif and Small Fonts are Windows fonts: map them to free look-alikes.
 void installFontSubstitutes();
+
+// The game's look for every widget of the program, present and future, that does not
+// paint its own: scroll bars, tooltips, context menus, check boxes and the selection
+// highlight take the game's dark colours instead of the platform's pale defaults.
+void installGameLook();
+QPalette gamePalette();
 
 // Text colour and, when valid, an opaque background.
 void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor());

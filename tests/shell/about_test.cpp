@@ -103,6 +103,59 @@ class AboutTest : public QObject {
         QVERIFY(!(about->txtInstructions->textInteractionFlags() & Qt::LinksAccessibleByKeyboard));
     }
 
+    // The game's own pages teach the grammar with examples that solve no puzzle of the
+    // game, and the Czech pages quote with Czech quotation marks.
+    void theShippedPagesGiveNoPuzzleAway_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("czech");
+        for (const char* page : {"About", "ForStudents", "HowToPlay", "Orvaline"})
+            QTest::newRow(page) << QString::fromLatin1(page) << false;
+        for (const char* page : {"ProStudenty", "JakHrat"})
+            QTest::newRow(page) << QString::fromLatin1(page) << true;
+    }
+    void theShippedPagesGiveNoPuzzleAway() {
+        QFETCH(QString, page);
+        QFETCH(bool, czech);
+        shelltest::TestGame shipped;
+        const auto from = std::filesystem::path(MARROWICK_SOURCE_DIR) / "game/Quindles/data" /
+                          (page.toStdString() + ".dat");
+        std::filesystem::copy_file(from, shipped.root() / "Quindles/data" / from.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        QTextEdit box;
+        box.setDocument(new GameDocument(GameFolder(shipped.root()), &box));
+        QVERIFY(loadGamePage(&box, GameFolder(shipped.root()),
+                             "Quindles\\data\\" + page.toStdString() + ".dat"));
+        const QString text = box.toPlainText().toLower();
+        QVERIFY(text.size() > 200);
+        // Solutions from the walkthrough that won the game.
+        for (const char* solution : {"say bluebell",
+                                     "put the coin in the box",
+                                     "tie the rope to the bucket",
+                                     "give the bread to the ducks",
+                                     "give them the bread",
+                                     "give the eggs to the baker",
+                                     "wake him up",
+                                     "use the key to open the chest",
+                                     "wear the coat",
+                                     "wear the boots",
+                                     "put the bucket in the well",
+                                     "light the lantern",
+                                     "look under the mat",
+                                     "ring the bell",
+                                     "feed the hens",
+                                     "put the ladder against the tree",
+                                     "put the oars in the boat",
+                                     "row to the island",
+                                     "move the barrels",
+                                     "ask the fisherman",
+                                     "type 1762"})
+            QVERIFY2(!text.contains(QLatin1String(solution)), solution);
+        if (czech) {
+            QVERIFY2(!text.contains(QLatin1Char('"')), "straight quotation marks");
+            QCOMPARE(text.count(QChar(0x201E)), text.count(QChar(0x201C)));
+        }
+    }
+
   private:
     std::unique_ptr<shelltest::TestShell> fixture;
 };

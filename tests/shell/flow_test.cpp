@@ -14,6 +14,7 @@
 #include "shell/introscreen.hpp"
 #include "shell/menu.hpp"
 #include "shell/splash.hpp"
+#include "shell/style.hpp"
 #include "testgame.hpp"
 #include "turn/game.hpp"
 
@@ -93,8 +94,15 @@ class FlowTest : public QObject {
         QTest::mouseMove(intro, QPoint(5, 5));
         QTRY_VERIFY(!intro->showsHoverFace(2));
         intro->newGame();
+        // "START THE GAME" starts in Arial 14 points, bold and light orange.
+        QVERIFY(intro->lblStart->font().bold());
+        QCOMPARE(intro->lblStart->font().pixelSize(), pointsToPixels(14));
+        QCOMPARE(textColour(intro->lblStart), QColor(0xFF, 0xC0, 0x80));
+        QTest::mouseMove(intro->rtbStory->viewport(), QPoint(20, 20));
+        QTRY_VERIFY(!intro->lblStart->font().bold());
         QTest::mouseMove(intro->lblStart);
         QTRY_VERIFY(intro->lblStart->font().bold());
+        QCOMPARE(textColour(intro->lblStart), QColor(0xFF, 0xFF, 0x80));
         QTest::mouseMove(intro->rtbStory->viewport(), QPoint(20, 20));
         QTRY_VERIFY(!intro->lblStart->font().bold());
     }

@@ -1,6 +1,8 @@
 // The game screen: its key table, the command box, the transcript, the focus timer
 // with its mouse rule, the hand-over of selected words, and the figurine window.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -8,7 +10,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QWheelEvent>
 
+#include "shell/about.hpp"
 #include "shell/control.hpp"
 #include "shell/dictscreen.hpp"
 #include "shell/figurine.hpp"
@@ -78,6 +82,157 @@ class GameScreenTest : public QObject {
         QTRY_VERIFY(game->txtEnterCommand->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("get up"));
         QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("get up"));
+    }
+
+    // Whenever the game screen is active again with no dialog over it, what the player
+    // types reaches the command box, in room 1 too, however the mouse moves afterwards.
+    void theKeyboardIsInTheCommandBoxWhenTheGameIsActiveAgain_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("way");
+        for (int room : {1, 2}) {
+            const QByteArray where = room == 1 ? " in room 1" : " outside room 1";
+            for (const char* way : {"start tips: Escape", "start tips: Start the Game", "quit: NO",
+                                    "menu: Resume", "load: cancelled", "help pages: Escape"})
+                QTest::newRow(way + where) << room << QString::fromLatin1(way);
+        }
+    }
+    void theKeyboardIsInTheCommandBoxWhenTheGameIsActiveAgain() {
+        QFETCH(int, room);
+        QFETCH(QString, way);
+        Shell& shell = *fixture->shell;
+        fixture->game.folder.writeLines("Quindles/data/initial.dat",
+                                        shelltest::TestGame::savedGame({"Square", 0, room, 0}));
+        if (way.startsWith(QStringLiteral("start tips"))) fixture->game.writeIni("Yes", "0");
+        GameEnvironment* game = shell.createGame();
+        if (way == QStringLiteral("start tips: Escape")) {
+            QTRY_VERIFY(shell.tips());
+            QTest::keyClick(shell.tips(), Qt::Key_Escape);
+        } else if (way == QStringLiteral("start tips: Start the Game")) {
+            QTRY_VERIFY(shell.tips());
+            QTest::mouseClick(shell.tips()->lblStart, Qt::LeftButton);
+        } else if (way == QStringLiteral("quit: NO")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(shell.quit());
+            QTest::mouseClick(shell.quit()->lblNo, Qt::LeftButton);
+        } else if (way == QStringLiteral("menu: Resume")) {
+            QTest::mouseClick(game->imgMenu, Qt::LeftButton);
+            QVERIFY(shell.menu());
+            QTest::mouseClick(shell.menu()->items[1], Qt::LeftButton);
+        } else if (way == QStringLiteral("load: cancelled")) {
+            QTest::mouseClick(game->imgLoad, Qt::LeftButton);
+            QVERIFY(shell.loadSave());
+            QTest::keyClick(shell.loadSave(), Qt::Key_Escape);
+        } else if (way == QStringLiteral("help pages: Escape")) {
+            QTest::mouseClick(game->imgMenu, Qt::LeftButton);
+            QTest::mouseClick(shell.menu()->items[6], Qt::LeftButton);
+            QVERIFY(shell.about());
+            QTest::keyClick(shell.about(), Qt::Key_Escape);
+        }
+        QVERIFY(!shell.topDialog());
+        QVERIFY(game->isEnabled());
+        // The mouse resting on the transcript stops the focus timer; the keyboard stays.
+        QTest::mouseMove(game->rtbTx[1]->viewport(), QPoint(30, 8));
+        QTest::mouseMove(game->rtbTx[1]->viewport(), QPoint(60, 9));
+        QTest::qWait(20);
+        typeAsPlayer(QStringLiteral("turn off"));
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("turn off"));
+        // Escape, and outside room 1 the function keys, work at once too.
+        QTest::keyClick(QApplication::focusWidget(), room == 1 ? Qt::Key_Escape : Qt::Key_F1);
+        QVERIFY(room == 1 ? static_cast<QWidget*>(shell.quit()) : shell.menu());
+    }
+
+    // A click in the description, on a transcript line, on the scroll bar or on the
+    // screen itself leaves the typing in the command box.
+    void typingAfterAClickReachesTheCommandBox_data() {
+        QTest::addColumn<QString>("target");
+        for (const char* target : {"description", "transcript line", "scroll bar", "screen"})
+            QTest::newRow(target) << QString::fromLatin1(target);
+    }
+    void typingAfterAClickReachesTheCommandBox() {
+        QFETCH(QString, target);
+        GameEnvironment* game = fixture->shell->createGame();
+        for (int i = 0; i < 4; ++i) {
+            game->txtEnterCommand->setText(QStringLiteral("look %1").arg(i));
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        }
+        QVERIFY(!game->vslResult->isHidden());
+        QWidget* clicked = target == QStringLiteral("description") ? game->txtRoomDesc->viewport()
+                           : target == QStringLiteral("transcript line")
+                               ? game->rtbTx[1]->viewport()
+                           : target == QStringLiteral("scroll bar") ? game->vslResult
+                                                                    : static_cast<QWidget*>(game);
+        // On its way the pointer crosses the transcript, which stops the focus timer.
+        QTest::mouseMove(game->rtbTx[2]->viewport(), QPoint(30, 8));
+        QTest::mouseMove(game->rtbTx[2]->viewport(), QPoint(60, 9));
+        QVERIFY(!game->Timer1.isActive());
+        const QPoint at = target == QStringLiteral("screen") ? QPoint(5, 5) : QPoint(8, 10);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+        typeAsPlayer(QStringLiteral("go north"));
+        QCOMPARE(game->txtEnterCommand->text(), QStringLiteral("go north"));
+        QVERIFY(game->txtEnterCommand->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(game->game().world.turnCount, 5);
+    }
+
+    // Copying a word selected in the description stays with the description.
+    void copyingASelectionStaysWithItsBox() {
+        GameEnvironment* game = fixture->shell->createGame();
+        game->txtRoomDesc->setFocus();
+        QTextCursor cursor = cursorAt(game->txtRoomDesc, 2);
+        cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        game->txtRoomDesc->setTextCursor(cursor);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(game->txtRoomDesc, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("stand"));
+        QCOMPARE(game->txtEnterCommand->text(), QString());
+    }
+
+    void theWheelOverTheTranscriptLinesScrollsIt() {
+        GameEnvironment* game = fixture->shell->createGame();
+        for (int i = 0; i < 6; ++i) {
+            game->txtEnterCommand->setText(QStringLiteral("look %1").arg(i));
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        }
+        QVERIFY(game->vslResult->maximum() > 3);
+        for (QTextEdit* line : {game->rtbTx[0], game->rtbTx[9]}) {
+            wheel(line->viewport(), -120);  // one notch towards the player: older lines
+            QVERIFY(game->vslResult->value() > 0);
+            QCOMPARE(game->game().transcriptTop, game->vslResult->value());
+            QVERIFY(game->rtbTx[0]->toPlainText() != QStringLiteral("look 5"));
+            wheel(line->viewport(), 120);
+            QCOMPARE(game->vslResult->value(), 0);
+            QCOMPARE(game->rtbTx[0]->toPlainText(), QStringLiteral("look 5"));
+        }
+        // The description box is not the transcript.
+        wheel(game->txtRoomDesc->viewport(), -120);
+        QCOMPARE(game->vslResult->value(), 0);
+    }
+
+    // However wide a line is set, all of it stands left of the scroll bar.
+    void noTranscriptLineRunsUnderTheScrollBar() {
+        GameEnvironment* game = fixture->shell->createGame();
+        const QString wide = QStringLiteral("wwwwwwwww mmmmmmmmm ").repeated(4).trimmed();
+        for (int i = 0; i < 4; ++i) {
+            game->txtEnterCommand->setText(i == 3 ? wide : QStringLiteral("look"));
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        }
+        QVERIFY(!game->vslResult->isHidden());
+        QCOMPARE(game->rtbTx[0]->toPlainText(), wide);
+        for (QTextEdit* line : game->rtbTx) {
+            QVERIFY(line->geometry().right() < game->vslResult->x());
+            QVERIFY2(line->x() + line->document()->idealWidth() <= game->vslResult->x(),
+                     qPrintable(line->toPlainText()));
+        }
+        // Lines that fit keep their size.
+        int fitting = 0;
+        for (QTextEdit* line : game->rtbTx)
+            if (line->toPlainText() == QStringLiteral("look")) {
+                const QTextCharFormat format =
+                    line->document()->begin().begin().fragment().charFormat();
+                QCOMPARE(format.font().pixelSize(), pointsToPixels(11));
+                ++fitting;
+            }
+        QCOMPARE(fitting, 3);
     }
 
     void tipsFromTheGameSayBackToGame() {
@@ -277,6 +432,53 @@ class GameScreenTest : public QObject {
         QVERIFY(game->Timer1.isActive());
     }
 
+    // The player turned to the map while the figurine was shown: when its four seconds
+    // end, the typing goes on in the notes box.
+    void theFigurineLeavesTheKeyboardInADialogOpenedMeanwhile() {
+        GameEnvironment* game = fixture->shell->createGame();
+        game->game().effects.showFigurine(13);
+        QTRY_VERIFY(fixture->shell->figurine());
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_F5);
+        Map* map = fixture->shell->map();
+        QVERIFY(map && map->txtNotes->hasFocus());
+        typeAsPlayer(QStringLiteral("well "));
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture->shell->figurine(), 6000);
+        QVERIFY(map->txtNotes->hasFocus());
+        typeAsPlayer(QStringLiteral("rope"));
+        QCOMPARE(map->txtNotes->toPlainText(), QStringLiteral("well rope"));
+        QVERIFY(!game->Timer1.isActive());
+    }
+
+    // A turn that opens a dialog and shows a figurine: the figurine stands behind the
+    // dialog, and what the dialog needs stays clickable.
+    void theFigurineStaysUnderADialogOfTheSameTurn_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("map") << "map";
+        QTest::newRow("save dialog") << "save";
+    }
+    void theFigurineStaysUnderADialogOfTheSameTurn() {
+        QFETCH(QString, dialog);
+        GameEnvironment* game = fixture->shell->createGame();
+        QVERIFY(game->game().writeQuickSave());
+        game->game().effects.showFigurine(11);
+        if (dialog == QStringLiteral("map"))
+            game->game().effects.openMap();
+        else
+            game->game().effects.openSaveDialog();
+        game->runEngineRequests();
+        QTRY_VERIFY(fixture->shell->figurine());
+        QWidget* covered = dialog == QStringLiteral("map")
+                               ? static_cast<QWidget*>(fixture->shell->map()->txtNotes)
+                               : fixture->shell->loadSave()->lblCancel;
+        QWidget* frame = fixture->shell->frame();
+        // The figurine overlaps the control, so only the order decides what shows.
+        const QRect spot = QRect(covered->mapTo(frame, QPoint(0, 0)), covered->size())
+                               .intersected(fixture->shell->figurine()->geometry());
+        QVERIFY(!spot.isEmpty());
+        QWidget* shown = frame->childAt(spot.center());
+        QVERIFY(shown == covered || covered->isAncestorOf(shown));
+    }
+
     void anUnknownColourShowsOnlyTheBackground() {
         GameEnvironment* game = fixture->shell->createGame();
         game->game().effects.showFigurine(25);
@@ -330,6 +532,20 @@ class GameScreenTest : public QObject {
     }
 
   private:
+    // Keys go where a keyboard would send them: to the control with the focus.
+    static void typeAsPlayer(const QString& text) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused, "nothing has the keyboard");
+        QTest::keyClicks(focused, text);
+    }
+
+    static void wheel(QWidget* over, int angle) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    }
+
     static QTextCursor cursorAt(QTextEdit* box, int position) {
         QTextCursor cursor(box->document());
         cursor.setPosition(position);

@@ -158,6 +158,41 @@ class LoadSaveTest : public QObject {
         QVERIFY(dialog->canAct());
     }
 
+    // The title reports the failure; the dialog keeps its mode, so the player can try
+    // again, and an empty slot still cannot be chosen for loading.
+    void aFailedSaveCanBeTriedAgain() {
+        fixture->game.blockReplacing("Quindles/saved/saved3.sav");
+        LoadSave* dialog = openSaveDialogByKey();
+        QTest::keyClick(dialog, Qt::Key_3);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QCOMPARE(dialog->lblCaption->text(), QStringLiteral("The game could not be saved!"));
+        fixture->game.unblockReplacing("Quindles/saved/saved3.sav");
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QCOMPARE(dialog->lblCaption->text(), QStringLiteral("Game Saved Successfully!"));
+        QCOMPARE(dialog->lblSlot[3]->text(), QStringLiteral("Square ( 0%)"));
+        QCOMPARE(fixture->game.read("Quindles/saved/saved3.sav"),
+                 fixture->game.read("Quindles/data/quicksave.dat"));
+    }
+
+    void aFailedLoadCanBeTriedAgain() {
+        LoadSave* dialog = fixture->shell->openLoadSave(LoadSaveMode::load);
+        fixture->game.blockReplacing("Quindles/data/quicksave.dat");
+        QTest::keyClick(dialog, Qt::Key_2);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QCOMPARE(dialog->lblCaption->text(), QStringLiteral("The game could not be loaded!"));
+        QCOMPARE(fixture->shell->game(), game.data());
+        QTest::mouseClick(dialog->lblSlot[1], Qt::LeftButton);
+        QCOMPARE(dialog->chosenSlot(), 2);
+        QCOMPARE(backgroundColour(dialog->lblSlot[1]), QColor(Qt::black));
+        fixture->game.unblockReplacing("Quindles/data/quicksave.dat");
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QVERIFY(!fixture->shell->loadSave());
+        GameEnvironment* loaded = fixture->shell->game();
+        QVERIFY(loaded && loaded != game);
+        QCOMPARE(int(loaded->game().world.turnCount), 7);
+        QCOMPARE(int(loaded->game().world.currentRoom), 3);
+    }
+
     void savingThenLoadingRestoresTheGame() {
         game->txtEnterCommand->setText(QStringLiteral("look"));
         QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);

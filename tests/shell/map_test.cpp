@@ -3,6 +3,7 @@
 // the map closes.
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "shell/gamescreen.hpp"
 #include "shell/mapscreen.hpp"
 #include "shell/menu.hpp"
+#include "shell/pictures.hpp"
 #include "shell/style.hpp"
 #include "testgame.hpp"
 #include "turn/game.hpp"
@@ -115,9 +117,60 @@ class MapTest : public QObject {
         QCOMPARE(map->lblRoomName->palette().color(QPalette::WindowText), QColor(255, 192, 128));
         QCOMPARE(map->lblRoomName->palette().color(QPalette::Window), QColor(64, 64, 64));
         QVERIFY(map->lblRoomName->font().bold());
+        // "Return to Game" is a button of the game: light orange on dark red.
         QCOMPARE(map->lblBack->text(), QStringLiteral("Return to Game"));
-        QCOMPARE(map->lblBack->palette().color(QPalette::Window), QColor(224, 224, 224));
+        QCOMPARE(textColour(map->lblBack), colours::lightOrange());
+        QCOMPARE(backgroundColour(map->lblBack), colours::buttonBack());
+        // The room picture keeps its proportions inside its box.
         QCOMPARE(map->imgRoomImage->size(), QSize(201, 137));
+        const QSizeF shown = map->imgRoomImage->pixmap().deviceIndependentSize();
+        const QSize drawn = pictureSize(roomPicturePath(2));
+        QCOMPARE(shown.height(), 137.0);
+        QVERIFY(qAbs(shown.width() / shown.height() - double(drawn.width()) / drawn.height()) <
+                0.01);
+    }
+
+    // The base picture is drawn for the surface it fills; its water stays off the panel
+    // and off every room square of the game, and the squares and labels stay left of
+    // the panel.
+    void theBasePictureLeavesTheRoomsAndThePanelClear() {
+        Map* map = openMap();
+        const QString base = QStringLiteral(":/art/map_base.svg");
+        QCOMPARE(pictureSize(base), map->picMap->size());
+        const QImage image = renderPicture(base, map->picMap->size(), 1.0).toImage();
+        auto waterIn = [&image](const QRect& area) {
+            int water = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.blue() > c.red() + 30) ++water;  // the parchment is warm
+                }
+            return water;
+        };
+        const int panelLeft = map->lblRoomName->x();
+        QVERIFY(waterIn(QRect(0, 0, image.width(), image.height())) > 1000);
+        QCOMPARE(waterIn(QRect(panelLeft, 0, image.width() - panelLeft, image.height())), 0);
+
+        FaultList faults;
+        const auto rooms =
+            readMapRooms(std::filesystem::path(MARROWICK_SOURCE_DIR) / "content/rooms.dat", faults);
+        QVERIFY(rooms && rooms->size() > 30);
+        const QFontMetrics label(arial(kMapLabelPoints));
+        for (std::size_t n = 0; n < rooms->size(); ++n) {
+            const std::string& record = (*rooms)[n];
+            const auto centre = mapPoint(record, "coo:");
+            QVERIFY(centre);
+            // The square with its orange band, in pixels.
+            const QRect square(
+                QPoint((centre->x - 230) / kTwipsPerPixel, (centre->y - 230) / kTwipsPerPixel),
+                QPoint((centre->x + 200) / kTwipsPerPixel, (centre->y + 200) / kTwipsPerPixel));
+            QVERIFY2(waterIn(square) == 0, qPrintable(QStringLiteral("room %1").arg(n + 1)));
+            QVERIFY(square.right() < panelLeft);
+            if (const auto corner = mapPoint(record, "mtc:")) {
+                const QString text = fromGame(exactFieldValue(record, "mtx:").value_or(""));
+                QVERIFY(corner->x / kTwipsPerPixel + label.horizontalAdvance(text) < panelLeft);
+            }
+        }
     }
 
     void pointingAtARoomShowsThePointingCursor() {
@@ -140,6 +193,32 @@ class MapTest : public QObject {
         QTRY_VERIFY(map->lblBack->font().bold());
         QTest::mouseMove(map->picMap, QPoint(300, 400));
         QTRY_VERIFY(!map->lblBack->font().bold());
+    }
+
+    // Coming back to the program draws the map again from the files: here the quick
+    // save has moved on to the lane meanwhile.
+    void theMapIsDrawnAgainEachTimeItIsActivated() {
+        Map* map = openMap();
+        QTest::mouseClick(map->picMap, Qt::LeftButton, {}, kLane);
+        QCOMPARE(map->selectedRoom(), 3);
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QCOMPARE(fixture->shell->map(), map);
+        auto moved = shelltest::TestGame::savedGame({"Lane", 0, 3, 4});
+        moved[48 + 2] = " 2 ";
+        moved[48 + 3] = " 1 ";
+        fixture->game.folder.writeLines("Quindles/data/quicksave.dat", moved);
+        fixture->shell->frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture->shell->frame()));
+        QTRY_COMPARE(map->selectedRoom(), 3);
+        QCOMPARE(map->lblRoomName->text(), QStringLiteral("Lane"));
+        // The current room's light green centre is on the lane now.
+        const QImage image = map->picMap->grab().toImage();
+        QCOMPARE(image.pixelColor(kLane), QColor(128, 255, 128));
+        QCOMPARE(image.pixelColor(kSquare), QColor(255, 255, 255));
     }
 
     void theLeftButtonSelectsARoomAndShowsItsNote() {

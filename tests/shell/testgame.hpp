@@ -92,6 +92,11 @@ class TestGame {
 
     std::string read(const std::string& relative) const { return folder.read(relative); }
 
+    void unblockReplacing(const std::string& relative) const {
+        std::filesystem::remove_all(
+            root() / (relative + ".tmp" + std::to_string(QCoreApplication::applicationPid())));
+    }
+
     // Makes the next replacement of a game file fail: the temporary file that is
     // written first cannot be created where a folder of its name stands.
     void blockReplacing(const std::string& relative) const {

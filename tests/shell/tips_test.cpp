@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "shell/control.hpp"
+#include "shell/gamescreen.hpp"
 #include "shell/tips.hpp"
 #include "testgame.hpp"
 #include "world/settings.hpp"
@@ -71,6 +72,27 @@ class TipsTest : public QObject {
         QTest::mouseClick(tips->imgPrevious, Qt::LeftButton);
         QCOMPARE(tips->tipNumber(), 3);
         QCOMPARE(tips->lblTipCount->text(), QStringLiteral("Tip 3 of 3"));
+    }
+
+    // A click on the arrows, on "Next Tip", on the check box or on the window's own
+    // background stays inside the window: it browses and does not close it.
+    void browsingWithTheMouseKeepsTheWindowOpen() {
+        fixture->game.writeIni("No", "0");
+        GameEnvironment* game = fixture->shell->createGame();
+        Tips* tips = fixture->shell->openTips(true);
+        struct Click {
+            QWidget* on;
+            int tip;
+        } clicks[] = {
+            {tips->imgNext, 2},     {tips->lblNextTip, 3},          {tips->imgPrevious, 2},
+            {tips->chkShowTips, 2}, {tips->txtTips->viewport(), 2}, {tips, 2}};
+        for (const Click& click : clicks) {
+            QTest::mouseClick(click.on, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(tips->tipNumber(), click.tip);
+            QCOMPARE(fixture->shell->tips(), tips);
+            QVERIFY(tips->isVisible());
+            QVERIFY(!game->isEnabled());
+        }
     }
 
     void tickingTheBoxWritesYesAndKeepsTheOtherValues() {

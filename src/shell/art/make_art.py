@@ -154,21 +154,27 @@ def title_art():
         )
         + figures,
         750, 182)
-    # The base picture of the map screen: parchment with a border and a compass rose.
+    # The base picture of the map screen, drawn for the surface it fills (721 x 529
+    # pixels). The rooms stand at their "coo:" points (content/rooms.dat): the river runs
+    # in the gap between the river bank and the stone bridge and flows into the lake,
+    # the island's square stands on its own patch of land, and everything keeps left of
+    # the panel, which begins at x = 505.
     write(
         "map_base.svg",
-        '<rect width="760" height="470" fill="#e6d3a3"/>'
-        '<rect x="6" y="6" width="748" height="458" fill="none" stroke="#7a5a30" '
+        '<rect width="721" height="529" fill="#e6d3a3"/>'
+        '<rect x="5" y="5" width="711" height="519" fill="none" stroke="#7a5a30" '
         'stroke-width="4"/>'
-        '<rect x="14" y="14" width="732" height="442" fill="none" stroke="#a08050"/>'
-        '<path d="M40 400 Q200 360 380 410 T740 380" stroke="#8cb4d0" stroke-width="10" '
-        'fill="none" opacity="0.6"/>'
-        '<g transform="translate(690 80)"><circle r="30" fill="none" stroke="#7a5a30"/>'
-        '<path d="M0 -34 L6 0 L0 34 L-6 0 Z" fill="#7a5a30"/>'
-        '<path d="M-34 0 L0 6 L34 0 L0 -6 Z" fill="#b09060"/>'
-        '<text y="-38" font-family="Liberation Serif, serif" font-size="14" '
+        '<rect x="12" y="12" width="697" height="505" fill="none" stroke="#a08050"/>'
+        '<path d="M264 16 C262 90 266 150 264 210 S262 330 264 380 C266 415 276 428 300 432" '
+        'stroke="#8cb4d0" stroke-width="9" fill="none" opacity="0.85"/>'
+        '<ellipse cx="352" cy="462" rx="78" ry="46" fill="#8cb4d0" opacity="0.85"/>'
+        '<ellipse cx="342" cy="447" rx="26" ry="21" fill="#d8c490"/>'
+        '<g transform="translate(62 70)"><circle r="28" fill="none" stroke="#7a5a30"/>'
+        '<path d="M0 -32 L6 0 L0 32 L-6 0 Z" fill="#7a5a30"/>'
+        '<path d="M-32 0 L0 6 L32 0 L0 -6 Z" fill="#b09060"/>'
+        '<text y="-36" font-family="Liberation Serif, serif" font-size="14" '
         'text-anchor="middle" fill="#5a3a10">N</text></g>',
-        760, 470)
+        721, 529)
 
 
 # ------------------------------------------------------------------ intro buttons
