@@ -188,7 +188,25 @@ def load_exceptions(files, wordnet_dir=WORDNET_DIR):
                     continue
                 base_of[form] = base
                 bases.setdefault(base, []).append(form)
+        if name == "noun.exc":
+            for form, base in _men_plurals(wordnet_dir):
+                if form not in base_of:
+                    base_of[form] = base
+                    bases.setdefault(base, []).append(form)
     return list(bases.items())
+
+
+def _men_plurals(wordnet_dir):
+    """WordNet forms the plurals of nouns in -man by a rule, not by its list:
+    "women", "postmen". The ones used in spoken English, as (form, base)."""
+    counts = english_frequencies()
+    out = []
+    with open(os.path.join(wordnet_dir, "index.noun"), encoding="latin-1") as f:
+        for line in f:
+            lemma = line.split(" ", 1)[0]
+            if lemma.endswith("man") and counts.get(lemma[:-3] + "men", 0) >= 3:
+                out.append((lemma[:-3] + "men", lemma))
+    return out
 
 
 def irregular_forms(wordnet_dir=WORDNET_DIR):
@@ -249,6 +267,18 @@ def read_supplement(path):
             raise ValueError(f"{path}:{number}: expected one of {', '.join(SUPPLEMENT_KEYS)}")
         current[key] = value.strip()
     return records
+
+
+def spoken_text(headword, source_dir):
+    """What the speech engine reads for a headword: the supplement's "say" text
+    when it gives one ("quindle" is read "kwindle", "nw" "northwest"), else the
+    headword itself."""
+    path = supplement_path(source_dir)
+    if os.path.isfile(path):
+        for r in read_supplement(path):
+            if r["word"].lower() == headword.lower() and r.get("say"):
+                return r["say"]
+    return headword
 
 
 def supplement_headwords(source_dir):

@@ -1,0 +1,555 @@
+#!/usr/bin/env python3
+"""Builds the game's English-Czech dictionary folder (Eng and Cze files, irreg.dat,
+irregverbs.dat) from FreeDict, WordNet, espeak-ng and the frequency tables.
+
+    dictgen.py --source REPO --out GAME/Dictionary --side BUILD/dictgen
+
+Prints its coverage of the game's words and exits 1 when a game word is not found
+with a Czech translation and a transcription (and a recording, once SndBank holds
+recordings)."""
+
+import argparse
+import collections
+import math
+import os
+import re
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import common  # noqa: E402
+import notation  # noqa: E402
+import sources  # noqa: E402
+
+# The short part-of-speech names learners know, by the tags of the sources.
+POS_NOTE = {"n": "n.", "v": "v.", "adj": "adj.", "adv": "adv.", "prep": "prep.", "pron": "pron.",
+            "conj": "conj.", "num": "num.", "interj": "interj.", "det": "det.", "abbr": "abbr.",
+            "name": "name"}
+# FreeDict's tags and WordID.dat's class marks as the parts of speech above.
+TAG_POS = {"n": "n", "pl": "n", "v": "v", "adj": "adj", "adv": "adv", "prep": "prep", "pron": "pron",
+           "conj": "conj", "num": "num", "interj": "interj"}
+WORDID_POS = {"n": "n", "vb": "v", "adj": "adj", "adv": "adv", "prep": "prep", "pron": "pron",
+              "conj": "conj", "det": "det"}
+
+# Labels of specialist senses (economics, IT, chemistry, slang, old words ...):
+# their translations come after the everyday ones.
+SPECIALIST = {"eko", "zem", "mat", "it", "med", "tech", "chem", "jmén", "jmen", "obec", "slang",
+              "bio", "bot", "id", "fráz", "fyz", "voj", "náb", "zool", "zoo", "el", "zast", "hud",
+              "astr", "astro", "fin", "hist", "myt", "vulg", "sport", "bás", "práv", "lingv", "sex",
+              "idiom", "polit", "amer", "brit", "přen", "hovor"}
+
+MAX_TRANSLATION = 48  # characters of the joined translation line (at least one is kept)
+MAX_DEFINITION = 320  # characters of the definition line
+MAX_SENSES = 3
+
+_HEADWORD = re.compile(r"^[A-Za-z](?:[A-Za-z' -]*[A-Za-z])?$")
+
+
+# --- reading the sources --------------------------------------------------------
+
+
+def keep_headword(word):
+    """English headwords worth an entry: letters (with ' - and blanks inside), at
+    most three words; not FreeDict's pattern phrases ("abridge a sb. of st.")."""
+    return bool(_HEADWORD.match(word)) and len(word.split()) <= 3
+
+
+def clean_translation(text, headword):
+    """A translation fit to show, or "" for noise (the English word itself, text
+    that Windows-1250 cannot hold, stray punctuation)."""
+    text = text.replace("(", " ").replace(")", " ")
+    text = re.sub(r"\s+", " ", text).strip(" .,;:")
+    if not text or not text[0].isalpha() or text.lower() == headword.lower() or len(text) > 40:
+        return ""
+    if not re.search(r"[^\W\d_]", text) or re.search(r"[\[\]{}<>|/\\\"=]", text):
+        return ""
+    try:
+        text.encode("cp1250")
+    except UnicodeEncodeError:
+        return ""
+    return text
+
+
+def czech_pos(translation):
+    """The part of speech a Czech translation's ending shows: infinitives (-t,
+    -ti, -ct, -ci, with "se"/"si") are verbs, hard adjective endings (-ý, -á, -é)
+    adjectives, a soft -í ending "adj?" (adjective or noun), others "n?"."""
+    words = translation.lower().split()
+    if len(words) > 1 and words[-1] in ("se", "si"):
+        words = words[:-1]
+    first, last = words[0], words[-1]
+    if re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", first) and len(first) >= 3:
+        return "v"
+    if re.search(r"[ýáé]$", last) and len(words) <= 2:
+        return "adj"
+    if last.endswith("í"):
+        return "adj?"
+    return "n?"
+
+
+class Record:
+    """The English record of one headword and part of speech."""
+
+    def __init__(self, headword, pos):
+        self.headword = headword
+        self.pos = pos
+        self.translations = collections.OrderedDict()  # text -> evidence
+        self.weight = 0.0
+        self.grammar = ""
+        self.definition = ""
+        self.sound = ""
+        self.picture = ""
+        self.czech = []  # the translations shown, in order
+        self.ranked = []  # every translation, commonest first
+
+
+class Evidence:
+    def __init__(self):
+        self.count = 0
+        self.specialist = True
+        self.irregular = False
+
+
+def choose_pos(tag, translation, allowed, order, function_pos="", counted=()):
+    """The part of speech of one raw entry: its tag; without one, the Czech
+    ending checked against the parts of speech the English word has (`allowed`,
+    with `order` the commonest first). A function word's entries take its own
+    part of speech unless tagged with one that WordNet counts for the word
+    (`counted`: "can" n. plechovka)."""
+    if function_pos:
+        pos = TAG_POS.get(tag, "")
+        return pos if pos in counted else function_pos
+    if tag:
+        return TAG_POS.get(tag, "")
+    guess = czech_pos(translation)
+    if not allowed:
+        return guess.rstrip("?") if guess in ("v", "adj") else ""
+    if guess.rstrip("?") in allowed:
+        return guess.rstrip("?")
+    if guess == "adj?" and "n" in allowed:
+        return "n"
+    if guess == "n?":
+        for pos in order:
+            if pos not in ("v", "adj"):
+                return pos
+    for pos in order:
+        if pos != "v":
+            return pos
+    return order[0]
+
+
+class Dictionary:
+    def __init__(self, args):
+        self.args = args
+        self.source = args.source
+        self.wordnet = sources.WordNet(args.wordnet)
+        self.freq = sources.Frequencies()
+        self.classes = sources.wordid_classes(
+            os.path.join(self.source, "game", "Quindles", "data", "WordID.dat"))
+        self.game_words = common.game_words(self.source)
+        self.irregular_base = common.irregular_forms(args.wordnet)
+        self.exceptions = {name: self.wordnet.exceptions(name + ".exc") for name in ("noun", "verb", "adj", "adv")}
+        self.forms_of = collections.defaultdict(lambda: collections.defaultdict(list))  # pos -> base -> forms
+        for name, pos in (("noun", "n"), ("verb", "v"), ("adj", "adj"), ("adv", "adv")):
+            for form, bases in self.exceptions[name].items():
+                if form != bases[0]:
+                    self.forms_of[pos][bases[0]].append(form)
+        self.function_words = sources.function_words()
+        self.records = {}  # (headword, pos) -> Record
+        self.changes = collections.Counter()
+        self.breaks = 0
+
+    # --- English records -----------------------------------------------------
+
+    def parts_of_speech(self, headword, tags):
+        """The parts of speech of an English word, commonest first: WordNet's
+        (by tagged sense counts), FreeDict's tags and the game word list's."""
+        weights = collections.Counter()
+        function_pos = self.function_words.get(headword.lower())
+        if function_pos:
+            weights[function_pos] += 10 ** 5
+        for pos in self.wordnet.parts_of_speech(headword):
+            weights[pos] += 1 + self.wordnet.count(headword, pos)
+        for tag in tags:
+            if TAG_POS.get(tag):
+                weights[TAG_POS[tag]] += 0.5
+        for mark in self.classes.get(headword.lower(), ()):
+            if WORDID_POS.get(mark) and WORDID_POS[mark] not in ("n", "v", "adj"):
+                # closed classes of the game's list: the word's first meaning
+                weights[WORDID_POS[mark]] += 1000
+            elif WORDID_POS.get(mark):
+                weights[WORDID_POS[mark]] += 0.25
+        return [p for p, _ in sorted(weights.items(), key=lambda kv: -kv[1])], weights
+
+    def read_english(self, raw):
+        by_word = collections.OrderedDict()
+        for entry in raw:
+            if keep_headword(entry.headword):
+                by_word.setdefault(entry.headword, []).append(entry)
+        self.drop_inflected(by_word)
+        for headword, entries in by_word.items():
+            order, weights = self.parts_of_speech(headword, {e.tag for e in entries})
+            allowed = set(order)
+            function_pos = self.function_words.get(headword.lower(), "")
+            counted = {p for p in sources.POS_FILES if self.wordnet.count(headword, p) > 0}
+            for e in entries:
+                text = clean_translation(e.translation, headword)
+                if not text:
+                    continue
+                pos = choose_pos(e.tag, text, allowed, order, function_pos, counted)
+                record = self.records.get((headword, pos))
+                if record is None:
+                    record = self.records[(headword, pos)] = Record(headword, pos)
+                    record.weight = weights.get(pos, 0)
+                ev = record.translations.setdefault(text, Evidence())
+                ev.count += 1
+                ev.specialist = ev.specialist and bool(set(e.labels) & SPECIALIST)
+                ev.irregular = ev.irregular or e.irregular
+
+    def drop_inflected(self, by_word):
+        """FreeDict lists some inflected forms as headwords ("went", "mice",
+        "houses"). A search finds them through their base, so a form that is no
+        WordNet lemma, no word of the game's list, and whose lookup finds another
+        headword is left out: the search then shows the base first."""
+        headwords = {w.lower() for w in by_word}
+        for word in list(by_word):
+            low = word.lower()
+            if self.wordnet.has(word) or low in self.classes or " " in word:
+                continue
+            reduced = common.reduce_word_form(word).lower()
+            bases = [reduced, reduced + "e"] if reduced != low else []
+            bases += [b.lower() for b in self.irregular_base.get(low, []) if b]
+            if any(b in headwords and b != low for b in bases):
+                del by_word[word]
+
+    def add_supplement(self):
+        path = common.supplement_path(self.source)
+        if not os.path.isfile(path):
+            return
+        for r in common.read_supplement(path):
+            pos = r["pos"].rstrip(".").lower()
+            if pos not in POS_NOTE:
+                raise ValueError(f"{path}: unknown part of speech {r['pos']!r} of {r['word']!r}")
+            record = self.records.get((r["word"], pos))
+            if record is None:
+                record = self.records[(r["word"], pos)] = Record(r["word"], pos)
+            record.weight = max(record.weight, 10 ** 6)  # the game's own sense comes first
+            record.supplement = r
+            fresh = collections.OrderedDict()
+            for text in (t.strip() for t in r["czech"].split(",")):
+                if text:
+                    fresh[text] = Evidence()
+                    fresh[text].count = 100
+            fresh.update((k, v) for k, v in record.translations.items() if k not in fresh)
+            record.translations = fresh
+
+    # --- ranking -----------------------------------------------------------------
+
+    def rank_translations(self):
+        """Orders every record's translations commonest first. A translation
+        scores by how common the Czech word is, by how much of that Czech word's
+        use this English word accounts for (dům: house, home, building ...), by
+        how many entries give it, and loses for specialist labels."""
+        english_of = collections.defaultdict(set)
+        for (headword, _), record in self.records.items():
+            for text in record.translations:
+                english_of[text.lower()].add(headword.lower())
+        for record in self.records.values():
+            mine = self.freq.english_count(record.headword) + 1
+            scored = []
+            for index, (text, ev) in enumerate(record.translations.items()):
+                others = sum(self.freq.english_count(e) + 1 for e in english_of[text.lower()])
+                share = mine / others if others else 1.0
+                score = -math.log(self.freq.czech_rank(text))
+                score += 0.7 * math.log(share)
+                score += 0.6 * math.log(ev.count)
+                if ev.specialist:
+                    score -= 2.5
+                if ev.irregular:
+                    score += 1.5
+                if hasattr(record, "supplement") and ev.count >= 100:
+                    score = 1000 - index  # the author's order
+                scored.append((-score, index, text))
+            scored.sort()
+            record.ranked = [text for _, _, text in scored]
+            shown, length = [], 0
+            for _, _, text in scored:
+                if shown and length + 2 + len(text) > MAX_TRANSLATION:
+                    continue
+                shown.append(text)
+                length += len(text) + (2 if len(shown) > 1 else 0)
+            record.czech = shown
+
+    # --- grammar notes and definitions -------------------------------------------
+
+    def irregular_note(self, headword, pos):
+        """The irregular forms of a verb (past, participle), noun (plural) or
+        adjective (comparative, superlative), "" for a regular word."""
+        base = headword.lower()
+        # archaic and rare forms ("wrought" of work) are left out
+        least = max(3, self.freq.english.get(base, 0) / 100)
+        forms = [f for f in dict.fromkeys(self.forms_of.get(pos, {}).get(base, []))
+                 if self.freq.english.get(f, 0) >= least and " " not in f]
+        if not forms:
+            return ""
+        if pos == "v":
+            return verb_forms(base, forms, self.freq.english)
+        if pos == "n":
+            forms = [f for f in forms if not regular_plural(base, f)]
+        if pos in ("adj", "adv"):
+            forms = [f for f in forms if not regular_comparison(base, f)]
+            forms.sort(key=lambda f: (f.endswith("st"), -self.freq.english.get(f, 0)))
+        return ", ".join(forms)
+
+    def write_notes(self):
+        for record in self.records.values():
+            note = POS_NOTE.get(record.pos, "")
+            supplement = getattr(record, "supplement", None)
+            irregular = supplement.get("irr", "") if supplement else ""
+            if not irregular and record.pos in ("n", "v", "adj", "adv"):
+                irregular = self.irregular_note(record.headword, record.pos)
+            if irregular:
+                note = (note + " " if note else "") + "*irr:" + irregular + "*"
+            record.grammar = note
+            if supplement and supplement.get("definition"):
+                record.definition = supplement["definition"]
+            elif record.pos in sources.POS_FILES:
+                record.definition = definition(self.wordnet.glosses(record.headword, record.pos))
+
+    # --- transcriptions ------------------------------------------------------------
+
+    def write_transcriptions(self, side_rows):
+        espeak = sources.Espeak()
+        cache = {}
+        for record in self.records.values():
+            supplement = getattr(record, "supplement", None)
+            spoken = supplement.get("say") if supplement and supplement.get("say") else record.headword
+            if record.headword == "a" and not supplement:
+                spoken = "uh"  # the article, not the letter's name
+            if spoken not in cache:
+                raw = espeak.ipa(spoken)
+                ipa = notation.normalise_ipa(raw, self.changes)
+                keys, drawn = notation.write_notation(ipa)
+                if drawn != ipa:
+                    self.breaks += 1
+                cache[spoken] = (keys, drawn, raw)
+            keys, drawn, raw = cache[spoken]
+            name = common.sound_name(record.headword)
+            record.sound = f"{name}.am.wav|{keys}" if name else ""
+            side_rows[record.headword] = (keys, drawn, raw)
+
+
+def regular_plural(base, form):
+    return form in (base + "s", base + "es") or (base.endswith("y") and form == base[:-1] + "ies")
+
+
+def regular_comparison(base, form):
+    stem = base[:-1] if base.endswith(("e", "y")) else base
+    return any(form == s + end for s in (stem, stem + stem[-1:], base[:-1] + "i") for end in ("er", "est", "r", "st"))
+
+
+_PARTICIPLE = re.compile(r"(?:en|wn|ne|un|unk|ung|um|orn|ain)$")
+# American participles a British learner's dictionary leaves out.
+_AMERICAN = {"gotten", "proven"}
+
+
+def verb_forms(base, forms, english):
+    """"past, participle" of an irregular verb from WordNet's exception forms
+    (which mix in -s, -ing and regular -ed spellings of doubled consonants)."""
+    irregular = []
+    for f in forms:
+        if f.endswith("ing") or f in (base + "s", base + "es", base[:-1] + "ies"):
+            continue
+        if f in ("am", "is", "are", "art") or f in _AMERICAN:
+            continue
+        if f.endswith("s") and f != "was":
+            continue  # present forms ("has", "does"); "was" is the one past in -s
+        stem = f[:-2] if f.endswith("ed") else None
+        if stem is not None and (stem in (base, base + base[-1:], base[:-1] + "i") or f == base + "d"):
+            continue
+        if f == base + "d" and base.endswith("e"):
+            continue
+        irregular.append(f)
+    if not irregular:
+        return ""
+    irregular.sort(key=lambda f: -english.get(f, 0))
+    participles = [f for f in irregular if _PARTICIPLE.search(f) and f != base]
+    pasts = [f for f in irregular if f not in participles]
+    if not pasts:
+        past = participles[0] if not re.search(r"(?:en|wn)$", participles[0]) else regular_past(base)
+        pasts = [past]
+    if not participles:
+        participles = [base] if base.endswith(("come", "run")) else pasts[:1]
+    return "/".join(pasts[:2]) + ", " + "/".join(participles[:2])
+
+
+def regular_past(base):
+    if base.endswith("e"):
+        return base + "d"
+    return base + "ed"
+
+
+def definition(glosses):
+    """The commonest senses' definitions, each with its first example, as one
+    line: "1. a dwelling ... (\"he has a house on Cape Cod\") 2. ..."."""
+    parts = []
+    length = 0
+    for i, (text, examples) in enumerate(glosses[:MAX_SENSES]):
+        piece = text
+        if examples:
+            piece += ' ("' + examples[0] + '")'
+        if len(glosses) > 1:
+            piece = f"{i + 1}. {piece}"
+        if parts and length + len(piece) + 1 > MAX_DEFINITION:
+            break
+        parts.append(piece)
+        length += len(piece) + 1
+    line = " ".join(parts)
+    if len(line) > MAX_DEFINITION:
+        line = line[: MAX_DEFINITION - 3].rsplit(" ", 1)[0] + "..."
+    return line
+
+
+# --- writing the files ---------------------------------------------------------------
+
+
+def file_key(word):
+    """The file a word's records go in: its first character, lower case
+    ("House" -> "h"; "čaj" -> "č", stored as a UTF-8 file name "č.dat")."""
+    return word[0].lower()
+
+
+def encode_lines(lines):
+    return "".join(line + "\r\n" for line in lines).encode("cp1250")
+
+
+def single_line(text):
+    return re.sub(r"[\r\n]+", " ", text).strip()
+
+
+def write_files(folder, files):
+    os.makedirs(folder, exist_ok=True)
+    for key, lines in sorted(files.items()):
+        with open(os.path.join(folder, key + ".dat"), "wb") as f:
+            f.write(encode_lines(lines))
+
+
+def english_files(records):
+    """Eng file lines by first character: seven-line records, a headword's
+    records together, the commonest part of speech first."""
+    by_word = collections.defaultdict(list)
+    for record in records:
+        if record.czech:
+            by_word[record.headword].append(record)
+    files = collections.defaultdict(list)
+    for headword in sorted(by_word, key=lambda w: (w.lower(), w)):
+        for r in sorted(by_word[headword], key=lambda r: -r.weight):
+            files[file_key(headword)] += [headword, r.grammar, ", ".join(r.czech), single_line(r.definition),
+                                          r.picture, r.sound, ""]
+    return files
+
+
+MAX_CZECH_MATCHES = 9  # the dictionary window offers nine results
+
+
+def czech_files(records, extra_pairs, english_count):
+    """Cze file lines by first character: four-line records (Czech word, English
+    word, the English word's sound field), for each Czech word its English words
+    with the best-ranked pair first."""
+    pairs = {}
+    for record in records:
+        if not record.czech:
+            continue
+        for position, text in enumerate(record.ranked):
+            key = (text.lower(), record.headword.lower())
+            rank = (position, -english_count(record.headword))
+            if key not in pairs or rank < pairs[key][0]:
+                pairs[key] = (rank, text, record.headword, record.sound)
+    for czech, english, sound in extra_pairs:
+        key = (czech.lower(), english.lower())
+        if key not in pairs:
+            pairs[key] = ((5, -english_count(english)), czech, english, sound)
+    by_czech = collections.defaultdict(list)
+    for (czech_low, _), value in pairs.items():
+        by_czech[czech_low].append(value)
+    files = collections.defaultdict(list)
+    for czech_low in sorted(by_czech):
+        for _, text, english, sound in sorted(by_czech[czech_low])[:MAX_CZECH_MATCHES]:
+            files[file_key(text)] += [text, english, sound, ""]
+    return files
+
+
+def irregular_lines(pairs, headwords):
+    """irreg.dat / irregverbs.dat lines: a base, then its forms as "+form" items,
+    one item to a line; only bases the dictionary holds."""
+    lines = []
+    for base, forms in pairs:
+        if base.lower() in headwords:
+            lines.append(base)
+            lines.extend("+" + f for f in forms)
+    return lines
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--source", required=True, help="the repository (content/, game/)")
+    parser.add_argument("--out", required=True, help="the Dictionary folder to write")
+    parser.add_argument("--side", required=True, help="a build folder for the transcription list")
+    parser.add_argument("--freedict", default=common.FREEDICT_DIR)
+    parser.add_argument("--wordnet", default=common.WORDNET_DIR)
+    args = parser.parse_args(argv)
+    started = time.time()
+
+    d = Dictionary(args)
+    raw = sources.read_dictd(os.path.join(args.freedict, "freedict-eng-ces.index"),
+                             os.path.join(args.freedict, "freedict-eng-ces.dict.dz"))
+    d.read_english(raw)
+    d.add_supplement()
+    d.rank_translations()
+    d.write_notes()
+    side = {}
+    d.write_transcriptions(side)
+    picbank = os.path.join(args.out, "PicBank")
+    for record in d.records.values():
+        if record.pos == "n":
+            record.picture = common.picture_name(record.headword, picbank)
+
+    records = list(d.records.values())
+    headwords = {r.headword.lower() for r in records if r.czech}
+    reverse = sources.read_dictd(os.path.join(args.freedict, "freedict-ces-eng.index"),
+                                 os.path.join(args.freedict, "freedict-ces-eng.dict.dz"))
+    sound_of = {r.headword.lower(): r.sound for r in records if r.czech}
+    extra = [(e.headword, e.translation, sound_of.get(e.translation.lower(), ""))
+             for e in reverse if clean_translation(e.headword, e.translation) and e.translation.lower() in sound_of]
+
+    for sub in ("Eng", "Cze"):
+        shutil.rmtree(os.path.join(args.out, sub), ignore_errors=True)
+    write_files(os.path.join(args.out, "Eng"), english_files(records))
+    write_files(os.path.join(args.out, "Cze"), czech_files(records, extra, d.freq.english_count))
+    with open(os.path.join(args.out, "irreg.dat"), "wb") as f:
+        f.write(encode_lines(irregular_lines(common.load_exceptions(common.IRREGULAR_FILES, args.wordnet), headwords)))
+    with open(os.path.join(args.out, "irregverbs.dat"), "wb") as f:
+        f.write(encode_lines(irregular_lines(common.load_exceptions(common.IRREGULAR_VERB_FILES, args.wordnet),
+                                             headwords)))
+
+    os.makedirs(args.side, exist_ok=True)
+    with open(os.path.join(args.side, "transcriptions.tsv"), "w", encoding="utf-8") as f:
+        f.write("# headword\tnotation\tIPA drawn\tespeak-ng IPA\n")
+        for headword in sorted(side):
+            f.write("\t".join((headword,) + side[headword]) + "\n")
+
+    print(f"dictgen: {len(headwords)} English headwords, {len(records)} records, "
+          f"{time.time() - started:.0f} s")
+    print(f"dictgen: transcriptions: {len(side)}; symbols dropped or drawn with a near symbol: "
+          + (", ".join(f"{k} {v}" for k, v in d.changes.most_common()) or "none")
+          + f"; written with a blank between two symbols: {d.breaks}")
+    import coverage
+    result = coverage.check(args.source, os.path.dirname(args.out.rstrip("/")))
+    print(coverage.report(result))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

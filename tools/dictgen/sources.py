@@ -1,0 +1,225 @@
+"""Readers of the free data the dictionary is made from: FreeDict's dictd files,
+WordNet's database files, espeak-ng's phonemes and the frequency tables."""
+
+import collections
+import ctypes
+import gzip
+import os
+import re
+
+from common import DATA, read_lines
+
+_B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+
+def _b64(text):
+    n = 0
+    for c in text:
+        n = n * 64 + _B64.index(c)
+    return n
+
+
+# One raw entry of FreeDict: a headword, its tag (n, v, adj, ... or ""), one
+# translation, the labels in brackets ("eko", "hovor") and whether it is marked
+# as the irregular (basic) verb.
+RawEntry = collections.namedtuple("RawEntry", "headword tag translation labels irregular")
+
+_HEAD = re.compile(r"^(.*?)(?: <(\w+)>)?$")
+_LABEL = re.compile(r"\[([^\]]*)\]")
+
+
+def read_dictd(index_path, dict_path):
+    """The raw entries of a dictd dictionary (index + dict.dz), in index order."""
+    with gzip.open(dict_path) as f:
+        data = f.read()
+    out = []
+    with open(index_path, encoding="utf-8") as f:
+        for line in f:
+            word, offset, length = line.rstrip("\n").split("\t")
+            if word.startswith("00database"):
+                continue
+            start = _b64(offset)
+            text = data[start:start + _b64(length)].decode("utf-8")
+            out.extend(parse_dictd_entry(text))
+    return out
+
+
+def parse_dictd_entry(text):
+    """RawEntry list of one entry text: "house <n>\\ndům\\n" (notes dropped)."""
+    lines = text.split("\n")
+    m = _HEAD.match(lines[0].strip())
+    headword, tag = m.group(1).strip(), (m.group(2) or "")
+    out = []
+    for line in lines[1:]:
+        line = line.strip()
+        if not line or line.startswith("Note:"):
+            continue
+        labels = tuple(l.strip() for l in _LABEL.findall(line))
+        translation = _LABEL.sub(" ", line)
+        translation = re.sub(r"\([^)]*\)", " ", translation)
+        translation = re.sub(r"\s+", " ", translation).strip(" ,;")
+        irregular = "neprav" in labels
+        out.append(RawEntry(headword, tag, translation, tuple(l for l in labels if l != "neprav"), irregular))
+    return out
+
+
+POS_FILES = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv"}
+_SS_TYPE = {"1": "n", "2": "v", "3": "adj", "4": "adv", "5": "adj"}
+
+
+class WordNet:
+    """Lemmas, senses in frequency order, glosses, sense counts and exception
+    lists of WordNet's database files."""
+
+    def __init__(self, wordnet_dir):
+        self.dir = wordnet_dir
+        self.senses = {}  # (lemma, pos) -> [offset, ...] commonest first
+        for pos, name in POS_FILES.items():
+            with open(os.path.join(wordnet_dir, "index." + name), encoding="latin-1") as f:
+                for line in f:
+                    if line.startswith(" "):
+                        continue
+                    parts = line.split()
+                    synsets = int(parts[2])
+                    self.senses[(parts[0], pos)] = parts[-synsets:]
+        self.counts = collections.Counter()  # (lemma, pos) -> tagged sense count
+        with open(os.path.join(wordnet_dir, "cntlist.rev"), encoding="latin-1") as f:
+            for line in f:
+                key, _, count = line.split()
+                lemma, _, rest = key.partition("%")
+                self.counts[(lemma, _SS_TYPE[rest[0]])] += int(count)
+        self._data = {}
+
+    def lemma_key(self, word):
+        return word.lower().replace(" ", "_")
+
+    def has(self, word, pos=None):
+        key = self.lemma_key(word)
+        if pos:
+            return (key, pos) in self.senses
+        return any((key, p) in self.senses for p in POS_FILES)
+
+    def parts_of_speech(self, word):
+        key = self.lemma_key(word)
+        return {p for p in POS_FILES if (key, p) in self.senses}
+
+    def count(self, word, pos):
+        return self.counts[(self.lemma_key(word), pos)]
+
+    def _gloss(self, pos, offset):
+        data = self._data.get(pos)
+        if data is None:
+            data = {}
+            with open(os.path.join(self.dir, "data." + POS_FILES[pos]), encoding="latin-1") as f:
+                for line in f:
+                    if not line.startswith(" "):
+                        data[line[:8]] = line.split(" | ", 1)[1].strip() if " | " in line else ""
+            self._data[pos] = data
+        return data.get(offset, "")
+
+    def glosses(self, word, pos):
+        """[(definition, [examples])] of the word's senses, commonest first."""
+        out = []
+        for offset in self.senses.get((self.lemma_key(word), pos), []):
+            parts = [p.strip() for p in self._gloss(pos, offset).split(";")]
+            definition = parts[0]
+            examples = [p.strip('"') for p in parts[1:] if p.startswith('"')]
+            extra = [p for p in parts[1:] if not p.startswith('"') and p]
+            if extra:
+                definition = "; ".join([definition] + extra)
+            out.append((definition, examples))
+        return out
+
+    def exceptions(self, name):
+        """form -> [bases] of an exception list ("verb.exc")."""
+        out = {}
+        with open(os.path.join(self.dir, name), encoding="latin-1") as f:
+            for line in f:
+                parts = [p.replace("_", " ") for p in line.split()]
+                if len(parts) >= 2:
+                    out.setdefault(parts[0], []).extend(parts[1:])
+        return out
+
+
+class Frequencies:
+    """English counts (SUBTLEX-US) and Czech ranks (subtitles) from data/."""
+
+    def __init__(self):
+        self.english = {}
+        with open(os.path.join(DATA, "english-frequency.txt"), encoding="utf-8") as f:
+            for line in f:
+                word, count = line.rstrip("\n").split("\t")
+                self.english[word] = int(count)
+        self.czech = {}
+        with open(os.path.join(DATA, "czech-frequency.txt"), encoding="utf-8") as f:
+            for rank, line in enumerate(f, 1):
+                self.czech.setdefault(line.strip(), rank)
+        self.czech_unknown = len(self.czech) * 2
+
+    def english_count(self, phrase):
+        """The count of a word; of a phrase, that of its rarest word, halved per
+        extra word."""
+        words = phrase.lower().split()
+        if not words:
+            return 0
+        count = min(self.english.get(w, 0) for w in words)
+        return count / (2 ** (len(words) - 1))
+
+    def czech_rank(self, phrase):
+        """The rank of a Czech word; of a phrase, that of its rarest word of three
+        or more letters (so "se" of "hnát se" does not count), doubled per extra
+        word."""
+        words = phrase.lower().split()
+        long_words = [w for w in words if len(w) >= 3] or words
+        rank = max(self.czech.get(w, self.czech_unknown) for w in long_words)
+        return rank * (2 ** (len(long_words) - 1))
+
+
+class Espeak:
+    """British phonemes from libespeak-ng (the en-gb voice), in IPA."""
+
+    def __init__(self, voice=b"gmw/en"):
+        self.lib = ctypes.CDLL("libespeak-ng.so.1")
+        self.lib.espeak_Initialize.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+        self.lib.espeak_SetVoiceByName.argtypes = [ctypes.c_char_p]
+        self.lib.espeak_TextToPhonemes.restype = ctypes.c_char_p
+        self.lib.espeak_TextToPhonemes.argtypes = [ctypes.POINTER(ctypes.c_void_p), ctypes.c_int, ctypes.c_int]
+        # AUDIO_OUTPUT_SYNCHRONOUS: no sound device is opened
+        if self.lib.espeak_Initialize(2, 0, None, 0) < 0 or self.lib.espeak_SetVoiceByName(voice) != 0:
+            raise RuntimeError("espeak-ng could not be set up with the British voice")
+
+    def ipa(self, text):
+        buf = ctypes.create_string_buffer(text.encode("utf-8"))
+        pointer = ctypes.c_void_p(ctypes.addressof(buf))
+        out = []
+        while pointer.value:
+            # text mode UTF-8 (1), phonemes in IPA (bit 1)
+            phonemes = self.lib.espeak_TextToPhonemes(ctypes.byref(pointer), 1, 2)
+            if phonemes:
+                out.append(phonemes.decode("utf-8").strip())
+        return " ".join(p for p in out if p)
+
+
+def wordid_classes(path):
+    """word (lower case) -> set of class marks ("n", "vb", "prep", ...) of WordID.dat."""
+    out = collections.defaultdict(set)
+    mark = ""
+    for line in read_lines(path):
+        if line.lower() == "*end":
+            break
+        if line.startswith("*"):
+            mark = line[1:].lower()
+        elif line.strip():
+            out[line.lstrip("+").strip().lower()].add(mark)
+    return out
+
+
+def function_words():
+    """word -> part of speech of data/function-words.txt."""
+    out = {}
+    with open(os.path.join(DATA, "function-words.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                word, pos = line.split()
+                out[word] = pos
+    return out
