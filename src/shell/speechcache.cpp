@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace marrowick::shell {
 
@@ -13,6 +16,43 @@ namespace {
 constexpr int kStepTimeoutMs = 30000;
 // A WAV file's header alone: no sound in it.
 constexpr qint64 kWavHeaderBytes = 44;
+// The loudness (RMS level) every recording is brought to, and the highest its peak may
+// then have, in dB of full scale.
+constexpr double kTargetRmsDb = -18.0;
+constexpr double kPeakDb = -1.0;
+
+// Cuts what lies below -50 dB at both ends, makes it 16 kHz, 16-bit mono, and reports
+// its levels (sox's stats effect).
+QStringList trimming(const QString& in, const QString& out) {
+    return {"-D",      in,        "-t",   "wav",  "-r",      "16000",
+            "-b",      "16",      "-c",   "1",    "-e",      "signed-integer",
+            out,       "silence", "1",    "0.01", "-50d",    "reverse",
+            "silence", "1",       "0.01", "-50d", "reverse", "rate",
+            "16000",   "stats"};
+}
+
+// Evens the loudness and pads the word with a little silence, so that players do not
+// miss its first sound.
+QStringList levelling(const QString& in, const QString& out, double gainDb) {
+    return {"-D",  in,     "-t", "wav", out, "gain", QString::number(gainDb, 'f', 2),
+            "pad", "0.05", "0.1"};
+}
+
+// The gain from the report of sox's stats effect: loudness to the target, the peak no
+// higher than its ceiling; none when the report has no sound in it.
+std::optional<double> gainFromStats(const QString& report) {
+    std::optional<double> peak, rms;
+    for (const QString& line : report.split(u'\n')) {
+        const QStringList parts = line.simplified().split(u' ');
+        bool ok = false;
+        const double value = parts.last().toDouble(&ok);
+        if (!ok || !std::isfinite(value)) continue;
+        if (line.startsWith(QLatin1String("Pk lev dB"))) peak = value;
+        if (line.startsWith(QLatin1String("RMS lev dB"))) rms = value;
+    }
+    if (!peak || !rms) return std::nullopt;
+    return std::min(kTargetRmsDb - *rms, kPeakDb - *peak);
+}
 
 QStringList substituted(const QStringList& arguments, const QString& key, const QString& value) {
     QStringList out;
@@ -22,8 +62,8 @@ QStringList substituted(const QStringList& arguments, const QString& key, const 
 
 }  // namespace
 
-// The voices and the levelling are those of tools/dictgen/sndbank.py, which makes the
-// recordings the game ships: change them together.
+// The voices, the trimming and the levels are those of tools/dictgen/sndbank.py, which
+// makes the recordings the game ships: change them together.
 SpeechCache::Voice SpeechCache::americanVoice() {
     return {QStringLiteral("text2wave"),
             {QStringLiteral("-eval"), QStringLiteral("(voice_cmu_us_slt_arctic_hts)"),
@@ -38,32 +78,18 @@ SpeechCache::Voice SpeechCache::britishVoice() {
             false};
 }
 
-QStringList SpeechCache::soxLevelling() {
-    return QStringList{
-        "-q", "-D", "{in}", "-t", "wav", "-r", "16000", "-b", "16", "-c", "1", "-e",
-        "signed-integer", "{out}",
-        // cut what lies below -50 dB at both ends
-        "silence", "1", "0.01", "-50d", "reverse", "silence", "1", "0.01", "-50d", "reverse",
-        // even the loudness: a gentle compressor, then a peak level
-        "compand", "0.01,0.2", "-70,-70,-50,-30,-30,-16,0,-6", "-6", "-90", "norm", "-1",
-        // a short pad, so that the first sound is not clipped
-        "pad", "0.05", "0.1"};
-}
-
 QString SpeechCache::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
            QStringLiteral("/speech");
 }
 
 SpeechCache::SpeechCache(QObject* parent)
-    : SpeechCache(americanVoice(), britishVoice(), soxLevelling(), defaultFolder(), parent) {}
+    : SpeechCache(americanVoice(), britishVoice(), defaultFolder(), parent) {}
 
-SpeechCache::SpeechCache(Voice american, Voice british, QStringList levelling, QString folder,
-                         QObject* parent)
+SpeechCache::SpeechCache(Voice american, Voice british, QString folder, QObject* parent)
     : QObject(parent),
       american_(std::move(american)),
       british_(std::move(british)),
-      levelling_(std::move(levelling)),
       folder_(std::move(folder)) {
     watchdog_.setSingleShot(true);
     watchdog_.setInterval(kStepTimeoutMs);
@@ -136,12 +162,12 @@ bool SpeechCache::request(const QString& word, Accent accent) {
 }
 
 void SpeechCache::startNext() {
-    if (step_ != 0 || queue_.empty()) return;
+    if (step_ != Step::Idle || queue_.empty()) return;
     const Job& job = queue_.front();
+    step_ = Step::Voice;
     if (!QDir().mkpath(folder_)) {
         // Without a folder to keep it in, nothing can be spoken.
         QTimer::singleShot(0, this, [this] { finishJob(false); });
-        step_ = 1;
         return;
     }
     const Voice& voice = job.accent == Accent::American ? american_ : british_;
@@ -149,7 +175,6 @@ void SpeechCache::startNext() {
     QFile::remove(raw);
     QStringList arguments = substituted(voice.arguments, QStringLiteral("{wav}"), raw);
     arguments = substituted(arguments, QStringLiteral("{word}"), job.word);
-    step_ = 1;
     runStep(voice.program, arguments, voice.wordOnInput ? job.word + u'\n' : QString());
 }
 
@@ -160,7 +185,6 @@ void SpeechCache::runStep(const QString& program, const QStringList& arguments,
     process_->setProgram(program);
     process_->setArguments(arguments);
     process_->setStandardOutputFile(QProcess::nullDevice());
-    process_->setStandardErrorFile(QProcess::nullDevice());
     if (input.isEmpty()) process_->setStandardInputFile(QProcess::nullDevice());
     connect(process_.get(), &QProcess::finished, this,
             [this](int code, QProcess::ExitStatus status) {
@@ -179,38 +203,47 @@ void SpeechCache::runStep(const QString& program, const QStringList& arguments,
 
 void SpeechCache::stepEnded(bool ok) {
     watchdog_.stop();
+    const Step step = step_;
+    const bool next = ok && (step == Step::Voice      ? startTrimming()
+                             : step == Step::Trimming ? startLevelling()
+                                                      : false);
+    if (next) return;
     const Job& job = queue_.front();
     const QString target = pathOf(job.word, job.accent);
-    const QString raw = stagePath(job, QStringLiteral(".raw.wav"));
     const QString part = stagePath(job, QStringLiteral(".part.wav"));
-    if (step_ == 1) {
-        if (!ok || QFileInfo(raw).size() <= kWavHeaderBytes) {
-            QFile::remove(raw);
-            finishJob(false);
-            return;
-        }
-        step_ = 2;
-        QStringList arguments = substituted(levelling_, QStringLiteral("{in}"), raw);
-        runStep(QStringLiteral("sox"), substituted(arguments, QStringLiteral("{out}"), part), {});
-        return;
-    }
-    QFile::remove(raw);
-    if (ok && QFileInfo(part).size() > kWavHeaderBytes) {
-        QFile::remove(target);
-        if (QFile::rename(part, target)) {
-            ++made_;
-            finishJob(true);
-            return;
-        }
-    }
-    QFile::remove(part);
-    finishJob(false);
+    const bool made = ok && step == Step::Levelling && QFileInfo(part).size() > kWavHeaderBytes &&
+                      (QFile::remove(target) || !QFile::exists(target)) &&
+                      QFile::rename(part, target);
+    for (const char* stage : {".raw.wav", ".trim.wav", ".part.wav"})
+        QFile::remove(stagePath(job, QLatin1String(stage)));
+    if (made) ++made_;
+    finishJob(made);
+}
+
+bool SpeechCache::startTrimming() {
+    const Job& job = queue_.front();
+    const QString raw = stagePath(job, QStringLiteral(".raw.wav"));
+    if (QFileInfo(raw).size() <= kWavHeaderBytes) return false;
+    step_ = Step::Trimming;
+    runStep(QStringLiteral("sox"), trimming(raw, stagePath(job, QStringLiteral(".trim.wav"))), {});
+    return true;
+}
+
+bool SpeechCache::startLevelling() {
+    const Job& job = queue_.front();
+    const QString trimmed = stagePath(job, QStringLiteral(".trim.wav"));
+    const auto gain = gainFromStats(QString::fromLocal8Bit(process_->readAllStandardError()));
+    if (!gain || QFileInfo(trimmed).size() <= kWavHeaderBytes) return false;
+    step_ = Step::Levelling;
+    runStep(QStringLiteral("sox"),
+            levelling(trimmed, stagePath(job, QStringLiteral(".part.wav")), *gain), {});
+    return true;
 }
 
 void SpeechCache::finishJob(bool ok) {
     const Job job = queue_.front();
     queue_.pop_front();
-    step_ = 0;
+    step_ = Step::Idle;
     startNext();
     if (ok)
         emit ready(job.word, job.accent, pathOf(job.word, job.accent));

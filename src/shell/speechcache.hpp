@@ -1,7 +1,7 @@
 #pragma once
 // Recordings made on demand for the words the dictionary has none of: the word is
-// spoken by the voice the dictionary's own recordings were made with, trimmed and
-// levelled by sox the same way, and kept in a folder of the player's (never in the
+// spoken by the voice the dictionary's own recordings were made with, trimmed, measured
+// and levelled by sox the same way, and kept in a folder of the player's (never in the
 // game folder), so that it is made only once.
 //
 // The programs run without a shell, one at a time, and the caller never waits:
@@ -35,15 +35,12 @@ class SpeechCache : public QObject {
 
     // The voices of the dictionary's recordings and the player's cache folder.
     explicit SpeechCache(QObject* parent = nullptr);
-    // Other voices, levelling (`sox`'s arguments, "{in}" and "{out}" for the files) and
-    // folder: for the tests.
-    SpeechCache(Voice american, Voice british, QStringList levelling, QString folder,
-                QObject* parent = nullptr);
+    // Other voices and folder: for the tests.
+    SpeechCache(Voice american, Voice british, QString folder, QObject* parent = nullptr);
     ~SpeechCache() override;
 
     static Voice americanVoice();
     static Voice britishVoice();
-    static QStringList soxLevelling();
     static QString defaultFolder();
 
     // Letters only, an apostrophe or hyphen between two of them, at most 40 characters.
@@ -75,18 +72,20 @@ class SpeechCache : public QObject {
     void startNext();
     void runStep(const QString& program, const QStringList& arguments, const QString& input);
     void stepEnded(bool ok);
+    bool startTrimming();
+    bool startLevelling();
     void finishJob(bool ok);
     QString pathOf(const QString& word, Accent accent) const;
     QString stagePath(const Job& job, const QString& ending) const;
 
     Voice american_;
     Voice british_;
-    QStringList levelling_;
     QString folder_;
     std::deque<Job> queue_;
     std::unique_ptr<QProcess> process_;
     QTimer watchdog_;
-    int step_ = 0;  // 0 idle, 1 the voice, 2 the levelling
+    enum class Step { Idle, Voice, Trimming, Levelling };
+    Step step_ = Step::Idle;
     int made_ = 0;
 };
 

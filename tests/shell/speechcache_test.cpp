@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "shell/speechcache.hpp"
 
@@ -30,6 +31,20 @@ WavFormat readWav(const QString& path) {
     auto u16 = [&](int at) { return int(uchar(h[at])) | int(uchar(h[at + 1])) << 8; };
     auto u32 = [&](int at) { return qint64(u16(at)) | qint64(u16(at + 2)) << 16; };
     return {u16(22), int(u32(24)), u16(34), f.size() - 44};
+}
+
+// The loudness of a 16-bit mono WAV file written by sox, in dB of full scale.
+double rmsDb(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray data = f.readAll().mid(44);
+    double sum = 0;
+    const qsizetype n = data.size() / 2;
+    for (qsizetype i = 0; i < n; ++i) {
+        const qint16 x = qint16(uchar(data[2 * i]) | uchar(data[2 * i + 1]) << 8);
+        sum += double(x) * x;
+    }
+    return n ? 10 * std::log10(sum / n / (32768.0 * 32768.0)) : 0;
 }
 
 // An engine that ignores the word and writes a second of tone with silence around it.
@@ -100,7 +115,7 @@ class SpeechCacheTest : public QObject {
 
     void aWordThatIsNotPlainRunsNothing() {
         QTemporaryDir dir;
-        SpeechCache cache(toneVoice(), toneVoice(), SpeechCache::soxLevelling(), dir.path());
+        SpeechCache cache(toneVoice(), toneVoice(), dir.path());
         QSignalSpy ready(&cache, &SpeechCache::ready);
         QSignalSpy failed(&cache, &SpeechCache::failed);
         QVERIFY(!cache.request("a;b", Accent::British));
@@ -115,7 +130,7 @@ class SpeechCacheTest : public QObject {
     // dictionary's format, and is made once: the next request finds it kept.
     void aRecordingIsMadeTrimmedAndKept() {
         QTemporaryDir dir;
-        SpeechCache cache(toneVoice(), toneVoice(), SpeechCache::soxLevelling(), dir.path());
+        SpeechCache cache(toneVoice(), toneVoice(), dir.path());
         QSignalSpy ready(&cache, &SpeechCache::ready);
         QVERIFY(cache.request("lantern", Accent::British));
         QCOMPARE(ready.count(), 0);  // the caller never waits
@@ -130,7 +145,11 @@ class SpeechCacheTest : public QObject {
         QCOMPARE(wav.rate, 16000);
         QCOMPARE(wav.bits, 16);
         const double seconds = wav.dataBytes / 32000.0;
-        QVERIFY2(seconds > 0.4 && seconds < 0.6, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds > 0.4 && seconds < 0.5, qPrintable(QString::number(seconds)));
+        // The full-scale tone is brought down to the dictionary's loudness: -18 dB over
+        // the tone, spread over the pads.
+        const double expected = -18.0 + 10 * std::log10(0.3 / seconds);
+        QVERIFY2(std::abs(rmsDb(path) - expected) < 0.5, qPrintable(QString::number(rmsDb(path))));
         QCOMPARE(cache.cached("Lantern", Accent::British), path);
         QCOMPARE(cache.cached("lantern", Accent::American), QString());
 
@@ -142,7 +161,7 @@ class SpeechCacheTest : public QObject {
 
     void requestsAreAnsweredInTurnAndATwinOnce() {
         QTemporaryDir dir;
-        SpeechCache cache(toneVoice(), toneVoice(), SpeechCache::soxLevelling(), dir.path());
+        SpeechCache cache(toneVoice(), toneVoice(), dir.path());
         QSignalSpy ready(&cache, &SpeechCache::ready);
         QVERIFY(cache.request("bell", Accent::American));
         QVERIFY(cache.request("bell", Accent::British));
@@ -164,8 +183,7 @@ class SpeechCacheTest : public QObject {
     void aMissingOrSilentEngineFailsAndLeavesNothing() {
         QFETCH(QString, program);
         QTemporaryDir dir;
-        SpeechCache cache({program, {"{wav}"}, false}, toneVoice(), SpeechCache::soxLevelling(),
-                          dir.path());
+        SpeechCache cache({program, {"{wav}"}, false}, toneVoice(), dir.path());
         QSignalSpy failed(&cache, &SpeechCache::failed);
         QSignalSpy ready(&cache, &SpeechCache::ready);
         QVERIFY(cache.request("house", Accent::American));
@@ -188,8 +206,7 @@ class SpeechCacheTest : public QObject {
         QFETCH(Accent, accent);
         QFETCH(QString, word);
         QTemporaryDir dir;
-        SpeechCache cache(SpeechCache::americanVoice(), SpeechCache::britishVoice(),
-                          SpeechCache::soxLevelling(), dir.path());
+        SpeechCache cache(SpeechCache::americanVoice(), SpeechCache::britishVoice(), dir.path());
         QSignalSpy ready(&cache, &SpeechCache::ready);
         QVERIFY(cache.request(word, accent));
         QVERIFY(ready.wait(60000));

@@ -31,6 +31,12 @@ def folder_size(path):
     return sum(e.stat().st_size for e in os.scandir(path) if e.is_file())
 
 
+def spoken_texts(source):
+    """The text to speak for a word: the supplement's own for its words, else the word."""
+    own = common.supplement_headwords(source)
+    return lambda word: common.spoken_text(word, source) if word.lower() in own else word
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--source", required=True)
@@ -43,6 +49,7 @@ def main(argv=None):
     start = time.monotonic()
     os.makedirs(args.work, exist_ok=True)
     words = common.recording_words(args.source)
+    spoken = spoken_texts(args.source)
 
     pictures_dir = os.path.join(args.dictionary, "PicBank")
     pictures = picbank.make_picbank(words, common.sound_name, pictures_dir)
@@ -55,7 +62,8 @@ def main(argv=None):
             return pool.map(function, jobs, chunksize=1)
 
         made, failed, rejected = sndbank.make_sndbank(
-            words, common.sound_name, sounds_dir, manifest, pool_map, chunks=4 * max(1, args.jobs))
+            words, common.sound_name, sounds_dir, manifest, pool_map, chunks=4 * max(1, args.jobs),
+            spoken=spoken)
     count = sum(1 for f in os.listdir(sounds_dir) if f.endswith(".wav"))
     print(f"SndBank: {count} recordings of {len(words)} words ({made} words recorded now), "
           f"{folder_size(sounds_dir) / 1e6:.1f} MB")
