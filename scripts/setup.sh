@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libreadline-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+  qt6-multimedia-dev libqt6multimedia6
   fonts-liberation fonts-dejavu-core xvfb xauth python3
   dict-freedict-eng-ces dict-freedict-ces-eng wordnet-base espeak-ng
   festival festvox-us-slt-hts sox fonts-noto-color-emoji unicode-cldr-core python3-pil

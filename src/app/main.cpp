@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "shell/shell.hpp"
+#include "shell/speaker.hpp"
 #include "shell/style.hpp"
 
 int main(int argc, char* argv[]) {
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     options.process(app);
 
     marrowick::shell::Shell shell(std::filesystem::current_path(), options.isSet(windowed));
+    shell.setSpeaker(std::make_unique<marrowick::shell::SoundSpeaker>());
     QObject::connect(&shell, &marrowick::shell::Shell::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     shell.start();

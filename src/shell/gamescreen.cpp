@@ -343,8 +343,10 @@ void GameEnvironment::openLoadDialog() {
     shell_.openLoadSave(LoadSaveMode::load);
 }
 
-// The dictionary is an issue of its own; until it exists F12 and its icon lead nowhere.
-void GameEnvironment::openDictionary() {}
+void GameEnvironment::openDictionary() {
+    deactivate();
+    shell_.openDictionary();
+}
 
 void GameEnvironment::enterCommand() {
     if (stopped() || !isEnabled()) return;
@@ -390,8 +392,9 @@ void GameEnvironment::EngineRequests::openMap() {
     screen_.pending_.push_back([this] { screen_.shell_.openMap(); });
 }
 
-// The dictionary is an issue of its own: its commands lead nowhere yet.
-void GameEnvironment::EngineRequests::openDictionary() {}
+void GameEnvironment::EngineRequests::openDictionary() {
+    screen_.pending_.push_back([this] { screen_.openDictionary(); });
+}
 
 void GameEnvironment::EngineRequests::openQuitConfirmation() {
     screen_.pending_.push_back([this] { screen_.shell_.openQuit(); });

@@ -134,9 +134,13 @@ void Menu::gameMap() {
     shell_.openMap();
 }
 
-// The dictionary is an issue of its own; until it exists this item leads nowhere and
-// the menu stays open.
-void Menu::dictionary() {}
+// The dictionary opens empty over the game, which it then keeps inactive.
+void Menu::dictionary() {
+    dismiss();
+    shell_.activateGame();
+    if (GameEnvironment* game = shell_.game()) game->lblHiddenDictionary.clear();
+    shell_.openDictionary();
+}
 
 void Menu::aboutGame() {
     dismiss();

@@ -7,6 +7,7 @@
 
 #include "shell/about.hpp"
 #include "shell/control.hpp"
+#include "shell/dictscreen.hpp"
 #include "shell/endscreen.hpp"
 #include "shell/figurine.hpp"
 #include "shell/frame.hpp"
@@ -15,6 +16,7 @@
 #include "shell/loadsave.hpp"
 #include "shell/mapscreen.hpp"
 #include "shell/menu.hpp"
+#include "shell/speaker.hpp"
 #include "shell/splash.hpp"
 #include "shell/tips.hpp"
 
@@ -24,7 +26,8 @@ Shell::Shell(std::filesystem::path gameFolder, bool windowed)
     : folder_(std::move(gameFolder)),
       windowed_(windowed),
       control_(new Control),
-      frame_(new FrameWindow(*this)) {
+      frame_(new FrameWindow(*this)),
+      speaker_(std::make_unique<SilentSpeaker>()) {
     control_->setParent(this);
     frame_->resize(1024, 768);
 }
@@ -76,6 +79,9 @@ About* Shell::about() const {
 }
 FigurineWindow* Shell::figurine() const {
     return open(figurine_);
+}
+DictionaryScreen* Shell::dictionary() const {
+    return open(dictionary_);
 }
 
 template <typename T>
@@ -307,8 +313,41 @@ FigurineWindow* Shell::openFigurine(int colourCode) {
     return figurine_;
 }
 
+DictionaryScreen* Shell::openDictionary(const QString& word) {
+    if (DictionaryScreen* open = dictionary()) open->closeWindow();
+    dictionary_ = new DictionaryScreen(*this, frame_);
+    centre(dictionary_);
+    dictionary_->text1->setText(word);
+    bringUp(dictionary_);
+    dictionary_->activate();
+    return dictionary_;
+}
+
 void Shell::handWordToDictionary(const QString& word) {
-    if (!word.isEmpty()) emit wordForDictionary(word);
+    if (word.isEmpty()) return;
+    emit wordForDictionary(word);
+    openDictionary(word);
+}
+
+void Shell::reportLessonNotSaved(const QString& reason) {
+    if (lessonBox_) lessonBox_->close();
+    QString text = QStringLiteral(
+        "The words you added to your lesson could not be written to the file "
+        "\"Lexorium\\Lessons\\My Quindles Vcb.txt\".");
+    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+    text += QStringLiteral("\nPlease check that the game folder can be written to.");
+    lessonBox_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("Marrowick"), text,
+                                 QMessageBox::Ok, frame_);
+    lessonBox_->setAttribute(Qt::WA_DeleteOnClose);
+    lessonBox_->open();
+}
+
+QMessageBox* Shell::lessonErrorBox() const {
+    return lessonBox_;
+}
+
+void Shell::setSpeaker(std::unique_ptr<Speaker> speaker) {
+    speaker_ = std::move(speaker);
 }
 
 // ---------------------------------------------------------------- the end

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <filesystem>
+#include <memory>
 
 #include "world/files.hpp"
 
@@ -16,6 +17,7 @@ namespace marrowick::shell {
 
 class About;
 class Control;
+class DictionaryScreen;
 class EndScreen;
 class FigurineWindow;
 class FrameWindow;
@@ -25,6 +27,7 @@ class LoadSave;
 class Map;
 class Menu;
 class Quit;
+class Speaker;
 class Splash;
 class Tips;
 
@@ -56,6 +59,7 @@ class Shell : public QObject {
     Tips* tips() const;
     About* about() const;
     FigurineWindow* figurine() const;
+    DictionaryScreen* dictionary() const;
 
     // ---- Main screens
     IntroScreen* createIntro();  // created, not shown
@@ -86,9 +90,19 @@ class Shell : public QObject {
     Map* openMap();
     FigurineWindow* openFigurine(int colourCode);
 
-    // A selected word for the dictionary, which is an issue of its own: until it
-    // exists the word goes no further than this signal.
+    // The dictionary window, with a word to search at once or with an empty search
+    // box; an open one closes first.
+    DictionaryScreen* openDictionary(const QString& word = {});
+    // A word selected in the game's text or a story: the dictionary opens on it.
     void handWordToDictionary(const QString& word);
+    // The words added to the lesson could not be written: the player is told.
+    void reportLessonNotSaved(const QString& reason);
+    QMessageBox* lessonErrorBox() const;
+
+    // The recordings of the dictionary play through this; silent until the program
+    // gives it the machine's sound output.
+    Speaker& speaker() { return *speaker_; }
+    void setSpeaker(std::unique_ptr<Speaker> speaker);
 
     // "Critical error has occured.": a message box, and the end once it is dismissed.
     void criticalError();
@@ -122,6 +136,9 @@ class Shell : public QObject {
     QPointer<Tips> tips_;
     QPointer<About> about_;
     QPointer<FigurineWindow> figurine_;
+    QPointer<DictionaryScreen> dictionary_;
+    QPointer<QMessageBox> lessonBox_;
+    std::unique_ptr<Speaker> speaker_;
     QPointer<QMessageBox> criticalBox_;
     bool ended_ = false;
 };

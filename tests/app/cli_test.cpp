@@ -3,13 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "app/json_value.hpp"
 #include "app/mini_world.hpp"
+#include "app/run_program.hpp"
 
 namespace marrowick::testing {
 namespace {
@@ -17,38 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    std::vector<JsonValue> objects;  // --json: one per output line
-
-    const JsonValue& last() const { return objects.back(); }
-};
-
-std::string shellQuoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-CliRun runProgram(const std::string& program, const std::string& args,
-                  const std::vector<std::string>& input, const TempFolder& io) {
-    std::string bytes;
-    for (const auto& line : input) bytes += line + "\n";
-    const auto in = io.write("stdin.txt", bytes);
-    const std::string command = shellQuoted(program) + " " + args + " < " +
-                                shellQuoted(in.string()) + " > " +
-                                shellQuoted((io.path() / "stdout.txt").string()) + " 2> " +
-                                shellQuoted((io.path() / "stderr.txt").string());
-    CliRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = io.read("stdout.txt");
-    run.err = io.read("stderr.txt");
-    return run;
-}
 
 class CliTest : public ::testing::Test {
   protected:

@@ -20,6 +20,7 @@ struct JsonValue {
 
     bool isNull() const { return std::holds_alternative<std::nullptr_t>(v); }
     const std::string& str() const { return std::get<std::string>(v); }
+    bool boolean() const { return std::get<bool>(v); }
     int integer() const { return static_cast<int>(std::get<double>(v)); }
     const Array& array() const { return std::get<Array>(v); }
     const JsonValue& operator[](const std::string& key) const {

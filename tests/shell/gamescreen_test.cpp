@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "shell/control.hpp"
+#include "shell/dictscreen.hpp"
 #include "shell/figurine.hpp"
 #include "shell/gamescreen.hpp"
 #include "shell/loadsave.hpp"
@@ -46,8 +47,7 @@ class GameScreenTest : public QObject {
             QTest::newRow("F10" + where)
                 << room << int(Qt::Key_F10) << (inRoom1 ? "nothing" : "load");
             QTest::newRow("F5" + where) << room << int(Qt::Key_F5) << (inRoom1 ? "nothing" : "map");
-            // The dictionary is an issue of its own.
-            QTest::newRow("F12" + where) << room << int(Qt::Key_F12) << "nothing";
+            QTest::newRow("F12" + where) << room << int(Qt::Key_F12) << "dictionary";
             QTest::newRow("F2" + where) << room << int(Qt::Key_F2) << "nothing";
         }
     }
@@ -105,7 +105,7 @@ class GameScreenTest : public QObject {
         QCOMPARE(opened(), QStringLiteral("map"));
         closeDialogs();
         QTest::mouseClick(game->imgDictionary, Qt::LeftButton);
-        QCOMPARE(opened(), QStringLiteral("nothing"));
+        QCOMPARE(opened(), QStringLiteral("dictionary"));
     }
 
     void theInventoryIconAddsAnExchange() {
@@ -342,6 +342,7 @@ class GameScreenTest : public QObject {
         if (shell.tips()) return QStringLiteral("tips");
         if (shell.menu()) return QStringLiteral("menu");
         if (shell.map()) return QStringLiteral("map");
+        if (shell.dictionary()) return QStringLiteral("dictionary");
         if (shell.loadSave())
             return shell.loadSave()->lblCaption->text() == QStringLiteral("Save the Game")
                        ? QStringLiteral("save")
@@ -352,8 +353,9 @@ class GameScreenTest : public QObject {
 
     void closeDialogs() {
         Shell& shell = *fixture->shell;
-        for (QWidget* dialog : std::initializer_list<QWidget*>{
-                 shell.quit(), shell.tips(), shell.menu(), shell.loadSave(), shell.map()})
+        for (QWidget* dialog :
+             std::initializer_list<QWidget*>{shell.quit(), shell.tips(), shell.menu(),
+                                             shell.loadSave(), shell.map(), shell.dictionary()})
             if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
     }
 

@@ -60,7 +60,7 @@ class MenuQuitTest : public QObject {
         QTest::newRow("Save Game") << 2 << "save";
         QTest::newRow("Load Game") << 3 << "load";
         QTest::newRow("Game Map") << 4 << "map";
-        QTest::newRow("Dictionary, an issue of its own") << 5 << "menu";
+        QTest::newRow("Dictionary") << 5 << "dictionary";
         QTest::newRow("About") << 6 << "about";
         QTest::newRow("Tips") << 7 << "tips";
         QTest::newRow("Quit") << 8 << "quit";
@@ -82,7 +82,7 @@ class MenuQuitTest : public QObject {
         QTest::newRow("F5") << int(Qt::Key_F5) << "map";
         QTest::newRow("F9") << int(Qt::Key_F9) << "save";
         QTest::newRow("F10") << int(Qt::Key_F10) << "load";
-        QTest::newRow("F12") << int(Qt::Key_F12) << "menu";
+        QTest::newRow("F12") << int(Qt::Key_F12) << "dictionary";
     }
     void functionKeysOfTheMenu() {
         QFETCH(int, key);
@@ -204,6 +204,7 @@ class MenuQuitTest : public QObject {
         }
         if (shell.menu()) return QStringLiteral("menu");
         if (shell.map()) return QStringLiteral("map");
+        if (shell.dictionary()) return QStringLiteral("dictionary");
         if (shell.game() && shell.game()->isEnabled() && shell.game()->Timer1.isActive())
             return QStringLiteral("game");
         return QStringLiteral("nothing");

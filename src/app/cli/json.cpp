@@ -145,6 +145,12 @@ JsonWriter& JsonWriter::number(long long n) {
     return *this;
 }
 
+JsonWriter& JsonWriter::boolean(bool b) {
+    beforeValue();
+    out_ += b ? "true" : "false";
+    return *this;
+}
+
 JsonWriter& JsonWriter::null() {
     beforeValue();
     out_ += "null";

@@ -1,6 +1,6 @@
 #pragma once
-// Just enough JSON for the front end's machine output: objects, arrays, strings,
-// integers and null, written on one line.
+// Just enough JSON for the front ends' machine output: objects, arrays, strings,
+// integers, booleans and null, written on one line.
 
 #include <string>
 #include <string_view>
@@ -21,6 +21,7 @@ class JsonWriter {
     JsonWriter& key(std::string_view name);
     JsonWriter& string(std::string_view utf8);
     JsonWriter& number(long long n);
+    JsonWriter& boolean(bool b);
     JsonWriter& null();
 
     const std::string& text() const { return out_; }

@@ -233,6 +233,12 @@ def icons():
     write("icons/arrow_right.svg",
           '<path d="M6 4 L28 18 L6 32 Z" fill="#ffc080" stroke="#804040" stroke-width="2"/>',
           34, 36)
+    # The dictionary's speaker, beside a word that has a recording.
+    write("icons/speaker.svg",
+          '<path d="M2 7 H6 L11 2 V18 L6 13 H2 Z" fill="#ffc080"/>'
+          '<path d="M14 6 Q17 10 14 14 M16 3 Q21 10 16 17" stroke="#ffc080" '
+          'stroke-width="1.6" fill="none" stroke-linecap="round"/>',
+          22, 20)
 
 
 # ------------------------------------------------------------------- room scenes

@@ -1,0 +1,163 @@
+#include "dictionary/lesson.hpp"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+#include "dictionary/transcription.hpp"
+
+namespace marrowick {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The line at `pos` as readLines splits lines; returns where the next one starts.
+std::size_t takeLine(std::string_view content, std::size_t pos, Text* line) {
+    std::size_t end = content.find('\r', pos);
+    if (end == npos) end = content.size();
+    if (line) *line = content.substr(pos, end - pos);
+    std::size_t next = end + 1;
+    if (next < content.size() && content[next] == '\n') ++next;
+    return std::min(next, content.size());
+}
+
+// Reads entries of six lines and a dropped seventh until the end or until `limit`
+// entries are in `out`. A last entry cut short keeps the lines it has, unless it has
+// nothing but empty lines. Returns where reading stopped.
+std::size_t readEntries(std::string_view content, std::size_t pos, std::size_t limit,
+                        std::vector<LessonEntry>& out) {
+    while (pos < content.size() && out.size() < limit) {
+        std::array<Text, 6> fields;
+        bool anyText = false;
+        std::size_t k = 0;
+        for (; k < fields.size() && pos < content.size(); ++k) {
+            pos = takeLine(content, pos, &fields[k]);
+            anyText = anyText || !fields[k].empty();
+        }
+        if (pos < content.size()) pos = takeLine(content, pos, nullptr);
+        if (k < fields.size() && !anyText) break;
+        out.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
+                       std::move(fields[3]), std::move(fields[4]), std::move(fields[5])});
+    }
+    return pos;
+}
+
+void appendEntry(Text& out, const LessonEntry& e) {
+    for (const Text* field :
+         {&e.english, &e.grammarNote, &e.definition, &e.czech, &e.pictureName, &e.soundField})
+        out.append(*field).append("\r\n");
+    out += "---\r\n";
+}
+
+// One field of the flashcard file: no tab or line break inside, quoted when it holds a
+// double quote so that the import does not take the quote for one of its own.
+Text flashcardField(Text text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    if (text.find('"') == npos) return text;
+    Text quoted = "\"";
+    for (char c : text) quoted += c == '"' ? Text("\"\"") : Text(1, c);
+    return quoted + "\"";
+}
+
+}  // namespace
+
+LessonEntry lessonEntryOf(const DictionaryEntry& entry, Direction direction) {
+    if (direction == Direction::English)
+        return {entry.headword,    entry.grammarNote, entry.definition,
+                entry.translation, entry.pictureName, entry.soundField};
+    return {entry.translation, {}, {}, entry.headword, "<none>", entry.soundField};
+}
+
+void Lesson::loadLesson() {
+    entries_.clear();
+    tailBytes_.clear();
+    tailEntries_.clear();
+    countAtOpen_ = 0;
+    const auto content = readWholeFile(folder_.resolve(kLessonFile));
+    if (content) {
+        std::size_t pos = takeLine(*content, 0, nullptr);
+        if (pos < content->size()) pos = takeLine(*content, pos, nullptr);
+        pos = readEntries(*content, pos, kReadAtOpen, entries_);
+        if (pos < content->size()) {
+            tailBytes_ = content->substr(pos);
+            readEntries(tailBytes_, 0, npos, tailEntries_);
+        }
+    }
+    countAtOpen_ = lessonCount();
+}
+
+bool Lesson::canAddToLesson(const DictionaryEntry& entry, Direction layout) const {
+    // The not-found entry has no headword; it is no word to learn.
+    if (entry.headword.empty() || lessonCount() >= kCapacity) return false;
+    return std::none_of(entries_.begin(), entries_.end(), [&](const LessonEntry& e) {
+        if (layout == Direction::English)
+            return equalsIgnoreCase(e.english, entry.headword) &&
+                   equalsIgnoreCase(e.czech, entry.translation) &&
+                   equalsIgnoreCase(e.definition, entry.definition);
+        return equalsIgnoreCase(e.czech, entry.headword) &&
+               equalsIgnoreCase(e.english, entry.translation);
+    });
+}
+
+void Lesson::addToLesson(const DictionaryEntry& entry, Direction direction) {
+    if (lessonCount() >= kCapacity) return;
+    entries_.push_back(lessonEntryOf(entry, direction));
+}
+
+Text lessonFileContent(const std::vector<LessonEntry>& entries, std::string_view tailBytes,
+                       const std::vector<LessonEntry>& added) {
+    Text out;
+    out.append(kLessonHeader).append("\r\n3\r\n");
+    for (const LessonEntry& e : entries) appendEntry(out, e);
+    out += tailBytes;
+    if (!added.empty() && !tailBytes.empty() && tailBytes.back() != '\r' &&
+        tailBytes.back() != '\n')
+        out += "\r\n";
+    for (const LessonEntry& e : added) appendEntry(out, e);
+    return out;
+}
+
+Text flashcardFileContent(const std::vector<LessonEntry>& entries) {
+    Text out =
+        "#separator:tab\r\n#html:false\r\n"
+        "#columns:English\tCzech\tIPA\tGrammar note\tDefinition\r\n";
+    for (const LessonEntry& e : entries) {
+        const Text ipa =
+            transcriptionIpa(convertTranscription(splitSoundField(e.soundField).transcription));
+        out.append(flashcardField(cp1250ToUtf8(e.english))).append("\t");
+        out.append(flashcardField(cp1250ToUtf8(e.czech))).append("\t");
+        out.append(flashcardField(ipa)).append("\t");
+        out.append(flashcardField(cp1250ToUtf8(e.grammarNote))).append("\t");
+        out.append(flashcardField(cp1250ToUtf8(e.definition))).append("\r\n");
+    }
+    return out;
+}
+
+LessonSaveResult Lesson::saveLesson() {
+    LessonSaveResult result;
+    if (lessonCount() <= countAtOpen_) return result;
+    std::error_code ec;
+    fs::create_directories(folder_.resolve(kLessonFolder), ec);
+    const std::vector<LessonEntry> opened(entries_.begin(), entries_.begin() + countAtOpen_);
+    const std::vector<LessonEntry> added(entries_.begin() + countAtOpen_, entries_.end());
+    if (!writeFileReplacing(folder_.resolve(kLessonFile),
+                            lessonFileContent(opened, tailBytes_, added))) {
+        result.written = false;
+        result.error = "The words added to the lesson could not be saved in " +
+                       cp1250ToUtf8(kLessonFile) + ".";
+        return result;
+    }
+    std::vector<LessonEntry> all = opened;
+    all.insert(all.end(), tailEntries_.begin(), tailEntries_.end());
+    all.insert(all.end(), added.begin(), added.end());
+    if (!writeFileReplacing(folder_.resolve(kFlashcardFile), flashcardFileContent(all))) {
+        result.written = false;
+        result.error = "The flashcard copy of the lesson could not be saved in " +
+                       cp1250ToUtf8(kFlashcardFile) + ".";
+    }
+    return result;
+}
+
+}  // namespace marrowick

@@ -1,0 +1,534 @@
+#include "shell/dictscreen.hpp"
+
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+#include "dictionary/window.hpp"
+#include "shell/control.hpp"
+#include "shell/endscreen.hpp"
+#include "shell/gamescreen.hpp"
+#include "shell/introscreen.hpp"
+#include "shell/shell.hpp"
+#include "shell/speaker.hpp"
+#include "shell/style.hpp"
+
+namespace marrowick::shell {
+
+namespace {
+
+// The layout, in pixels unless named in twips. The search frame takes the left part,
+// the word frame the rest of the narrow window, the picture panel lies beyond it.
+constexpr int kOutline = 1;  // the window stands out from the black screens behind it
+constexpr int kSearchWidth = 113;
+constexpr int kWordLeft = kSearchWidth;
+constexpr int kMargin = 8;
+constexpr int kSpeakerLeft = 333;  // in the word frame
+constexpr int kResultTop = 174;
+
+QColor headwordColour() {
+    return QColor(255, 224, 192);
+}
+
+QFont smallFonts(double points) {
+    QFont font(QStringLiteral("Small Fonts"));
+    font.setPixelSize(pointsToPixels(points));
+    return font;
+}
+
+void styleButton(QPushButton* button, double points) {
+    button->setFont(arial(points, true));
+    setColours(button, colours::lightOrange(), colours::buttonBack());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colours::buttonBack());
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xA0, 0x80, 0x70));
+    button->setPalette(palette);
+}
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent, QRect place,
+                    double points = 8) {
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(name);
+    made->setGeometry(place);
+    styleButton(made, points);
+    return made;
+}
+
+QLabel* label(const QString& name, QWidget* parent, QRect place, const QFont& font,
+              const QColor& colour) {
+    auto* made = new QLabel(parent);
+    made->setObjectName(name);
+    made->setGeometry(place);
+    made->setFont(font);
+    setColours(made, colour, Qt::black);
+    return made;
+}
+
+ClickLabel* speakerIcon(const QString& name, QWidget* parent, QPoint at, Control& control) {
+    auto* icon = new ClickLabel(QString(), parent);
+    icon->setObjectName(name);
+    icon->setGeometry(QRect(at, QSize(22, 20)));
+    icon->setPixmap(control.picture(QStringLiteral(":/art/icons/speaker.svg"), icon->size()));
+    icon->setToolTip(QStringLiteral("Play the recording"));
+    icon->hide();
+    return icon;
+}
+
+// The search frame, on the common background picture.
+class SearchFrame : public QWidget {
+  public:
+    SearchFrame(QWidget* parent, QPixmap background)
+        : QWidget(parent), background_(std::move(background)) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), background_);
+    }
+
+  private:
+    QPixmap background_;
+};
+
+}  // namespace
+
+int DictionaryScreen::pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+// ---------------------------------------------------------------- the strip
+
+TranscriptionStrip::TranscriptionStrip(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(255, 224, 192));
+    setPalette(palette);
+}
+
+void TranscriptionStrip::setCells(std::vector<Cell> cells, QSize size) {
+    cells_ = std::move(cells);
+    resize(size);
+    update();
+}
+
+void TranscriptionStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    // The glyph pictures were 13 pixels high from 20 twips below the strip's top.
+    for (const Cell& cell : cells_)
+        painter.drawText(QRect(cell.left, 1, cell.width, 13),
+                         Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, cell.symbol);
+}
+
+// ---------------------------------------------------------------- the definition box
+
+DefinitionBox::DefinitionBox(QWidget* parent) : QTextEdit(parent) {}
+
+void DefinitionBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+// ---------------------------------------------------------------- the window
+
+DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
+    : Screen(shell, QStringLiteral("frmDictionary"),
+             QSize(pixels(DictionaryView::kOpeningWidth), pixels(DictionaryView::kHeight)), frame),
+      dictionary_(std::make_unique<DictionaryWindow>(shell.folder())) {
+    Control& control = shell_.control();
+
+    // ---- the search frame
+    fmeSearch = new SearchFrame(this, control.picBck2(QSize(kSearchWidth, height())));
+    fmeSearch->setObjectName(QStringLiteral("fmeSearch"));
+    fmeSearch->setGeometry(kOutline, kOutline, kSearchWidth - kOutline, height() - 2 * kOutline);
+    auto* caption = new QLabel(QStringLiteral("Search:"), fmeSearch);
+    caption->setGeometry(kMargin, 8, 97, 16);
+    caption->setFont(arial(9, true));
+    setColours(caption, colours::lightOrange());
+
+    text1 = new QLineEdit(fmeSearch);
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setGeometry(kMargin, 26, 74, 22);
+    text1->setFont(arial(10, true));
+    setColours(text1, headwordColour(), Qt::black);
+    Command1 = button(QStringLiteral(">"), QStringLiteral("Command1"), fmeSearch,
+                      QRect(85, 26, 22, 22), 10);
+
+    optEn = new QRadioButton(QStringLiteral("English"), fmeSearch);
+    optEn->setObjectName(QStringLiteral("optEn"));
+    optEn->setGeometry(kMargin, 54, 97, 18);
+    optCz = new QRadioButton(QStringLiteral("Cz - Eng"), fmeSearch);
+    optCz->setObjectName(QStringLiteral("optCz"));
+    optCz->setGeometry(kMargin, 72, 97, 18);
+    for (QRadioButton* option : {optEn, optCz}) {
+        option->setFont(arial(8, true));
+        setColours(option, colours::lightOrange());
+    }
+    optEn->setChecked(true);
+
+    Command5 = button(QStringLiteral("Add to Lesson"), QStringLiteral("Command5"), fmeSearch,
+                      QRect(kMargin, 100, 99, 24));
+    Command2 = button(QStringLiteral("< Prev"), QStringLiteral("Command2"), fmeSearch,
+                      QRect(kMargin, 132, 48, 24));
+    Command4 = button(QStringLiteral("Next >"), QStringLiteral("Command4"), fmeSearch,
+                      QRect(59, 132, 48, 24));
+
+    // ---- the word frame
+    fmeWord = new QWidget(this);
+    fmeWord->setObjectName(QStringLiteral("fmeWord"));
+    fmeWord->setGeometry(kWordLeft, kOutline,
+                         pixels(DictionaryView::kNarrowWidth) - kWordLeft - kOutline,
+                         height() - 2 * kOutline);
+    setColours(fmeWord, colours::lightOrange(), Qt::black);
+    auto* title = new QLabel(QStringLiteral("In-Game Dictionary"), fmeWord);
+    title->setGeometry(kMargin, 3, 250, 16);
+    title->setFont(arial(9, true));
+    setColours(title, colours::lightOrange());
+
+    lblEng = label(QStringLiteral("lblEng"), fmeWord, QRect(kMargin, 20, 345, 30), arial(17, true),
+                   headwordColour());
+    // Below the close mark, at the right end of the headword line.
+    lblIrreg = label(QStringLiteral("lblIrreg"), fmeWord, QRect(175, 26, 178, 12), smallFonts(6.75),
+                     headwordColour());
+    lblIrreg->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The forms lie over the headword's free right end; the headword shows through.
+    lblIrreg->setAutoFillBackground(false);
+
+    frmPrn = new TranscriptionStrip(fmeWord);
+    frmPrn->setObjectName(QStringLiteral("frmPrn"));
+    frmPrn->move(0, pixels(marrowick::TranscriptionStrip::kTop));
+    frmPrn->hide();
+    imgSnd = speakerIcon(QStringLiteral("imgSnd"), fmeWord, QPoint(kSpeakerLeft, 50), control);
+
+    lblCze = label(QStringLiteral("lblCze"), fmeWord, QRect(kMargin, 72, 320, 24),
+                   arial(13.5, true), colours::lightOrange());
+    lblHideCz = new ClickLabel(QStringLiteral("Click here for Czech translation"), fmeWord);
+    lblHideCz->setObjectName(QStringLiteral("lblHideCz"));
+    lblHideCz->setGeometry(lblCze->geometry());
+    lblHideCz->setFont(arial(14, true));
+    lblHideCz->setAlignment(Qt::AlignCenter);
+    setColours(lblHideCz, colours::lightOrange(), Qt::black);
+    lblHideCz->hide();
+    imgSndCz = speakerIcon(QStringLiteral("imgSndCz"), fmeWord, QPoint(kSpeakerLeft, 74), control);
+
+    txtDef = new DefinitionBox(fmeWord);
+    txtDef->setObjectName(QStringLiteral("txtDef"));
+    txtDef->setGeometry(kMargin, 99, 345, 70);
+    txtDef->setFrameStyle(QFrame::NoFrame);
+    txtDef->setReadOnly(true);
+    txtDef->setFont(arial(8, true));
+    setColours(txtDef, colours::lightOrange(), Qt::black);
+
+    fmeInstall = new QWidget(fmeWord);
+    fmeInstall->setObjectName(QStringLiteral("fmeInstall"));
+    fmeInstall->setGeometry(txtDef->geometry());
+    setColours(fmeInstall, colours::lightOrange(), Qt::black);
+    lblInstall = label(QStringLiteral("lblInstall"), fmeInstall, fmeInstall->rect(),
+                       arial(12, true), colours::lightOrange());
+    lblInstall->setWordWrap(true);
+    lblInstall->setText(fromGame(kInstallMessage));
+    fmeInstall->hide();
+
+    for (int i = 0; i < 9; ++i) {
+        Command3[i] = button(QString::number(i + 1), QStringLiteral("Command3_%1").arg(i), fmeWord,
+                             QRect(4 + pixels(600) * i, kResultTop, pixels(495), pixels(255)));
+        Command3[i]->hide();
+        connect(Command3[i], &QPushButton::clicked, this, [this, i] {
+            dictionary_->chooseResult(i);
+            showState();
+        });
+    }
+
+    // ---- the picture panel, beyond the narrow window
+    picPic = new QWidget(this);
+    picPic->setObjectName(QStringLiteral("picPic"));
+    picPic->setGeometry(pixels(DictionaryView::kNarrowWidth) + 3,
+                        (height() - pixels(PictureView::kPanel)) / 2, pixels(PictureView::kPanel),
+                        pixels(PictureView::kPanel));
+    setColours(picPic, colours::lightOrange(), Qt::black);
+    Image1 = new QLabel(picPic);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->hide();
+    picPic->hide();
+
+    lblClose = addCloseMark(16, pixels(DictionaryView::kCloseMarkFromRight) - 16, 10);
+
+    for (QPushButton* made : {Command1, Command5, Command2, Command4}) made->setEnabled(false);
+    Command1->setEnabled(true);
+
+    // ---- what the controls do
+    connect(Command1, &QPushButton::clicked, this, &DictionaryScreen::search);
+    connect(optEn, &QRadioButton::toggled, this, [this](bool on) {
+        dictionary_->setDirection(on ? Direction::English : Direction::Czech);
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        dictionary_->addToLesson();
+        showState();
+        text1->setFocus();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        dictionary_->previous();
+        showState();
+    });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        dictionary_->next();
+        showState();
+    });
+    connect(lblHideCz, &ClickLabel::clicked, this, [this] {
+        dictionary_->uncoverTranslation();
+        showState();
+    });
+    connect(imgSnd, &ClickLabel::clicked, this, &DictionaryScreen::clickSpeaker);
+    connect(imgSndCz, &ClickLabel::clicked, this, &DictionaryScreen::clickSpeaker);
+    connect(txtDef, &DefinitionBox::doubleClicked, this, [this] {
+        const QString selected = txtDef->textCursor().selectedText().trimmed();
+        searched(dictionary_->searchSelection(toGame(selected)));
+    });
+    connect(lblClose, &ClickLabel::clicked, this, &DictionaryScreen::closeWindow);
+
+    keys_ = KeyTable{
+        {{Qt::Key_Escape}, nullptr, [this] { closeWindow(); }},
+        {{Qt::Key_Return}, [this] { return text1->hasFocus(); }, [this] { search(); }},
+    };
+    watchControls();
+
+    tmrSel.setSingleShot(true);
+    tmrSel.setInterval(100);
+    connect(&tmrSel, &QTimer::timeout, this, [this] {
+        QTextCursor cursor = txtDef->textCursor();
+        cursor.clearSelection();
+        txtDef->setTextCursor(cursor);
+        text1->setFocus();
+    });
+    tmrSound.setSingleShot(true);
+    tmrSound.setInterval(40);
+    connect(&tmrSound, &QTimer::timeout, this, &DictionaryScreen::playSound);
+    tmrPic.setSingleShot(true);
+    tmrPic.setInterval(1);
+    connect(&tmrPic, &QTimer::timeout, this, &DictionaryScreen::placePicture);
+    connect(&shell_.speaker(), &Speaker::finished, this, [this] { listening_ = false; });
+
+    disableOpener();
+}
+
+DictionaryScreen::~DictionaryScreen() {
+    // A window that goes without being closed (the program ends) still keeps the
+    // player's words; there is no one left to tell of a failure.
+    if (!closed_) dictionary_->close();
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void DictionaryScreen::disableOpener() {
+    const QString opener = shell_.control().lblOpWin;
+    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0)
+        shell_.deactivateGame();
+    else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
+        if (IntroScreen* intro = shell_.intro()) intro->setEnabled(false);
+    } else if (opener.compare(QStringLiteral("EndScreen"), Qt::CaseInsensitive) == 0) {
+        if (EndScreen* end = shell_.endScreen()) end->setEnabled(false);
+    }
+}
+
+void DictionaryScreen::enableOpener() {
+    const QString opener = shell_.control().lblOpWin;
+    // The keyboard goes back with the screen: in the game's first room no focus timer
+    // would bring it to the command box.
+    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0) {
+        shell_.activateGame();
+        GameEnvironment* game = shell_.game();
+        if (game && game->isEnabled() && !shell_.topDialog()) game->txtEnterCommand->setFocus();
+    } else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
+        if (IntroScreen* intro = shell_.intro()) {
+            intro->setEnabled(true);
+            intro->setFocus();
+        }
+    } else if (opener.compare(QStringLiteral("EndScreen"), Qt::CaseInsensitive) == 0) {
+        if (EndScreen* end = shell_.endScreen()) {
+            end->setEnabled(true);
+            end->setFocus();
+        }
+    }
+}
+
+void DictionaryScreen::activate() {
+    dictionary_->setSearchText(toGame(text1->text()));
+    const bool ran = dictionary_->activate();
+    showState();
+    if (ran)
+        searched(true);
+    else
+        text1->setFocus();
+}
+
+void DictionaryScreen::closeWindow() {
+    if (closed_) return;
+    closed_ = true;
+    tmrSound.stop();
+    if (listening_) shell_.speaker().stop();
+    listening_ = false;
+    const LessonSaveResult saved = dictionary_->close();
+    dismiss();
+    enableOpener();
+    if (!saved.written) shell_.reportLessonNotSaved(QString::fromStdString(saved.error));
+}
+
+bool DictionaryScreen::listening() const {
+    return listening_;
+}
+
+// ---------------------------------------------------------------- searching
+
+void DictionaryScreen::search() {
+    dictionary_->setSearchText(toGame(text1->text()));
+    searched(dictionary_->search());
+}
+
+void DictionaryScreen::searched(bool ran) {
+    showState();
+    if (ran) tmrSel.start();
+}
+
+// ---------------------------------------------------------------- painting the view
+
+void DictionaryScreen::showState() {
+    const DictionaryView& view = dictionary_->view();
+    setFixedSize(pixels(view.width), height());
+    lblClose->move(width() - pixels(DictionaryView::kCloseMarkFromRight), lblClose->y());
+
+    const QString box = fromGame(view.searchText);
+    if (text1->text() != box) text1->setText(box);
+    Command5->setEnabled(view.addEnabled);
+    Command2->setEnabled(view.prevEnabled);
+    Command4->setEnabled(view.nextEnabled);
+    for (int i = 0; i < 9; ++i) {
+        Command3[i]->setVisible(view.results[i].visible);
+        Command3[i]->setEnabled(view.results[i].enabled);
+    }
+
+    lblEng->setText(fromGame(view.headword));
+    lblIrreg->setText(fromGame(view.irregular));
+    lblCze->setText(fromGame(view.translation));
+    lblHideCz->setVisible(view.coverVisible);
+    if (txtDef->toPlainText() != fromGame(view.definition))
+        txtDef->setPlainText(fromGame(view.definition));
+    fmeInstall->setVisible(view.installMessageVisible);
+    imgSnd->setVisible(view.speakerEnglish);
+    imgSndCz->setVisible(view.speakerCzech);
+
+    // The strip ends just left of the speaker, whether the speaker shows or not.
+    if (view.strip.visible) {
+        std::vector<TranscriptionStrip::Cell> cells;
+        for (const GlyphCell& cell : view.strip.cells)
+            cells.push_back({QString::fromUtf8(cell.glyph->ipa), pixels(cell.left),
+                             pixels(cell.left + cell.width) - pixels(cell.left)});
+        frmPrn->setCells(std::move(cells),
+                         QSize(pixels(view.strip.width), pixels(view.strip.height)));
+        frmPrn->move(imgSnd->x() - frmPrn->width() -
+                         pixels(marrowick::TranscriptionStrip::kGapBeforeSpeaker),
+                     frmPrn->y());
+    }
+    frmPrn->setVisible(view.strip.visible);
+
+    picPic->setVisible(view.picture.panelVisible);
+    if (view.displays != shownDisplay_) {
+        shownDisplay_ = view.displays;
+        loadPicture();
+    }
+    takeSound();
+}
+
+// A new entry: its picture, if any, is loaded at its natural size; the core fits it
+// and widens the window, and the timer places it.
+void DictionaryScreen::loadPicture() {
+    Image1->hide();
+    Image1->clear();
+    picture_ = QPixmap();
+    const PictureView& picture = dictionary_->view().picture;
+    if (!picture.panelVisible || picture.file.empty()) return;
+    QImageReader reader(QString::fromStdString(picture.file.string()));
+    const QImage image = reader.read();
+    if (image.isNull()) return;
+    picture_ = QPixmap::fromImage(image);
+    dictionary_->pictureLoaded(image.width() * 15, image.height() * 15);
+    setFixedSize(pixels(dictionary_->view().width), height());
+    lblClose->move(width() - pixels(DictionaryView::kCloseMarkFromRight), lblClose->y());
+    tmrPic.start();
+}
+
+void DictionaryScreen::placePicture() {
+    const PictureView& picture = dictionary_->view().picture;
+    if (!picture.loaded || picture_.isNull()) return;
+    Image1->setGeometry(pixels(picture.left), pixels(picture.top), pixels(picture.width),
+                        pixels(picture.height));
+    Image1->setPixmap(picture_);
+    Image1->show();
+}
+
+// ---------------------------------------------------------------- sound
+
+void DictionaryScreen::takeSound() {
+    const std::filesystem::path next = dictionary_->takeSound();
+    if (next.empty()) return;
+    soundPath_ = QString::fromStdString(next.string());
+    tmrSound.start();
+}
+
+void DictionaryScreen::clickSpeaker() {
+    dictionary_->clickSpeaker();
+    takeSound();
+}
+
+void DictionaryScreen::playSound() {
+    if (closed_ || soundPath_.isEmpty()) return;
+    if (shell_.speaker().play(soundPath_)) listening_ = true;
+}
+
+void DictionaryScreen::paintEvent(QPaintEvent* event) {
+    Screen::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(0xA0, 0x60, 0x40));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---------------------------------------------------------------- keys and the mouse
+
+// While a recording plays the window takes nothing but its closing; the cover label
+// also goes with any key while "Cz - Eng" has the focus.
+bool DictionaryScreen::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool mine = widget && (widget == this || isAncestorOf(widget));
+    if (mine && !dismissed()) {
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (listening_ && key->key() != Qt::Key_Escape) return true;
+                if (widget == optCz && key->key() != Qt::Key_Escape) {
+                    dictionary_->uncoverTranslation();
+                    showState();
+                }
+                break;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                if (listening_ && widget != lblClose) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+}  // namespace marrowick::shell

@@ -1,0 +1,134 @@
+#pragma once
+// frmDictionary: the dictionary window over the intro, game or end screen. It paints
+// what the dictionary core holds and hands it the player's clicks and keys; the
+// searches, the history, the lesson list and every rule of what is offered live there.
+// The window keeps the timers, the focus, the sound and the picture.
+
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "shell/screen.hpp"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace marrowick {
+class DictionaryWindow;
+}
+
+namespace marrowick::shell {
+
+// The transcription strip frmPrn: one cell per phonetic symbol, at the cell widths of
+// the glyph table, on light orange.
+class TranscriptionStrip : public QWidget {
+    Q_OBJECT
+  public:
+    struct Cell {
+        QString symbol;  // as drawn: the phonetic character
+        int left = 0;    // pixels
+        int width = 0;   // pixels
+    };
+    explicit TranscriptionStrip(QWidget* parent);
+    void setCells(std::vector<Cell> cells, QSize size);
+    const std::vector<Cell>& cells() const { return cells_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<Cell> cells_;
+};
+
+// The definition box: a double-click on a word searches it.
+class DefinitionBox : public QTextEdit {
+    Q_OBJECT
+  public:
+    explicit DefinitionBox(QWidget* parent);
+  signals:
+    void doubleClicked();
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class DictionaryScreen : public Screen {
+    Q_OBJECT
+  public:
+    // The sizes of the window layout are in twips, 15 to a pixel.
+    static int pixels(int twips);
+
+    DictionaryScreen(Shell& shell, QWidget* frame);
+    ~DictionaryScreen() override;
+
+    // The window became active: narrow, the close mark in place, then the word in the
+    // search box is searched, or the box takes the keyboard.
+    void activate();
+    void search();
+    // The close mark and Esc: the opener is enabled again and the window goes.
+    void closeWindow();
+
+    // Whether a recording of this window is playing: the window takes nothing else
+    // meanwhile but closing.
+    bool listening() const;
+
+    // ---- Controls
+    QWidget* fmeSearch;
+    QLineEdit* text1;
+    QPushButton* Command1;
+    QRadioButton* optEn;
+    QRadioButton* optCz;
+    QPushButton* Command5;
+    QPushButton* Command2;
+    QPushButton* Command4;
+    QWidget* fmeWord;
+    ClickLabel* lblClose;
+    QLabel* lblEng;
+    QLabel* lblIrreg;
+    TranscriptionStrip* frmPrn;
+    ClickLabel* imgSnd;
+    ClickLabel* imgSndCz;
+    QLabel* lblCze;
+    ClickLabel* lblHideCz;
+    DefinitionBox* txtDef;
+    QWidget* fmeInstall;
+    QLabel* lblInstall;
+    std::array<QPushButton*, 9> Command3;
+    QWidget* picPic;
+    QLabel* Image1;
+
+    QTimer tmrSel;    // the focus back to the search box after a search
+    QTimer tmrSound;  // plays the recording a moment after the entry shows
+    QTimer tmrPic;    // places the picture once it is loaded
+
+    DictionaryWindow& dictionary() { return *dictionary_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Paints the core's view and starts what the entry on display asks for.
+    void showState();
+    void loadPicture();
+    void placePicture();
+    void takeSound();
+    void playSound();
+    void clickSpeaker();
+    void searched(bool ran);
+    void disableOpener();
+    void enableOpener();
+
+    std::unique_ptr<DictionaryWindow> dictionary_;
+    int shownDisplay_ = -1;  // the core's display count last painted
+    QString soundPath_;
+    QPixmap picture_;
+    bool listening_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace marrowick::shell

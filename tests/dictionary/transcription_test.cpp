@@ -1,0 +1,175 @@
+#include "dictionary/transcription.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dictionary/dictionary_tree.hpp"
+
+namespace marrowick {
+namespace {
+
+using testing::DictionaryTree;
+
+TEST(Transcription, TheNotationBecomesGlyphSymbols) {
+    // Windows-1250: á E1, í ED, ó F3, ú FA, ů F9, č E8, ď EF, ň F2, š 9A, ť 9D, ž 9E.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ha:t", "h\xE1:t"},
+        {"kat", "k^t"},
+        {"kait", "kait"},
+        {"kaut", "kaut"},
+        {"kaet", "k@t"},
+        {"a.", "a."},
+        {"\xA7ofis", "'ofis"},
+        {"\xB4"
+         "ai",
+         "'ai"},
+        {"bo:l", "bq:l"},
+        {"b\xF3:l", "bq:l"},
+        {"gou", "g.u"},
+        {"boi", "bqi"},
+        {"\xE8"
+         "ein",
+         "t\x9A"
+         "ein"},
+        {"siks", "siks"},
+        {"six", "siks"},
+        {"\xE1", "\xE1:"},
+        {"\xE1:", "\xE1:"},
+        {"\xED", "\xED:"},
+        {"i:", "\xED:"},
+        {"\xED:", "\xED:"},
+        {"\xF3", "q:"},
+        {"\xFA", "\xFA:"},
+        {"\xF9", "\xFA:"},
+        {"u:", "\xFA:"},
+        {"3", "3:"},
+        {"3:", "3:"},
+        {"b.:d", "b3:d"},
+        {"dhis", "\xEFis"},
+        {"siNG", "si\xF2"},
+        {"ship", "\x9Aip"},
+        {"thin", "\x9Din"},
+        {"vizhn", "vi\x9En"},
+        {"bank", "b^\xF2k"},
+        {"HA:T", "H\xE1:T"},
+        {"", ""},
+        {"a", "^"},
+        {"x", "ks"},
+    };
+    for (const auto& [notation, symbols] : cases)
+        EXPECT_EQ(convertTranscription(notation), symbols) << notation;
+}
+
+TEST(Transcription, SymbolsAreShownAsTheirIpaLetters) {
+    EXPECT_EQ(transcriptionIpa(convertTranscription("ha:t")), "h\u0251\u02D0t");
+    EXPECT_EQ(transcriptionIpa(convertTranscription("\xA7"
+                                                    "dhis ship")),
+              "\u02C8\u00F0\u026As \u0283\u026Ap");
+    EXPECT_EQ(transcriptionIpa("y\xF8,"), "y\u02B3\u1D4A");  // no glyph: as it is
+}
+
+TEST(Transcription, TheStripHasOneCellPerSymbolWithTheTableWidths) {
+    const TranscriptionStrip strip = drawTranscription("ha:t");
+    ASSERT_EQ(strip.cells.size(), 4u);
+    std::vector<int> lefts, widths;
+    for (const GlyphCell& c : strip.cells) {
+        lefts.push_back(c.left);
+        widths.push_back(c.width);
+        EXPECT_EQ(c.top, 20);
+        EXPECT_EQ(c.height, 195);
+    }
+    EXPECT_THAT(lefts, ::testing::ElementsAre(20, 155, 290, 350));
+    EXPECT_THAT(widths, ::testing::ElementsAre(135, 135, 60, 105));
+    EXPECT_STREQ(strip.cells[1].glyph->picture, "imga2");
+    EXPECT_EQ(strip.width, 455);
+    EXPECT_EQ(strip.height, 235);
+    EXPECT_EQ(strip.converted, "h\xE1:t");
+
+    // A symbol without a glyph is a blank cell; capitals find their glyph.
+    const TranscriptionStrip odd = drawTranscription("yM");
+    EXPECT_STREQ(odd.cells[0].glyph->picture, "imgspc");
+    EXPECT_STREQ(odd.cells[1].glyph->picture, "imgm");
+    EXPECT_EQ(odd.width, 20 + 4 * 15 + 14 * 15);
+}
+
+TEST(Transcription, AtMostNineteenSymbolsAreDrawn) {
+    EXPECT_EQ(drawTranscription(std::string(19, 's')).cells.size(), 19u);
+    const TranscriptionStrip longer = drawTranscription(std::string(18, 's') + "xs");
+    EXPECT_EQ(longer.converted.size(), 21u);
+    ASSERT_EQ(longer.cells.size(), 19u);
+    EXPECT_STREQ(longer.cells[18].glyph->picture, "imgk");
+    EXPECT_EQ(longer.width, 20 + 19 * 8 * 15);
+}
+
+TEST(SoundField, TheRecordingEndsAtTheFirstWavAndTheTranscriptionFollowsTheBar) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"house.br.wav|haus", "house.br.wav", "haus"},
+        {"|haus", "", "haus"},
+        {"house.WAV", "house.WAV", ""},
+        {"a.wav.wav|x|y", "a.wav", "x|y"},
+        {"haus", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& [field, recording, transcription] : cases) {
+        const SoundField parts = splitSoundField(field);
+        EXPECT_EQ(parts.recording, recording) << field;
+        EXPECT_EQ(parts.transcription, transcription) << field;
+    }
+}
+
+TEST(SoundField, TheAmericanRecordingIsPreferredWhicheverTheFieldNames) {
+    struct Case {
+        std::vector<std::string> bank;
+        std::string recording;
+        std::string headword;
+        std::string played;
+    };
+    const std::vector<Case> cases = {
+        {{"house.am.wav"}, "house.br.wav", "house", "house.am.wav"},
+        {{"house.br.wav"}, "house.br.wav", "house", "house.br.wav"},
+        {{"house.wav", "house.br.wav"}, "house.br.wav", "house", "house.wav"},
+        {{"house.am.wav", "house.wav"}, "house.wav", "house", "house.am.wav"},
+        {{"cat.wav"}, "", "cat", "cat.wav"},
+        {{"house.am.wav"}, "HOUSE.AM.WAV", "house", "HOUSE.am.wav"},
+        {{"\xE8"
+          "aj.wav"},
+         "",
+         "\xC8"
+         "AJ",
+         "\xC8"
+         "AJ.wav"},
+        {{"dog.wav"}, "", "cat", ""},
+        {{}, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        DictionaryTree tree;
+        for (const auto& name : c.bank) tree.sound(cp1250ToUtf8(name));
+        DictionaryFiles files(tree.folder());
+        EXPECT_EQ(resolveSoundFile(files, c.recording, c.headword), c.played) << c.recording;
+    }
+}
+
+TEST(Banks, NamesFromTheDataFindFilesOnlyInsideTheirBank) {
+    DictionaryTree tree;
+    tree.dir.write("secret.am.wav", "x");
+    tree.dir.write("Dictionary/secret.wav", "x");
+    tree.dir.write("Dictionary/secret.png", "x");
+    tree.sound("sub/inner.wav").picture("sub/inner.png").sound("plain.wav").picture("plain.png");
+    DictionaryFiles files(tree.folder());
+    const std::string outside = (tree.dir.path() / "secret.am.wav").string();
+    for (const std::string& recording : std::vector<std::string>{
+             "../secret.wav", "..\\secret.wav", "../../secret.wav", "sub/inner.wav",
+             "sub\\inner.wav", "C:secret.wav", "c:\\secret.wav", outside, "..", "."}) {
+        EXPECT_EQ(resolveSoundFile(files, recording, "x"), "") << recording;
+        EXPECT_EQ(resolveSoundFile(files, "", recording), "") << recording;
+    }
+    for (const std::string& name :
+         std::vector<std::string>{"../secret.png", "..\\secret.png", "sub/inner.png", "/etc/hosts",
+                                  "C:plain.png", std::string("plain.png\0x", 11)})
+        EXPECT_TRUE(files.pictureBankFile(name).empty()) << name;
+    EXPECT_EQ(resolveSoundFile(files, "plain.wav", "x"), "plain.wav");
+    EXPECT_EQ(files.pictureBankFile("PLAIN.PNG"), tree.dir.path() / "Dictionary/PicBank/plain.png");
+}
+
+}  // namespace
+}  // namespace marrowick

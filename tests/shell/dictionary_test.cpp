@@ -1,0 +1,552 @@
+// The dictionary window: every way in, the search, paging, the cover label, the picture
+// panel, the transcription strip, the recordings, the lesson and the way out.
+
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+#include "shell/control.hpp"
+#include "shell/dictscreen.hpp"
+#include "shell/endscreen.hpp"
+#include "shell/gamescreen.hpp"
+#include "shell/introscreen.hpp"
+#include "shell/mapscreen.hpp"
+#include "shell/menu.hpp"
+#include "shell/speaker.hpp"
+#include "testgame.hpp"
+#include "turn/game.hpp"
+
+using namespace marrowick;
+using namespace marrowick::shell;
+
+namespace {
+
+// Records of seven lines: headword, grammar note, Czech, definition, picture, sound
+// field, separator.
+std::vector<std::string> englishRecords(std::initializer_list<std::array<const char*, 6>> records) {
+    std::vector<std::string> lines;
+    for (const auto& record : records) {
+        for (const char* field : record) lines.push_back(utf8ToCp1250(field));
+        lines.push_back("---");
+    }
+    return lines;
+}
+
+void writeDictionary(const testing::TempFolder& folder) {
+    folder.writeLines("Dictionary/Eng/w.dat",
+                      englishRecords({{"well", "n", "studna",
+                                       "A deep hole in the ground for water.", "-", "|wel"}}));
+    folder.writeLines("Dictionary/Eng/h.dat",
+                      englishRecords({{"house", "n", "dům", "A building that people live in.",
+                                       "house.png", "house.br.wav|haus"}}));
+    folder.writeLines("Dictionary/Eng/c.dat",
+                      englishRecords({{"cat", "n", "kočka", "A small furry animal.", "", "|kat"},
+                                      {"cat", "v", "zvracet", "To be sick.", "", ""}}));
+    folder.writeLines(
+        "Dictionary/Eng/d.dat",
+        englishRecords({{"dog", "n", "pes", "An animal that barks.", "<none>", "dog.wav|dog"}}));
+    folder.writeLines(
+        "Dictionary/Eng/g.dat",
+        englishRecords({{"go", "v *irr:went, gone*", "jít", "To move.", "", "|gou"}}));
+    folder.writeLines("Dictionary/irreg.dat", {"go", "+went", "+gone"});
+    folder.writeLines("Dictionary/irregverbs.dat", {"be", "+was", "+been"});
+    folder.writeLines("Dictionary/Cze/p.dat", {"pes", "dog", "dog.wav|dog", "---"});
+    folder.write("Dictionary/SndBank/house.am.wav", "RIFF");
+    folder.write("Dictionary/SndBank/dog.wav", "RIFF");
+    // A picture twice as wide as high, wider than the panel's square.
+    QImage picture(300, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    std::filesystem::create_directories(folder.path() / "Dictionary/PicBank");
+    picture.save(QString::fromStdString((folder.path() / "Dictionary/PicBank/house.png").string()));
+}
+
+// Selects the first occurrence of `word` in a text box as the player's mouse would.
+void select(QTextEdit* box, const QString& word) {
+    QTextCursor cursor = box->document()->find(word);
+    QVERIFY2(!cursor.isNull(), qPrintable(word));
+    box->setTextCursor(cursor);
+}
+
+}  // namespace
+
+class DictionaryTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        fixture = std::make_unique<shelltest::TestShell>();
+        writeDictionary(fixture->game.folder);
+        auto silent = std::make_unique<SilentSpeaker>(300);
+        speaker = silent.get();
+        fixture->shell->setSpeaker(std::move(silent));
+    }
+    void cleanup() { fixture.reset(); }
+
+    void aWordSelectedInTheGameOpensTheWindowAndIsSearched() {
+        GameEnvironment* game = fixture->shell->createGame();
+        select(game->txtRoomDesc, QStringLiteral("well"));
+        DictionaryScreen* dictionary = fixture->shell->dictionary();
+        QVERIFY(dictionary && dictionary->isVisible());
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("well"));
+        QCOMPARE(dictionary->lblCze->text(), QStringLiteral("studna"));
+        QCOMPARE(dictionary->txtDef->toPlainText(),
+                 QStringLiteral("A deep hole in the ground for water."));
+        // Found: the box is empty; one result, on display, so its button cannot act.
+        QCOMPARE(dictionary->text1->text(), QString());
+        QVERIFY(!dictionary->Command3[0]->isHidden());
+        QVERIFY(!dictionary->Command3[0]->isEnabled());
+        QVERIFY(dictionary->Command3[1]->isHidden());
+        // The game waits behind the window, its focus timer stopped.
+        QVERIFY(!game->isEnabled());
+        QVERIFY(!game->Timer1.isActive());
+        QCOMPARE(fixture->shell->control().lblOpWin, QStringLiteral("GameEnvironment"));
+        // Narrow, 2910 twips high, centred as if 9585 twips wide.
+        QCOMPARE(dictionary->size(), QSize(474, 194));
+        QCOMPARE(dictionary->x(), fixture->shell->frame()->width() / 2 - 639 / 2);
+        QCOMPARE(dictionary->lblClose->x(), 474 - 25);
+        // A moment later the keyboard is back in the search box.
+        QTRY_VERIFY(dictionary->text1->hasFocus());
+
+        // Not found: the word stays in the box and an older search can be paged to.
+        QTest::keyClicks(dictionary->text1, QStringLiteral("xyzzy!!"));
+        QTest::keyClick(dictionary->text1, Qt::Key_Return);
+        QCOMPARE(dictionary->text1->text(), QStringLiteral("xyzzy"));
+        QCOMPARE(dictionary->lblEng->text(), QString());
+        QCOMPARE(dictionary->lblCze->text(), QStringLiteral("výraz nenalezen"));
+        QVERIFY(dictionary->lblHideCz->isHidden());
+        QVERIFY(dictionary->Command2->isEnabled());
+        QVERIFY(!dictionary->Command4->isEnabled());
+    }
+
+    void aSelectionInAStoryOpensTheWindowOverThatScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("the opening story") << "intro";
+        QTest::newRow("the closing story") << "end";
+    }
+    void aSelectionInAStoryOpensTheWindowOverThatScreen() {
+        QFETCH(QString, screen);
+        QWidget* opener = nullptr;
+        if (screen == QStringLiteral("intro")) {
+            IntroScreen* intro = fixture->shell->showIntro();
+            QTest::mouseClick(intro->cmdNewGame, Qt::LeftButton);
+            select(intro->rtbStory, QStringLiteral("time"));
+            opener = intro;
+        } else {
+            fixture->shell->endGame();
+            EndScreen* end = fixture->shell->endScreen();
+            QVERIFY(end);
+            end->rtbStory->setPlainText(QStringLiteral("The old house stands."));
+            select(end->rtbStory, QStringLiteral("house"));
+            opener = end;
+        }
+        DictionaryScreen* dictionary = fixture->shell->dictionary();
+        QVERIFY(dictionary);
+        QVERIFY(!opener->isEnabled());
+        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QVERIFY(!fixture->shell->dictionary());
+        QVERIFY(opener->isEnabled());
+    }
+
+    void theOtherWaysInOpenAnEmptyWindow_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("F12") << "F12";
+        QTest::newRow("the icon") << "icon";
+        QTest::newRow("the menu") << "menu";
+        QTest::newRow("a typed code") << "code";
+    }
+    void theOtherWaysInOpenAnEmptyWindow() {
+        QFETCH(QString, way);
+        GameEnvironment* game = fixture->shell->createGame();
+        if (way == QStringLiteral("F12")) {
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_F12);
+        } else if (way == QStringLiteral("icon")) {
+            QTest::mouseClick(game->imgDictionary, Qt::LeftButton);
+        } else if (way == QStringLiteral("menu")) {
+            Menu* menu = fixture->shell->openMenu();
+            QTest::mouseClick(menu->items[5], Qt::LeftButton);
+            QVERIFY(!fixture->shell->menu());
+        } else {
+            game->game().effects.openDictionary();
+            game->runEngineRequests();
+        }
+        DictionaryScreen* dictionary = fixture->shell->dictionary();
+        QVERIFY(dictionary && dictionary->isVisible());
+        QCOMPARE(dictionary->text1->text(), QString());
+        QVERIFY(dictionary->text1->hasFocus());
+        QVERIFY(dictionary->Command3[0]->isHidden());
+        for (QPushButton* button :
+             {dictionary->Command5, dictionary->Command2, dictionary->Command4})
+            QVERIFY(!button->isEnabled());
+        QVERIFY(dictionary->optEn->isChecked());
+        QVERIFY(!game->isEnabled());
+        QVERIFY(!game->Timer1.isActive());
+    }
+
+    // The code that opens the map and then the dictionary leaves the dictionary on top;
+    // closing it leaves the map in charge.
+    void theMapAndTheDictionaryTogether() {
+        GameEnvironment* game = fixture->shell->createGame();
+        game->game().effects.openMap();
+        game->game().effects.openDictionary();
+        game->runEngineRequests();
+        QVERIFY(fixture->shell->map());
+        DictionaryScreen* dictionary = fixture->shell->dictionary();
+        QVERIFY(dictionary);
+        const auto order = fixture->shell->frame()->children();
+        QVERIFY(order.indexOf(dictionary) > order.indexOf(fixture->shell->map()));
+        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QVERIFY(!fixture->shell->dictionary());
+        QVERIFY(fixture->shell->map());
+        QVERIFY(!game->Timer1.isActive());
+    }
+
+    void escapeAnywhereClosesTheWindowAndTheGameTakesOver_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name :
+             {"text1", "Command1", "optCz", "txtDef", "Command3_0", "picPic", "frmDictionary"})
+            QTest::newRow(name) << name;
+    }
+    void escapeAnywhereClosesTheWindowAndTheGameTakesOver() {
+        QFETCH(QString, control);
+        GameEnvironment* game = fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        QWidget* target = control == dictionary->objectName()
+                              ? dictionary
+                              : dictionary->findChild<QWidget*>(control);
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!fixture->shell->dictionary());
+        QVERIFY(game->isEnabled());
+        QVERIFY(game->Timer1.isActive());
+        QTRY_VERIFY(game->txtEnterCommand->hasFocus());
+    }
+
+    // In the first room no focus timer brings the keyboard back: closing does.
+    void theKeyboardReturnsToTheGameInItsFirstRoom() {
+        fixture->game.folder.writeLines("Quindles/data/initial.dat",
+                                        shelltest::TestGame::savedGame({"Title", 0, 1, 0}));
+        GameEnvironment* game = fixture->shell->createGame();
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_F12);
+        DictionaryScreen* dictionary = fixture->shell->dictionary();
+        QVERIFY(dictionary);
+        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), game->txtEnterCommand);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        QVERIFY(fixture->shell->dictionary());
+    }
+
+    void theCloseMarkClosesTheWindowToo() {
+        GameEnvironment* game = fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        QTest::mouseClick(dictionary->lblClose, Qt::LeftButton);
+        QVERIFY(!fixture->shell->dictionary());
+        QVERIFY(game->isEnabled());
+    }
+
+    void onlyOneWindowAtATime() {
+        fixture->shell->createGame();
+        QPointer<DictionaryScreen> first = fixture->shell->openDictionary(QStringLiteral("dog"));
+        DictionaryScreen* second = fixture->shell->openDictionary(QStringLiteral("cat"));
+        QVERIFY(!first || first->dismissed());
+        QCOMPARE(fixture->shell->dictionary(), second);
+        QCOMPARE(
+            fixture->shell->frame()->findChildren<DictionaryScreen*>().size() - (first ? 1 : 0), 1);
+        QVERIFY(!fixture->shell->game()->isEnabled());
+    }
+
+    void pagingThroughTheLatestSearches() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        for (const char* word : {"house", "cat", "dog"}) searchFor(dictionary, word);
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("dog"));
+        QVERIFY(dictionary->Command2->isEnabled());
+        QVERIFY(!dictionary->Command4->isEnabled());
+
+        QTest::mouseClick(dictionary->Command2, Qt::LeftButton);
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("cat"));
+        QCOMPARE(dictionary->lblCze->text(), QStringLiteral("kočka"));
+        // The two results of that search are offered again, the first on display.
+        QVERIFY(!dictionary->Command3[1]->isHidden());
+        QVERIFY(dictionary->Command3[1]->isEnabled());
+        QVERIFY(!dictionary->Command3[0]->isEnabled());
+        QVERIFY(dictionary->Command3[2]->isHidden());
+        QVERIFY(dictionary->Command2->isEnabled());
+        QVERIFY(dictionary->Command4->isEnabled());
+
+        QTest::mouseClick(dictionary->Command3[1], Qt::LeftButton);
+        QCOMPARE(dictionary->lblCze->text(), QStringLiteral("zvracet"));
+        QVERIFY(dictionary->Command3[0]->isEnabled());
+        QVERIFY(!dictionary->Command3[1]->isEnabled());
+
+        QTest::mouseClick(dictionary->Command2, Qt::LeftButton);
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("house"));
+        QVERIFY(!dictionary->Command2->isEnabled());  // no search before it
+        QVERIFY(dictionary->Command3[1]->isHidden());
+
+        QTest::mouseClick(dictionary->Command4, Qt::LeftButton);
+        QTest::mouseClick(dictionary->Command4, Qt::LeftButton);
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("dog"));
+        QVERIFY(!dictionary->Command4->isEnabled());
+
+        // A new search after paging back lands in the latest group.
+        QTest::mouseClick(dictionary->Command2, Qt::LeftButton);
+        searchFor(dictionary, "well");
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("well"));
+        QVERIFY(!dictionary->Command4->isEnabled());
+        QVERIFY(dictionary->Command2->isEnabled());
+    }
+
+    void theCoverLabelHidesTheCzechTranslation() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        QVERIFY(!dictionary->lblHideCz->isHidden());
+        QCOMPARE(dictionary->lblHideCz->text(), QStringLiteral("Click here for Czech translation"));
+        QCOMPARE(dictionary->lblHideCz->geometry(), dictionary->lblCze->geometry());
+        QCOMPARE(dictionary->lblHideCz->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(dictionary->lblHideCz, Qt::LeftButton);
+        QVERIFY(dictionary->lblHideCz->isHidden());
+        QCOMPARE(dictionary->lblCze->text(), QStringLiteral("pes"));
+
+        // A key while "Cz - Eng" has the focus uncovers it too.
+        searchFor(dictionary, "dog");
+        QVERIFY(!dictionary->lblHideCz->isHidden());
+        dictionary->optCz->setFocus();
+        QTest::keyClick(dictionary->optCz, Qt::Key_A);
+        QVERIFY(dictionary->lblHideCz->isHidden());
+
+        // A Czech search shows the English word at once, with its speaker beside it.
+        QTest::mouseClick(dictionary->optCz, Qt::LeftButton);
+        QVERIFY(dictionary->optCz->isChecked());
+        searchFor(dictionary, "pes");
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("pes"));
+        QCOMPARE(dictionary->lblCze->text(), QStringLiteral("dog"));
+        QVERIFY(dictionary->lblHideCz->isHidden());
+        QVERIFY(!dictionary->imgSndCz->isHidden());
+        QVERIFY(dictionary->imgSnd->isHidden());
+        QVERIFY(dictionary->frmPrn->isHidden());
+    }
+
+    void aPictureWidensTheWindowAndIsFittedIntoItsSquare() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        // 9580 twips with the picture panel.
+        QCOMPARE(dictionary->width(), 639);
+        QCOMPARE(dictionary->lblClose->x(), 639 - 25);
+        QVERIFY(!dictionary->picPic->isHidden());
+        QCOMPARE(dictionary->picPic->size(), QSize(153, 153));
+        QVERIFY(dictionary->picPic->geometry().left() >= 474);
+        QVERIFY(dictionary->picPic->geometry().right() < 639);
+        // 300 x 150 pixels are 4500 x 2250 twips: 2055 wide, 1028 high, centred in the
+        // square that starts 120 twips in: left 120, top 120 + 1027 / 2.
+        QTRY_VERIFY(!dictionary->Image1->isHidden());
+        QCOMPARE(dictionary->Image1->geometry(), QRect(8, 42, 137, 69));
+        QVERIFY(!dictionary->Image1->pixmap().isNull());
+
+        searchFor(dictionary, "well");
+        QCOMPARE(dictionary->width(), 474);
+        QVERIFY(dictionary->Image1->isHidden());
+    }
+
+    void aMissingPictureLeavesTheWindowNarrow() {
+        std::filesystem::remove(fixture->game.root() / "Dictionary/PicBank/house.png");
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("house"));
+        QCOMPARE(dictionary->width(), 474);
+        QTest::qWait(20);
+        QVERIFY(dictionary->Image1->isHidden());
+    }
+
+    void theTranscriptionIsDrawnOneCellPerSymbolLeftOfTheSpeaker() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        QVERIFY(!dictionary->frmPrn->isHidden());
+        const auto& cells = dictionary->frmPrn->cells();
+        // "haus": h a u s, drawn h a ʊ s, 9 + 9 + 9 + 8 pixels from 20 twips in.
+        QCOMPARE(cells.size(), std::size_t(4));
+        const QString symbols[] = {QStringLiteral("h"), QStringLiteral("a"), QStringLiteral("ʊ"),
+                                   QStringLiteral("s")};
+        const int lefts[] = {1, 10, 19, 28};
+        const int widths[] = {9, 9, 9, 8};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(cells[i].symbol, symbols[i]);
+            QCOMPARE(cells[i].left, lefts[i]);
+            QCOMPARE(cells[i].width, widths[i]);
+        }
+        // Strip: 20 + 35 * 15 twips wide, 235 high, its right edge 20 twips left of the
+        // speaker, 780 twips from the top.
+        QCOMPARE(dictionary->frmPrn->size(), QSize(36, 16));
+        QCOMPARE(dictionary->frmPrn->geometry().right() + 1, dictionary->imgSnd->x() - 1);
+        QCOMPARE(dictionary->frmPrn->y(), 52);
+        QCOMPARE(dictionary->frmPrn->palette().color(QPalette::Window), QColor(255, 224, 192));
+
+        // An entry without a transcription has no strip.
+        searchFor(dictionary, "cat");
+        QTest::mouseClick(dictionary->Command3[1], Qt::LeftButton);
+        QVERIFY(dictionary->frmPrn->isHidden());
+    }
+
+    void theIrregularFormsShowInTheSmallLabel() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("went"));
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("go"));
+        QCOMPARE(dictionary->lblIrreg->text(), QStringLiteral("went, gone"));
+        QVERIFY(dictionary->lblIrreg->alignment() & Qt::AlignRight);
+        searchFor(dictionary, "dog");
+        QCOMPARE(dictionary->lblIrreg->text(), QString());
+    }
+
+    void theInstallMessageShowsWithoutTheIrregularLists() {
+        std::filesystem::remove(fixture->game.root() / "Dictionary/irreg.dat");
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        QVERIFY(dictionary->fmeInstall->isHidden());
+        searchFor(dictionary, "dog");
+        QVERIFY(!dictionary->fmeInstall->isHidden());
+        QVERIFY(dictionary->lblInstall->text().startsWith(
+            QStringLiteral("Please install LEXORIUM to use the dictionary. More info at ")));
+        QCOMPARE(dictionary->fmeInstall->geometry(), dictionary->txtDef->geometry());
+        // It stays for the window's life.
+        QTest::mouseClick(dictionary->optCz, Qt::LeftButton);
+        searchFor(dictionary, "pes");
+        QVERIFY(!dictionary->fmeInstall->isHidden());
+    }
+
+    void aDoubleClickInTheDefinitionSearchesTheWord() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        QCOMPARE(dictionary->txtDef->toPlainText(), QStringLiteral("An animal that barks."));
+        QTextEdit* box = dictionary->txtDef;
+        QTextCursor at = box->document()->find(QStringLiteral("barks"));
+        at.setPosition(at.selectionStart() + 1);
+        const QPoint point = box->cursorRect(at).center();
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, point);
+        // "barks" is trimmed of nothing and reduced: no entry, not found.
+        QCOMPARE(dictionary->text1->text(), QStringLiteral("barks"));
+        QCOMPARE(dictionary->lblCze->text(), QStringLiteral("výraz nenalezen"));
+    }
+
+    void theRecordingPlaysAMomentAfterTheEntryAndOnTheSpeaker() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        QVERIFY(!dictionary->imgSnd->isHidden());
+        QVERIFY(dictionary->imgSndCz->isHidden());
+        QVERIFY(speaker->played.isEmpty());  // 40 ms later
+        QVERIFY(dictionary->tmrSound.isActive());
+        QCOMPARE(dictionary->tmrSound.interval(), 40);
+        QTRY_COMPARE(speaker->played.size(), 1);
+        // The field names the British recording; the American one is there and wins.
+        QVERIFY(speaker->played[0].endsWith(QStringLiteral("Dictionary/SndBank/house.am.wav")));
+        QVERIFY(QFileInfo(speaker->played[0]).isAbsolute());
+        QVERIFY(dictionary->listening());
+
+        // Meanwhile the window takes no second playback and no search.
+        QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
+        dictionary->text1->setText(QStringLiteral("dog"));
+        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
+        QTest::keyClick(dictionary->text1, Qt::Key_Return);
+        QTest::qWait(60);
+        QCOMPARE(speaker->played.size(), 1);
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("house"));
+
+        QTRY_VERIFY(!dictionary->listening());
+        QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
+        QTRY_COMPARE(speaker->played.size(), 2);
+        QCOMPARE(speaker->played[1], speaker->played[0]);
+        QTRY_VERIFY(!dictionary->listening());
+
+        // An entry without a recording has no speaker and plays nothing.
+        searchFor(dictionary, "well");
+        QVERIFY(dictionary->imgSnd->isHidden());
+        QTest::qWait(60);
+        QCOMPARE(speaker->played.size(), 2);
+    }
+
+    void escapeStillClosesWhileARecordingPlays() {
+        GameEnvironment* game = fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        QTRY_VERIFY(dictionary->listening());
+        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QVERIFY(!fixture->shell->dictionary());
+        QVERIFY(!speaker->playing());
+        QVERIFY(game->isEnabled());
+    }
+
+    void theSilentSpeakerPlaysOneRecordingAtATime() {
+        SilentSpeaker silent(30);
+        QSignalSpy finished(&silent, &Speaker::finished);
+        QVERIFY(silent.play(QStringLiteral("/a.wav")));
+        QVERIFY(silent.playing());
+        QVERIFY(!silent.play(QStringLiteral("/b.wav")));
+        QCOMPARE(silent.played, QStringList{QStringLiteral("/a.wav")});
+        QVERIFY(finished.wait(1000));
+        QVERIFY(!silent.playing());
+        QVERIFY(silent.play(QStringLiteral("/b.wav")));
+        silent.stop();
+        QVERIFY(!silent.playing());
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(silent.played.size(), 2);
+    }
+
+    // Without a sound device, or with a file that is no recording, the machine's
+    // speaker is silent and says so at once rather than hold the window.
+    void theSoundSpeakerFailsSilently() {
+        SoundSpeaker sound;
+        QSignalSpy finished(&sound, &Speaker::finished);
+        const auto bad = fixture->game.folder.write("bad.wav", "not a recording");
+        QVERIFY(sound.play(QString::fromStdString(bad.string())));
+        QVERIFY(finished.wait(6000));
+        QVERIFY(!sound.playing());
+    }
+
+    void addedWordsAreWrittenWhenTheWindowCloses() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        QVERIFY(dictionary->Command5->isEnabled());
+        QTest::mouseClick(dictionary->Command5, Qt::LeftButton);
+        QVERIFY(!dictionary->Command5->isEnabled());
+        QVERIFY(dictionary->text1->hasFocus());
+        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        const std::string lesson = fixture->game.read("Lexorium/Lessons/My Quindles Vcb.txt");
+        QVERIFY(lesson.find("dog\r\nn\r\nAn animal that barks.\r\npes\r\n<none>\r\ndog.wav|dog\r\n"
+                            "---\r\n") != std::string::npos);
+        QVERIFY(fixture->shell->lessonErrorBox() == nullptr);
+        // The word is in the lesson now.
+        dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        QVERIFY(!dictionary->Command5->isEnabled());
+    }
+
+    void aLessonThatCannotBeWrittenIsShownToThePlayer() {
+        // A file where the lessons folder would be made.
+        fixture->game.folder.write("Lexorium", "in the way");
+        GameEnvironment* game = fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        QTest::mouseClick(dictionary->Command5, Qt::LeftButton);
+        QTest::mouseClick(dictionary->lblClose, Qt::LeftButton);
+        QMessageBox* box = fixture->shell->lessonErrorBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(box->text().contains(QStringLiteral("could not be written")));
+        QVERIFY(box->text().contains(QStringLiteral("My Quindles Vcb.txt")));
+        QVERIFY(game->isEnabled());
+        box->accept();
+    }
+
+  private:
+    // Searches as the player does, who hears the recording of the last entry out first.
+    static void searchFor(DictionaryScreen* dictionary, const char* word) {
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
+        dictionary->text1->setText(QString::fromUtf8(word));
+        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
+    }
+
+    std::unique_ptr<shelltest::TestShell> fixture;
+    SilentSpeaker* speaker = nullptr;
+};
+
+QTEST_MAIN(DictionaryTest)
+#include "dictionary_test.moc"
