@@ -44,8 +44,8 @@ class BuiltDictionary:
     def __init__(self, game_dir):
         self.folder = os.path.join(game_dir, "Dictionary")
         self.records = {}  # first character -> records
-        self.irregular = [read_irregular(os.path.join(self.folder, name))
-                          for name in ("irreg.dat", "irregverbs.dat")]
+        self.irregular = [read_irregular(path) if os.path.isfile(path) else {}
+                          for path in (os.path.join(self.folder, n) for n in ("irreg.dat", "irregverbs.dat"))]
         self.sndbank = os.path.join(self.folder, "SndBank")
         self.has_recordings = os.path.isdir(self.sndbank) and any(
             n.endswith(".wav") for n in os.listdir(self.sndbank))

@@ -20,6 +20,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
+import coverage  # noqa: E402
 import notation  # noqa: E402
 import sources  # noqa: E402
 
@@ -72,6 +73,17 @@ def clean_translation(text, headword):
     return text
 
 
+# Czech word forms in use (the frequency list), set by the generator: a word in -t
+# whose case forms are in use (pocit: pocitu, pocity) is a noun, not an infinitive.
+CZECH_FORMS = set()
+
+
+def looks_infinitive(word):
+    if not re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", word) or len(word) < 3 or word.endswith("ost"):
+        return False
+    return not any(word + end in CZECH_FORMS for end in ("u", "y", "em", "ů", "ech", "a"))
+
+
 def czech_pos(translation):
     """The part of speech a Czech translation's ending shows: infinitives (-t,
     -ti, -ct, -ci, with "se"/"si") are verbs, hard adjective endings (-ý, -á, -é)
@@ -80,7 +92,7 @@ def czech_pos(translation):
     if len(words) > 1 and words[-1] in ("se", "si"):
         words = words[:-1]
     first, last = words[0], words[-1]
-    if re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", first) and len(first) >= 3:
+    if looks_infinitive(first):
         return "v"
     if re.search(r"[ýáé]$", last) and len(words) <= 2:
         return "adj"
@@ -146,6 +158,7 @@ class Dictionary:
         self.source = args.source
         self.wordnet = sources.WordNet(args.wordnet)
         self.freq = sources.Frequencies()
+        CZECH_FORMS.update(self.freq.czech)
         self.classes = sources.wordid_classes(
             os.path.join(self.source, "game", "Quindles", "data", "WordID.dat"))
         self.game_words = common.game_words(self.source)
@@ -203,25 +216,36 @@ class Dictionary:
                 if record is None:
                     record = self.records[(headword, pos)] = Record(headword, pos)
                     record.weight = weights.get(pos, 0)
+                # one spelling of a translation given in two letter cases (paní, Paní)
+                text = next((t for t in record.translations if t.lower() == text.lower()), text)
                 ev = record.translations.setdefault(text, Evidence())
                 ev.count += 1
                 ev.specialist = ev.specialist and bool(set(e.labels) & SPECIALIST)
                 ev.irregular = ev.irregular or e.irregular
 
     def drop_inflected(self, by_word):
-        """FreeDict lists some inflected forms as headwords ("went", "mice",
-        "houses"). A search finds them through their base, so a form that is no
-        WordNet lemma, no word of the game's list, and whose lookup finds another
-        headword is left out: the search then shows the base first."""
+        """FreeDict lists inflected forms as headwords ("went", "mice", "houses",
+        "running"). A search finds them through their base, so such a form is left
+        out and the search shows the base first: a form that is no WordNet lemma
+        and no function word, or an -ing or -ed form whose own senses are rarely
+        used beside its verb's (WordNet's counts: running 9, run 297; but building
+        54 beside build 141 stays)."""
         headwords = {w.lower() for w in by_word}
         for word in list(by_word):
             low = word.lower()
-            if self.wordnet.has(word) or low in self.classes or " " in word:
+            if low in self.function_words or " " in word:
                 continue
             reduced = common.reduce_word_form(word).lower()
             bases = [reduced, reduced + "e"] if reduced != low else []
-            bases += [b.lower() for b in self.irregular_base.get(low, []) if b]
-            if any(b in headwords and b != low for b in bases):
+            bases = [b for b in bases if b in headwords and b != low]
+            if self.wordnet.has(word):
+                if low.endswith(("ing", "ed")):
+                    own = sum(self.wordnet.count(word, p) for p in sources.POS_FILES)
+                    if any(own < 0.05 * self.wordnet.count(b, "v") for b in bases):
+                        del by_word[word]
+                continue
+            bases += [b.lower() for b in self.irregular_base.get(low, []) if b and b.lower() in headwords]
+            if bases:
                 del by_word[word]
 
     def add_supplement(self):
@@ -235,7 +259,9 @@ class Dictionary:
             record = self.records.get((r["word"], pos))
             if record is None:
                 record = self.records[(r["word"], pos)] = Record(r["word"], pos)
-            record.weight = max(record.weight, 10 ** 6)  # the game's own sense comes first
+            # the game's own sense comes first, but after the pronoun for "i"
+            if not (pos == "abbr" and r["word"].lower() in self.function_words):
+                record.weight = max(record.weight, 10 ** 6)
             record.supplement = r
             fresh = collections.OrderedDict()
             for text in (t.strip() for t in r["czech"].split(",")):
@@ -254,25 +280,33 @@ class Dictionary:
         how many entries give it, and loses for specialist labels."""
         english_of = collections.defaultdict(set)
         for (headword, _), record in self.records.items():
+            if headword.lower() in self.function_words:
+                continue  # "she" gives "žena" too: no measure of žena's use
             for text in record.translations:
                 english_of[text.lower()].add(headword.lower())
         for record in self.records.values():
             mine = self.freq.english_count(record.headword) + 1
             scored = []
+            texts = set(record.translations)
             for index, (text, ev) in enumerate(record.translations.items()):
                 others = sum(self.freq.english_count(e) + 1 for e in english_of[text.lower()])
                 share = mine / others if others else 1.0
-                score = -math.log(self.freq.czech_rank(text))
-                score += 0.7 * math.log(share)
+                score = self.freq.czech_score(text)
+                # a Czech word that mostly translates other English words loses
+                score += 0.8 * math.log(min(1.0, 2 * share))
                 score += 0.6 * math.log(ev.count)
+                score -= form_penalty(text, record.pos, texts)
                 if ev.specialist:
-                    score -= 2.5
+                    score -= 1.5
                 if ev.irregular:
                     score += 1.5
                 if hasattr(record, "supplement") and ev.count >= 100:
                     score = 1000 - index  # the author's order
                 scored.append((-score, index, text))
             scored.sort()
+            if record.pos == "v" and any(czech_pos(t) == "v" for t in texts):
+                # nouns that the source filed under the verb ("house" v. domácnost)
+                scored = [x for x in scored if czech_pos(x[2]) == "v" or x[0] < -500]
             record.ranked = [text for _, _, text in scored]
             shown, length = [], 0
             for _, _, text in scored:
@@ -323,11 +357,16 @@ class Dictionary:
     def write_transcriptions(self, side_rows):
         espeak = sources.Espeak()
         cache = {}
+        # the supplement's "say" serves every record of its word, as the one
+        # recording of the word does
+        say = {}
         for record in self.records.values():
             supplement = getattr(record, "supplement", None)
-            spoken = supplement.get("say") if supplement and supplement.get("say") else record.headword
-            if record.headword == "a" and not supplement:
-                spoken = "uh"  # the article, not the letter's name
+            if supplement and supplement.get("say"):
+                say[record.headword.lower()] = supplement["say"]
+        say.setdefault("a", "uh")  # the article, not the letter's name
+        for record in self.records.values():
+            spoken = say.get(record.headword.lower(), record.headword)
             if spoken not in cache:
                 raw = espeak.ipa(spoken)
                 ipa = notation.normalise_ipa(raw, self.changes)
@@ -339,6 +378,39 @@ class Dictionary:
             name = common.sound_name(record.headword)
             record.sound = f"{name}.am.wav|{keys}" if name else ""
             side_rows[record.headword] = (keys, drawn, raw)
+
+
+_PREFIXES = ("vy", "za", "po", "při", "na", "u", "od", "roz", "s", "z", "pře", "pro", "do", "ob", "v", "vz")
+
+
+def form_penalty(text, pos, texts):
+    """How much a translation loses for being the less basic form of its record:
+    a verb record's non-infinitive, an adjective's feminine or neuter form beside
+    the masculine one, a noun record's adjective, feminine (-ka) or plural form
+    beside the basic one, a prefixed verb beside the plain one."""
+    penalty = 0.0
+    kind = czech_pos(text)
+    words = text.split()
+    if pos == "v":
+        if kind != "v":
+            penalty += 2.0
+        elif len(words) == 1 and any(text == p + t for p in _PREFIXES for t in texts if t != text):
+            penalty += 0.7
+    elif pos == "adj":
+        if text[-1:] in ("á", "é") and text[:-1] + "ý" in texts:
+            penalty += 3.0
+        elif kind not in ("adj", "adj?"):
+            penalty += 1.0
+    elif pos == "n":
+        if kind in ("adj", "adj?") and len(words) == 1:
+            penalty += 3.0 if text.endswith(("ní", "ský", "cký")) else 1.5
+        if text.endswith("ka") and (text[:-2] in texts or text[:-3] in texts):
+            penalty += 2.0
+        if text[-1:] in ("y", "i", "e") and any(text[:-1] + end in texts for end in ("a", "o", "")):
+            penalty += 2.0
+    if len(words) > 1 and any(w in texts for w in words):
+        penalty += 1.0  # "vysoká bota" beside "bota"
+    return penalty
 
 
 def regular_plural(base, form):
@@ -378,7 +450,10 @@ def verb_forms(base, forms, english):
     participles = [f for f in irregular if _PARTICIPLE.search(f) and f != base]
     pasts = [f for f in irregular if f not in participles]
     if not pasts:
-        past = participles[0] if not re.search(r"(?:en|wn)$", participles[0]) else regular_past(base)
+        # shown: showed (in use); beaten: beat ("beated" is no word in use)
+        past = participles[0]
+        if re.search(r"(?:en|wn)$", past):
+            past = regular_past(base) if english.get(regular_past(base), 0) >= 3 else base
         pasts = [past]
     if not participles:
         participles = [base] if base.endswith(("come", "run")) else pasts[:1]
@@ -444,7 +519,9 @@ def english_files(records):
         if record.czech:
             by_word[record.headword].append(record)
     files = collections.defaultdict(list)
-    for headword in sorted(by_word, key=lambda w: (w.lower(), w)):
+    # a word's lower-case spelling comes before its capitalised ones (help before
+    # Help, cat before CAT); "I" is a word of its own
+    for headword in sorted(by_word, key=lambda w: (w.lower(), w != w.lower() and w.lower() != "i", w)):
         for r in sorted(by_word[headword], key=lambda r: -r.weight):
             files[file_key(headword)] += [headword, r.grammar, ", ".join(r.czech), single_line(r.definition),
                                           r.picture, r.sound, ""]
@@ -545,7 +622,6 @@ def main(argv=None):
     print(f"dictgen: transcriptions: {len(side)}; symbols dropped or drawn with a near symbol: "
           + (", ".join(f"{k} {v}" for k, v in d.changes.most_common()) or "none")
           + f"; written with a blank between two symbols: {d.breaks}")
-    import coverage
     result = coverage.check(args.source, os.path.dirname(args.out.rstrip("/")))
     print(coverage.report(result))
     return 0

@@ -88,7 +88,7 @@ def notation_ipa(notation):
 # dictionaries (TRAP as æ, DRESS as e, the r as r, the weak vowels as ə and ɪ).
 _REPLACE = {
     "ɹ": "r", "ɡ": "g", "ɛ": "e", "ɐ": "ə", "ᵻ": "ɪ", "ɚ": "ə", "ɾ": "t", "ʍ": "w",
-    "ɬ": "l", "x": "k", "ɫ": "l", "ɑ̃": "ɒ", "ç": "h", "ʲ": "", "ɜ": "ɜ", "ɘ": "ə",
+    "ɬ": "l", "x": "k", "ɫ": "l", "ɑ̃": "ɒ", "ç": "h", "ʲ": "", "ɘ": "ə",
 }
 _DROP = {"ˌ", "ʔ", "-", "‿"}
 
@@ -97,10 +97,10 @@ _DRAWN = set("ʌɑaˈæbːdðeɜfghɪijklmnŋɒoɔprsʃtθʊuəvwzʒ ")
 
 # IPA onsets that may stand after a stress mark (longest first); the stress mark is
 # moved from before the vowel, where espeak puts it, to the start of the syllable.
-_ONSETS = sorted("""p b t d k g f v θ ð s z ʃ ʒ h m n l r w j tʃ dʒ
+_ONSET_SET = set("""p b t d k g f v θ ð s z ʃ ʒ h m n l r w j tʃ dʒ
 pl pr bl br tr dr tw dw kl kr kw gl gr gw fl fr θr θw ʃr sp st sk sm sn sl sw sf
 spl spr str skr skw skl pj bj tj dj kj gj mj nj fj vj hj lj sj zj θj
-""".split(), key=len, reverse=True)
+""".split())
 
 
 def _symbols(ipa):
@@ -131,19 +131,8 @@ def _move_stress(symbols):
         consonants = 0
         while consonants < len(out) and out[-1 - consonants] not in _VOWELS and out[-1 - consonants] not in ("ˈ", " "):
             consonants += 1
-        cluster = out[len(out) - consonants:] if consonants else []
-        take = 0
-        for onset in _ONSETS:
-            if "".join(cluster).endswith(onset):
-                # count how many symbols of the cluster the onset spans
-                joined = ""
-                for n in range(1, len(cluster) + 1):
-                    joined = "".join(cluster[-n:])
-                    if joined == onset:
-                        take = n
-                        break
-                if take:
-                    break
+        # the longest onset that ends the consonants before the vowel
+        take = next((n for n in range(consonants, 0, -1) if "".join(out[len(out) - n:]) in _ONSET_SET), 0)
         out.insert(len(out) - take, "ˈ")
     return out
 

@@ -4,6 +4,7 @@ WordNet's database files, espeak-ng's phonemes and the frequency tables."""
 import collections
 import ctypes
 import gzip
+import math
 import os
 import re
 
@@ -59,7 +60,9 @@ def parse_dictd_entry(text):
         translation = re.sub(r"\([^)]*\)", " ", translation)
         translation = re.sub(r"\s+", " ", translation).strip(" ,;")
         irregular = "neprav" in labels
-        out.append(RawEntry(headword, tag, translation, tuple(l for l in labels if l != "neprav"), irregular))
+        # "dobrý, hodný": one translation each, as a Czech search looks them up
+        for part in re.split(r"[,;]", translation):
+            out.append(RawEntry(headword, tag, part.strip(), tuple(l for l in labels if l != "neprav"), irregular))
     return out
 
 
@@ -155,6 +158,13 @@ class Frequencies:
             for rank, line in enumerate(f, 1):
                 self.czech.setdefault(line.strip(), rank)
         self.czech_unknown = len(self.czech) * 2
+        # how often the forms of a stem are used, summed over the forms of the
+        # list (the list holds word forms: boty, botu, bota ...)
+        self.stem_use = {False: collections.Counter(), True: collections.Counter()}
+        for word, rank in self.czech.items():
+            for verb in (False, True):
+                for stem in czech_stems(word, verb):
+                    self.stem_use[verb][stem] += 1.0 / rank
 
     def english_count(self, phrase):
         """The count of a word; of a phrase, that of its rarest word, halved per
@@ -165,14 +175,37 @@ class Frequencies:
         count = min(self.english.get(w, 0) for w in words)
         return count / (2 ** (len(words) - 1))
 
-    def czech_rank(self, phrase):
-        """The rank of a Czech word; of a phrase, that of its rarest word of three
-        or more letters (so "se" of "hnát se" does not count), doubled per extra
-        word."""
+    def czech_use(self, word):
+        """How often a Czech word is used, its other forms counted in: 1/rank of
+        the form itself or the summed 1/rank of the forms of its stem."""
+        own = 1.0 / self.czech.get(word, self.czech_unknown)
+        verb = bool(re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", word))
+        return max([own] + [self.stem_use[verb][s] for s in czech_stems(word, verb)])
+
+    def czech_score(self, phrase):
+        """log of czech_use; of a phrase, that of its rarest word of three or more
+        letters ("se" of "hnát se" does not count), halved per extra word."""
         words = phrase.lower().split()
         long_words = [w for w in words if len(w) >= 3] or words
-        rank = max(self.czech.get(w, self.czech_unknown) for w in long_words)
-        return rank * (2 ** (len(long_words) - 1))
+        use = min(self.czech_use(w) for w in long_words)
+        return math.log(use) - math.log(2) * (len(long_words) - 1)
+
+
+# Czech inflection endings of verbs and of nouns and adjectives: a word form minus
+# one of them is a stem that the other forms of its word share.
+VERB_ENDINGS = sorted(set("""t ti l la lo li ly m š me te jí ji eš eme ete ují uje uju uješ ujeme
+ujete ujou ovat oval ovala ovali ne nu neš neme nete nou nul nula nuli nout u e í ou ím íš íme íte
+á ám áš áme áte ají""".split()), key=len, reverse=True)
+NOMINAL_ENDINGS = sorted(set("""a á e é ě i í o u ů y ý ou em ím ám ách ech ích ami emi ové ům ých
+ým ými ého ému ém ovi""".split()), key=len, reverse=True)
+
+
+def czech_stems(word, verb=False):
+    """The stems a Czech word form may have, by the endings of verbs or of nouns
+    and adjectives; at least four letters long (shorter ones gather unrelated
+    words, "tak" of "takt")."""
+    return {word[: len(word) - len(e)] for e in (VERB_ENDINGS if verb else NOMINAL_ENDINGS)
+            if word.endswith(e) and len(word) - len(e) >= 4}
 
 
 class Espeak:

@@ -1,0 +1,386 @@
+"""Tests of the dictionary generator's rules (tools/dictgen) on small inputs."""
+
+import collections
+import gzip
+import io
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "tools", "dictgen"))
+
+import common  # noqa: E402
+import coverage  # noqa: E402
+import dictgen  # noqa: E402
+import notation  # noqa: E402
+import sources  # noqa: E402
+
+
+class NotationTest(unittest.TestCase):
+    def test_reading_follows_the_dictionary(self):
+        # the dictionary's own examples of its notation
+        cases = {
+            "ha:t": "há:t", "kat": "k^t", "kait": "kait", "§ofis": "'ofis", "bo:l": "bq:l",
+            "gou": "g.u", "čein": "tšein", "siks": "siks", "six": "siks", "á": "á:", "í": "í:",
+            "ó": "q:", "ú": "ú:", "ů": "ú:", "3": "3:", "dhis": "ďis", "ťin": "ťin", "bank": "b^ňk",
+            "boi": "bqi", "ae": "@", "mezh.": "mež.",
+        }
+        for keys, converted in cases.items():
+            with self.subTest(keys=keys):
+                self.assertEqual(notation.convert(keys), converted)
+
+    def test_written_notation_reads_back_as_the_same_ipa(self):
+        cases = [
+            ("ˈhaʊs", "'haus"), ("ˈkæt", "'kaet"), ("ˈkʌp", "'kap"), ("ˈθɪŋ", "'thing"),
+            ("ˈðɪs", "'dhis"), ("ˈmeʒə", "'mezh."), ("ˈtʃɜːtʃ", "'tsh3:tsh"), ("ˈdʒʌdʒ", "'dzhadzh"),
+            ("ˈkɑː", "'ka:"), ("ˈwɔːtə", "'wo:t."), ("ˈbɔɪ", "'boi"), ("ˈgəʊ", "'gou"),
+            ("ˈtʊə", "'tu."), ("ˈθæŋk", "'thaengk"), ("ʃuː", "shu:"), ("ˈfiːt", "'fi:t"),
+        ]
+        for ipa, keys in cases:
+            with self.subTest(ipa=ipa):
+                written, drawn = notation.write_notation(ipa)
+                self.assertEqual(written, keys)
+                self.assertEqual(drawn, ipa)
+                self.assertEqual(notation.notation_ipa(written), ipa)
+
+    def test_neighbours_read_together_are_written_apart(self):
+        # ʌ before ɪ would read as the diphthong aɪ; s h as ʃ; t h as θ; n g as ŋ
+        for ipa in ("ʌɪ", "ˈmɪshæp", "ˈhɒthaʊs", "ɪnˈgreɪt", "ʌnˈkaɪnd", "ˈəʊ", "ɒʊ"):
+            with self.subTest(ipa=ipa):
+                written, drawn = notation.write_notation(ipa)
+                self.assertEqual(notation.notation_ipa(written), drawn)
+                self.assertEqual(drawn.replace(" ", ""), ipa)
+                self.assertTrue(all(c.lower() in notation.GLYPH_IPA for c in notation.convert(written)))
+
+    def test_espeak_ipa_is_normalised_to_drawn_symbols(self):
+        changes = collections.Counter()
+        cases = {
+            "hˈaʊs": "ˈhaʊs", "ɪnstˈɔːl": "ɪnˈstɔːl", "kˈat": "ˈkæt", "ɐbˈaʊt": "əˈbaʊt",
+            "mˈaɹəʊˌɪk": "ˈmærəʊɪk", "hˈapi": "ˈhæpɪ", "ɡˈəʊ": "ˈgəʊ", "bˈɛtə": "ˈbetə",
+            "stɹˈɒŋ": "ˈstrɒŋ",
+        }
+        for raw, ipa in cases.items():
+            with self.subTest(raw=raw):
+                self.assertEqual(notation.normalise_ipa(raw, changes), ipa)
+        self.assertEqual(changes["ˌ -"], 1)
+        self.assertEqual(changes["ɐ>ə"], 1)
+        self.assertNotIn("ɹ>r", changes)  # a spelling of the same sound, not a loss
+
+
+class LookupRulesTest(unittest.TestCase):
+    def test_suffix_reduction(self):
+        cases = {
+            "flies": "fly", "happiest": "happy", "stopped": "stop", "running": "run", "bigger": "big",
+            "seeing": "se", "Houses": "Hous", "hoping": "hop", "bus": "bus", "was": "was",
+            "cat's": "cat", "quickly": "quick", "dogs": "dog", "boxes": "box",
+        }
+        for word, reduced in cases.items():
+            with self.subTest(word=word):
+                self.assertEqual(common.reduce_word_form(word), reduced)
+
+    def test_lookup_forms_and_headwords(self):
+        self.assertEqual(common.lookup_forms("Houses!"), ["Houses", "Hous", "House"])
+        self.assertEqual(common.lookup_forms("go"), ["go", "goe"])
+        irregular = {"went": ["", "go"], "better": ["good", ""]}
+        heads = {"go", "good", "house", "run"}
+        self.assertEqual(common.find_headwords("went", heads, irregular), ["go"])
+        self.assertEqual(common.find_headwords("Houses!", heads, irregular), ["house"])
+        self.assertEqual(common.find_headwords("running", heads, irregular), ["run"])
+        self.assertEqual(common.find_headwords("better", heads, irregular), ["good"])
+        self.assertEqual(common.find_headwords("xyzzy", heads, irregular), [])
+
+    def test_sound_names_are_safe(self):
+        cases = {"house": "house", "alarm clock": "alarm_clock", "Rose's": "rose_s", "café": "cafe",
+                 "../../etc/passwd": "etc_passwd", "a\\b": "a_b", "...": "", "North-East": "north_east"}
+        for headword, name in cases.items():
+            with self.subTest(headword=headword):
+                self.assertEqual(common.sound_name(headword), name)
+
+
+class SourceRulesTest(unittest.TestCase):
+    def test_dictd_entry_parsing(self):
+        entries = sources.parse_dictd_entry("run <v>\n [neprav] běžet\n         Note: run/ran/run\n")
+        self.assertEqual(entries, [sources.RawEntry("run", "v", "běžet", (), True)])
+        entries = sources.parse_dictd_entry("mouse <n>\n [it] myš\n")
+        self.assertEqual(entries, [sources.RawEntry("mouse", "n", "myš", ("it",), False)])
+        entries = sources.parse_dictd_entry("good <adj>\ndobrý, hodný; milý\n")
+        self.assertEqual([e.translation for e in entries], ["dobrý", "hodný", "milý"])
+        entries = sources.parse_dictd_entry("house\n [hud] house (styl hudby)\n\n")
+        self.assertEqual([e.translation for e in entries], ["house"])
+
+    def test_noise_is_dropped(self):
+        cases = {"dům": "dům", " dům ": "dům", "house": "", "- něco": "", "lid )": "lid", "": "",
+                 "a/b": "", "123": "", "smile \u263a": ""}
+        for text, clean in cases.items():
+            with self.subTest(text=text):
+                self.assertEqual(dictgen.clean_translation(text, "house"), clean)
+
+    def test_czech_part_of_speech(self):
+        dictgen.CZECH_FORMS.update({"pocitu", "kabátu"})
+        cases = {"běžet": "v", "dívat se": "v", "jít": "v", "říci": "v", "péci": "v",
+                 "pocit": "n?", "kabát": "n?", "domácnost": "n?", "dům": "n?",
+                 "modrý": "adj", "zelená": "adj", "lesní": "adj?", "vysoká bota": "n?"}
+        for text, pos in cases.items():
+            with self.subTest(text=text):
+                self.assertEqual(dictgen.czech_pos(text), pos)
+
+    def test_untagged_entries_take_the_english_word_s_parts_of_speech(self):
+        order = ["n", "v", "adj"]
+        self.assertEqual(dictgen.choose_pos("v", "dům", set(order), order), "v")  # a tag decides
+        self.assertEqual(dictgen.choose_pos("", "ubytovat", set(order), order), "v")
+        self.assertEqual(dictgen.choose_pos("", "dům", set(order), order), "n")
+        self.assertEqual(dictgen.choose_pos("", "domovní", {"n", "v"}, ["n", "v"]), "n")
+        self.assertEqual(dictgen.choose_pos("", "jít", set(), []), "v")
+        self.assertEqual(dictgen.choose_pos("", "dům", set(), []), "")
+        # a function word keeps its own part of speech unless WordNet counts the tag
+        self.assertEqual(dictgen.choose_pos("n", "ten", {"n"}, ["n"], "det", set()), "det")
+        self.assertEqual(dictgen.choose_pos("n", "plechovka", {"n", "v"}, ["v", "n"], "v", {"n"}), "n")
+
+    def test_basic_forms_rank_before_derived_ones(self):
+        texts = {"zelený", "zelená", "učitel", "učitelka", "ryba", "ryby", "táhnout", "vytáhnout"}
+        self.assertGreater(dictgen.form_penalty("zelená", "adj", texts), dictgen.form_penalty("zelený", "adj", texts))
+        self.assertGreater(dictgen.form_penalty("učitelka", "n", texts), dictgen.form_penalty("učitel", "n", texts))
+        self.assertGreater(dictgen.form_penalty("ryby", "n", texts), dictgen.form_penalty("ryba", "n", texts))
+        self.assertGreater(dictgen.form_penalty("vytáhnout", "v", texts), dictgen.form_penalty("táhnout", "v", texts))
+        self.assertGreater(dictgen.form_penalty("pocit", "v", texts), dictgen.form_penalty("cítit", "v", texts))
+
+    def test_irregular_verb_forms(self):
+        english = {"went": 100, "gone": 100, "was": 100, "were": 90, "been": 100, "ran": 100, "brought": 100,
+                   "shown": 100, "showed": 100, "had": 100, "got": 100, "gotten": 50, "began": 100, "begun": 90,
+                   "beaten": 100}
+        cases = [
+            ("go", ["goes", "going", "went", "gone"], "went, gone"),
+            ("be", ["was", "were", "been", "is", "are", "am"], "was/were, been"),
+            ("run", ["ran", "running"], "ran, run"),
+            ("bring", ["brought"], "brought, brought"),
+            ("show", ["shown"], "showed, shown"),
+            ("beat", ["beaten"], "beat, beaten"),
+            ("have", ["has", "had"], "had, had"),
+            ("get", ["got", "gotten", "getting"], "got, got"),
+            ("stop", ["stopped", "stopping"], ""),
+            ("begin", ["began", "begun", "beginning"], "began, begun"),
+        ]
+        for base, forms, note in cases:
+            with self.subTest(base=base):
+                self.assertEqual(dictgen.verb_forms(base, forms, english), note)
+
+    def test_definition_line(self):
+        glosses = [("a dwelling", ["he has a house"]), ("a business firm", []), ("a family", ["the house of York"]),
+                   ("a theatre audience", [])]
+        self.assertEqual(dictgen.definition(glosses),
+                         '1. a dwelling ("he has a house") 2. a business firm 3. a family ("the house of York")')
+        self.assertEqual(dictgen.definition([("to move fast", [])]), "to move fast")
+        self.assertLessEqual(len(dictgen.definition([("word " * 200, [])])), dictgen.MAX_DEFINITION)
+
+
+# --- the whole generator on a small FreeDict, WordNet and game ---------------------
+
+_B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+
+def _b64(n):
+    out = ""
+    while True:
+        out = _B64[n % 64] + out
+        n //= 64
+        if not n:
+            return out
+
+
+def write_dictd(folder, name, entries):
+    data, index = b"", []
+    for text in entries:
+        raw = text.encode("utf-8")
+        index.append(f"{text.split(chr(10))[0].split(' <')[0]}\t{_b64(len(data))}\t{_b64(len(raw))}")
+        data += raw
+    index.sort()
+    with open(os.path.join(folder, name + ".index"), "w", encoding="utf-8") as f:
+        f.write("00databaseshort\tA\tA\n" + "\n".join(index) + "\n")
+    with gzip.open(os.path.join(folder, name + ".dict.dz"), "wb") as f:
+        f.write(data)
+
+
+def write_file(path, text, encoding="utf-8", crlf=False):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write((text.replace("\n", "\r\n") if crlf else text).encode(encoding))
+
+
+ENG_CES = [
+    "house <v>\nubytovat\n", "house <n>\nfirma\n", "house\ndům\n", "house <n>\n [eko] firma\n",
+    "house\ndomácnost\n", "house <n>\ndům\n", "house <n>\nDům\n", "houses\ndomy\n", "go\njít\n", "go <n>\npokus\n",
+    "go\nchodit\n", "went\nšel\n", "mouse <n>\nmyš\n", "mice\nmyši\n", "run <v>\n [neprav] běžet\n",
+    "run\nspravovat\n", "run <n>\nběh\n", "good <adj>\ndobrý\n", "good <adj>\nšikovný\n", "better\nlepší\n", "key\nklíč\n",
+    "abridge a sb. of st. <v>\nzbavit\n", "run!\nběž!\n", "running <adj>\nběžící\n",
+]
+WORDNET = {
+    "index.noun": "house n 2 0 2 1 00000001 00000002\nmouse n 1 0 1 1 00000003\n"
+                  "run n 1 0 1 0 00000004\ngo n 1 0 1 0 00000005\nkey n 1 0 1 1 00000006\n",
+    "index.verb": "house v 1 0 1 0 00000001\ngo v 1 0 1 1 00000002\nrun v 1 0 1 1 00000003\n",
+    "index.adj": "good adj 1 0 1 1 00000001\nbetter adj 1 0 1 0 00000002\nrunning adj 1 0 1 0 00000003\n",
+    "index.adv": "",
+    "data.noun": "  licence line\n00000001 06 n 01 house 0 000 | a building where a family lives; \"we bought a house\"\n"
+                 "00000002 14 n 01 house 0 000 | a business firm\n00000003 05 n 01 mouse 0 000 | a small rodent\n"
+                 "00000004 04 n 01 run 0 000 | a score in baseball\n00000005 04 n 01 go 0 000 | a try\n"
+                 "00000006 06 n 01 key 0 000 | a tool that opens a lock\n",
+    "data.verb": "00000001 41 v 01 house 0 000 | give shelter to\n00000002 38 v 01 go 0 000 | move away; \"go now\"\n"
+                 "00000003 38 v 01 run 0 000 | move fast on foot\n",
+    "data.adj": "00000001 00 a 01 good 0 000 | having desirable qualities\n"
+                "00000002 00 a 01 better 0 000 | more good\n00000003 00 a 01 running 0 000 | moving\n",
+    "data.adv": "",
+    "cntlist.rev": "house%1:06:00:: 1 40\nhouse%2:41:00:: 1 2\ngo%2:38:00:: 1 90\nrun%2:38:00:: 1 30\n"
+                   "run%1:04:00:: 1 5\nmouse%1:05:00:: 1 4\ngood%3:00:01:: 1 60\nkey%1:06:00:: 1 10\n",
+    "noun.exc": "mice mouse\n",
+    "verb.exc": "went go\ngone go\nran run\nrunning run\n",
+    "adj.exc": "better good well\nbest good\n",
+    "adv.exc": "better well\n",
+}
+
+
+class GeneratorTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        root = cls.tmp.name
+        freedict, wordnet, source = (os.path.join(root, d) for d in ("freedict", "wordnet", "source"))
+        os.makedirs(freedict)
+        write_dictd(freedict, "freedict-eng-ces", ENG_CES)
+        write_dictd(freedict, "freedict-ces-eng", ["klíček\nkey\n"])
+        for name, text in WORDNET.items():
+            write_file(os.path.join(wordnet, name), text)
+        write_file(os.path.join(source, "game", "Quindles", "data", "WordID.dat"),
+                   "*vb\ngo\nrun\n*n\nhouse\n+houses\nmouse\n+mice\nquindle\n*end\n", "cp1250", True)
+        write_file(os.path.join(source, "content", "rooms.dat"), "plain\nrm:01/dsc:A !igood keyi! and !iwenti!./\n",
+                   "cp1250", True)
+        write_file(os.path.join(source, "content", "items.dat"), "plain\nitm:01/dsc:!iBetteri!/\n", "cp1250", True)
+        write_file(common.supplement_path(source),
+                   "# test\nword: quindle\npos: n.\nczech: kvindl\ndefinition: a magic figure\nsay: kwondle\n",
+                   "cp1250", True)
+        cls.game = os.path.join(root, "game")
+        cls.out = os.path.join(cls.game, "Dictionary")
+        os.makedirs(os.path.join(cls.out, "PicBank"))
+        write_file(os.path.join(cls.out, "PicBank", "mouse.png"), "png")
+        with redirect_stdout(io.StringIO()) as printed:
+            dictgen.main(["--source", source, "--out", cls.out, "--side", os.path.join(root, "side"),
+                          "--freedict", freedict, "--wordnet", wordnet])
+        cls.printed = printed.getvalue()
+        cls.source = source
+        cls.side = os.path.join(root, "side")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def read(self, *parts):
+        with open(os.path.join(self.out, *parts), "rb") as f:
+            raw = f.read()
+        self.assertTrue(raw.endswith(b"\r\n"))
+        self.assertNotIn(b"\n", raw.replace(b"\r\n", b""))
+        return raw.decode("cp1250").split("\r\n")[:-1]
+
+    def records(self, name):
+        lines = self.read("Eng", name)
+        self.assertEqual(len(lines) % 7, 0)
+        return [lines[i:i + 7] for i in range(0, len(lines), 7)]
+
+    def test_one_record_per_part_of_speech_commonest_first(self):
+        house = [r for r in self.records("h.dat") if r[0] == "house"]
+        self.assertEqual([r[1] for r in house], ["n.", "v."])
+        noun, verb = house
+        self.assertEqual(noun[2].split(", ")[0], "dům")  # twice in the source, common, specific
+        self.assertEqual(noun[2].count("firma"), 1)  # duplicates joined
+        self.assertNotIn("Dům", noun[2])  # also in another letter case
+        self.assertIn("domácnost", noun[2])
+        self.assertEqual(verb[2], "ubytovat")
+        self.assertTrue(noun[3].startswith('1. a building where a family lives ("we bought a house") 2. '))
+        self.assertEqual(noun[5], "house.am.wav|'haus")
+        self.assertEqual(noun[6], "")
+
+    def test_inflected_forms_and_pattern_phrases_are_left_out(self):
+        heads = {r[0] for name in os.listdir(os.path.join(self.out, "Eng")) for r in self.records(name)}
+        self.assertTrue({"house", "go", "run", "mouse", "good", "better", "key", "quindle"} <= heads)
+        # running: a WordNet lemma, but its senses are rarely used beside run's
+        self.assertFalse({"houses", "went", "mice", "running", "run!", "abridge a sb. of st."} & heads)
+
+    def test_grammar_notes_show_irregular_forms(self):
+        notes = {r[0] + " " + r[1].split()[0]: r[1] for n in ("g.dat", "m.dat", "r.dat") for r in self.records(n)}
+        self.assertEqual(notes["go v."], "v. *irr:went, gone*")
+        self.assertEqual(notes["mouse n."], "n. *irr:mice*")
+        self.assertEqual(notes["run v."], "v. *irr:ran, run*")
+        self.assertEqual(notes["run n."], "n.")
+        good = self.records("g.dat")
+        self.assertIn("adj. *irr:better, best*", [r[1] for r in good if r[0] == "good"])
+
+    def test_pictures_are_named_when_the_media_step_made_them(self):
+        mouse = self.records("m.dat")[0]
+        self.assertEqual((mouse[0], mouse[4]), ("mouse", "mouse.png"))
+        self.assertEqual(self.records("h.dat")[0][4], "")
+
+    def test_irregular_lists_in_item_format(self):
+        self.assertEqual(self.read("irregverbs.dat"), ["go", "+went", "+gone", "run", "+ran", "+running"])
+        self.assertEqual(self.read("irreg.dat"), ["mouse", "+mice", "good", "+better", "+best"])
+
+    def test_czech_entries_reverse_the_english_ones(self):
+        d = self.read("Cze", "d.dat")
+        records = [d[i:i + 4] for i in range(0, len(d), 4)]
+        self.assertIn(["dům", "house", "house.am.wav|'haus", ""], records)
+        k = self.read("Cze", "k.dat")
+        self.assertEqual(k[:3], ["klíč", "key", "key.am.wav|'ki:"])
+        self.assertIn("klíček", k)  # from the Czech-English dictionary
+        self.assertTrue(os.path.isfile(os.path.join(self.out, "Cze", "š.dat")))  # šikovný: a UTF-8 file name
+
+    def test_supplement_words(self):
+        quindle = self.records("q.dat")[0]
+        self.assertEqual(quindle[:4], ["quindle", "n.", "kvindl", "a magic figure"])
+        self.assertEqual(quindle[5], "quindle.am.wav|'kwand.l")  # read as the supplement says
+
+    def test_side_file_holds_the_ipa_each_notation_came_from(self):
+        with open(os.path.join(self.side, "transcriptions.tsv"), encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+        self.assertTrue(rows)
+        for headword, keys, drawn, _raw in rows:
+            with self.subTest(headword=headword):
+                self.assertEqual(notation.notation_ipa(keys), drawn)
+
+    def test_coverage_is_printed_and_checked(self):
+        self.assertIn("coverage: 11 of 11 game words", self.printed)
+        words, missing, _ = coverage.check(self.source, self.game)
+        self.assertEqual(missing, [])
+        built = coverage.BuiltDictionary(self.game)
+        for word, headword in (("went", "go"), ("mice", "mouse"), ("Houses!", "house"), ("running", "run"),
+                               ("Better", "better")):
+            with self.subTest(word=word):
+                self.assertEqual(built.search(word)[0][0], headword)
+
+    def test_coverage_counts_what_is_missing(self):
+        with tempfile.TemporaryDirectory() as other:
+            words, missing, _ = coverage.check(self.source, other)  # no dictionary at all
+            self.assertEqual(len(missing), len(words))
+            self.assertIn("0 of 11 game words", coverage.report((words, missing, False)))
+            # a recording is required once the sound bank holds any
+            sndbank = os.path.join(other, "Dictionary", "SndBank")
+            os.makedirs(sndbank)
+            for sub in ("Eng", "irreg.dat", "irregverbs.dat"):
+                os.symlink(os.path.join(self.out, sub), os.path.join(other, "Dictionary", sub))
+            write_file(os.path.join(sndbank, "house.br.wav"), "")
+            _, missing, recordings = coverage.check(self.source, other)
+            self.assertTrue(recordings)
+            self.assertNotIn("house", [w for w, _ in missing])
+            self.assertIn(("go", "no recording"), missing)
+
+
+class IrregularReaderTest(unittest.TestCase):
+    def test_items_as_the_dictionary_reads_them(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "irreg.dat")
+            write_file(path, 'go,+went, +gone\n"be"\n+was,"+were"\ngood\n+better\nwell\n+better\n', "cp1250", True)
+            table = coverage.read_irregular(path)
+        self.assertEqual(table, {"went": "go", "gone": "go", "was": "be", "were": "be", "better": "good"})
+
+
+if __name__ == "__main__":
+    unittest.main()
