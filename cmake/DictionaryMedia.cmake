@@ -10,8 +10,10 @@ if(NOT MARROWICK_MEDIA_PYTHON)
 endif()
 
 set(MARROWICK_DICT_MEDIA_STAMP ${CMAKE_BINARY_DIR}/dictmedia/media.stamp)
-file(GLOB media_sources CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/tools/dictgen/*.py ${CMAKE_SOURCE_DIR}/tools/dictgen/data/*)
+set(media_sources)
+foreach(f media.py sndbank.py picbank.py common.py data/english-frequency.txt)
+  list(APPEND media_sources ${CMAKE_SOURCE_DIR}/tools/dictgen/${f})
+endforeach()
 set(media_inputs
     ${CMAKE_SOURCE_DIR}/game/Quindles/data/WordID.dat
     ${CMAKE_SOURCE_DIR}/content/rooms.dat ${CMAKE_SOURCE_DIR}/content/items.dat)

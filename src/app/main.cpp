@@ -8,6 +8,7 @@
 
 #include "shell/shell.hpp"
 #include "shell/speaker.hpp"
+#include "shell/speechcache.hpp"
 #include "shell/style.hpp"
 
 int main(int argc, char* argv[]) {
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
 
     marrowick::shell::Shell shell(std::filesystem::current_path(), options.isSet(windowed));
     shell.setSpeaker(std::make_unique<marrowick::shell::SoundSpeaker>());
+    shell.setSpeech(std::make_unique<marrowick::shell::SpeechCache>());
     QObject::connect(&shell, &marrowick::shell::Shell::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     shell.start();

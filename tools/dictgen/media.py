@@ -14,7 +14,6 @@ with 1 when a recording could not be made.
 """
 
 import argparse
-import math
 import multiprocessing
 import os
 import sys
