@@ -3,6 +3,7 @@
 name, the levelling of a recording (on generated tones), the making of only what is
 missing, and which emoji pictures which word."""
 
+import gzip
 import math
 import os
 import subprocess
@@ -55,6 +56,34 @@ class RecordingNames(unittest.TestCase):
         script = sndbank.festival_script([('say "hi" \\', "/tmp/a b.wav")])
         self.assertIn('(say "say \\"hi\\" \\\\" "/tmp/a b.wav")', script)
         self.assertTrue(script.startswith(f"({sndbank.FESTIVAL_VOICE})\n"))
+
+
+def b64(n):
+    digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+    out = ""
+    while True:
+        out = digits[n % 64] + out
+        n //= 64
+        if not n:
+            return out
+
+
+class WordsToRecord(unittest.TestCase):
+    def test_headwords_are_read_from_the_entries_not_the_index_keys(self):
+        # FreeDict's index keys drop punctuation: "north-east" is filed as "northeast".
+        entries = [("northeast", "north-east <adv>\nseverovýchod\n"),
+                   ("northeast", "northeast <n>\nseverovýchod\n")]
+        with tempfile.TemporaryDirectory() as d:
+            data, index, offset = b"", [], 0
+            for key, text in entries:
+                raw = text.encode("utf-8")
+                index.append(f"{key}\t{b64(offset)}\t{b64(len(raw))}\n")
+                data, offset = data + raw, offset + len(raw)
+            with gzip.open(os.path.join(d, "freedict-eng-ces.dict.dz"), "wb") as f:
+                f.write(data)
+            with open(os.path.join(d, "freedict-eng-ces.index"), "w", encoding="utf-8") as f:
+                f.writelines(index)
+            self.assertEqual(common.freedict_headwords(d), {"north-east", "northeast"})
 
 
 class Levelling(unittest.TestCase):
