@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core xvfb xauth python3
   librsvg2-bin desktop-file-utils appstream dpkg-dev debootstrap
   dict-freedict-eng-ces dict-freedict-ces-eng wordnet-base espeak-ng
+  festival festvox-us-slt-hts sox fonts-noto-color-emoji unicode-cldr-core python3-pil
 )
 
 missing=()

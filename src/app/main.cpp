@@ -11,6 +11,7 @@
 #include "saves/playerfolder.hpp"
 #include "shell/shell.hpp"
 #include "shell/speaker.hpp"
+#include "shell/speechcache.hpp"
 #include "shell/style.hpp"
 
 int main(int argc, char* argv[]) {
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     }
     marrowick::shell::Shell shell(std::move(*folder), options.isSet(windowed));
     shell.setSpeaker(std::make_unique<marrowick::shell::SoundSpeaker>());
+    shell.setSpeech(std::make_unique<marrowick::shell::SpeechCache>());
     QObject::connect(&shell, &marrowick::shell::Shell::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     shell.start();

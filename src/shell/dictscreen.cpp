@@ -16,6 +16,7 @@
 #include "shell/introscreen.hpp"
 #include "shell/shell.hpp"
 #include "shell/speaker.hpp"
+#include "shell/speechcache.hpp"
 #include "shell/style.hpp"
 
 namespace marrowick::shell {
@@ -311,6 +312,11 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     tmrPic.setInterval(1);
     connect(&tmrPic, &QTimer::timeout, this, &DictionaryScreen::placePicture);
     connect(&shell_.speaker(), &Speaker::finished, this, [this] { listening_ = false; });
+    if (SpeechCache* speech = shell_.speech())
+        connect(speech, &SpeechCache::ready, this,
+                [this](const QString& word, SpeechCache::Accent, const QString& wavPath) {
+                    spoken(word, wavPath);
+                });
 
     disableOpener();
 }
@@ -423,6 +429,7 @@ void DictionaryScreen::showState() {
     fmeInstall->setVisible(view.installMessageVisible);
     imgSnd->setVisible(view.speakerEnglish);
     imgSndCz->setVisible(view.speakerCzech);
+    offerSpeech(view);
 
     // The strip ends just left of the speaker, whether the speaker shows or not.
     if (view.strip.visible) {
@@ -483,8 +490,31 @@ void DictionaryScreen::takeSound() {
 }
 
 void DictionaryScreen::clickSpeaker() {
+    if (!spokenWord_.isEmpty() && shell_.speech()) {
+        shell_.speech()->request(spokenWord_, SpeechCache::Accent::American);
+        return;
+    }
     dictionary_->clickSpeaker();
     takeSound();
+}
+
+// An English word without a recording still gets its speaker icon when it can be
+// spoken: a click has it made (or found in the player's cache) and played.
+void DictionaryScreen::offerSpeech(const DictionaryView& view) {
+    spokenWord_.clear();
+    if (!shell_.speech()) return;
+    const bool english = view.layout == EntryLayout::English && !view.speakerEnglish;
+    const bool czech = view.layout == EntryLayout::Czech && !view.speakerCzech;
+    const QString word = fromGame(english ? view.headword : view.translation);
+    if ((!english && !czech) || !SpeechCache::isPlainWord(word)) return;
+    spokenWord_ = word;
+    (english ? imgSnd : imgSndCz)->setVisible(true);
+}
+
+void DictionaryScreen::spoken(const QString& word, const QString& wavPath) {
+    if (closed_ || word != spokenWord_) return;  // the player has moved on
+    soundPath_ = wavPath;
+    tmrSound.start();
 }
 
 void DictionaryScreen::playSound() {

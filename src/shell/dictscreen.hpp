@@ -20,7 +20,8 @@ class QRadioButton;
 
 namespace marrowick {
 class DictionaryWindow;
-}
+struct DictionaryView;
+}  // namespace marrowick
 
 namespace marrowick::shell {
 
@@ -122,6 +123,8 @@ class DictionaryScreen : public Screen {
     void takeSound();
     void playSound();
     void clickSpeaker();
+    void offerSpeech(const DictionaryView& view);
+    void spoken(const QString& word, const QString& wavPath);
     void searched(bool ran);
     void disableOpener();
     void enableOpener();
@@ -129,6 +132,9 @@ class DictionaryScreen : public Screen {
     std::unique_ptr<DictionaryWindow> dictionary_;
     int shownDisplay_ = -1;  // the core's display count last painted
     QString soundPath_;
+    // The English word on display that has no recording: the speaker icon asks the
+    // shell's SpeechCache to speak it.
+    QString spokenWord_;
     QPixmap picture_;
     bool listening_ = false;
     bool closed_ = false;

@@ -18,6 +18,7 @@
 #include "shell/mapscreen.hpp"
 #include "shell/menu.hpp"
 #include "shell/speaker.hpp"
+#include "shell/speechcache.hpp"
 #include "shell/splash.hpp"
 #include "shell/style.hpp"
 #include "shell/tips.hpp"
@@ -366,6 +367,10 @@ QMessageBox* Shell::lessonErrorBox() const {
 
 void Shell::setSpeaker(std::unique_ptr<Speaker> speaker) {
     speaker_ = std::move(speaker);
+}
+
+void Shell::setSpeech(std::unique_ptr<SpeechCache> speech) {
+    speech_ = std::move(speech);
 }
 
 // ---------------------------------------------------------------- the end

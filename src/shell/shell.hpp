@@ -29,6 +29,7 @@ class Map;
 class Menu;
 class Quit;
 class Speaker;
+class SpeechCache;
 class Splash;
 class Tips;
 
@@ -108,6 +109,10 @@ class Shell : public QObject {
     // gives it the machine's sound output.
     Speaker& speaker() { return *speaker_; }
     void setSpeaker(std::unique_ptr<Speaker> speaker);
+    // Speaks the words the dictionary has no recording of; none (no speaker icon for
+    // them) until the program gives it one.
+    SpeechCache* speech() { return speech_.get(); }
+    void setSpeech(std::unique_ptr<SpeechCache> speech);
 
     // "Critical error has occured.": a message box, and the end once it is dismissed.
     void criticalError();
@@ -144,6 +149,7 @@ class Shell : public QObject {
     QPointer<DictionaryScreen> dictionary_;
     QPointer<QMessageBox> lessonBox_;
     std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<SpeechCache> speech_;
     QPointer<QMessageBox> criticalBox_;
     bool ended_ = false;
 };

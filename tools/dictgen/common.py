@@ -289,14 +289,14 @@ def supplement_headwords(source_dir):
 
 
 def freedict_headwords(freedict_dir=FREEDICT_DIR):
-    """The headwords (lower case) of FreeDict's English-Czech index."""
-    out = set()
-    with open(os.path.join(freedict_dir, "freedict-eng-ces.index"), encoding="utf-8") as f:
-        for line in f:
-            word = line.split("\t", 1)[0]
-            if not word.startswith("00database"):
-                out.add(word.lower())
-    return out
+    """The headwords (lower case) of FreeDict's English-Czech entries, as the
+    generator reads them: the index keys drop punctuation ("northeast" is the key
+    of "north-east"), so the entries themselves are read."""
+    from sources import read_dictd  # sources imports this module
+
+    entries = read_dictd(os.path.join(freedict_dir, "freedict-eng-ces.index"),
+                         os.path.join(freedict_dir, "freedict-eng-ces.dict.dz"))
+    return {e.headword.lower() for e in entries if e.headword}
 
 
 def dictionary_headwords(source_dir, freedict_dir=FREEDICT_DIR):
