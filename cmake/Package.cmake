@@ -24,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 if(MARROWICK_SHELL)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+  # The dictionary speaks words that have no recording with the voices it was built with.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, festival, festvox-us-slt-hts, sox")
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -174,13 +174,19 @@ class GameScreenTest : public QObject {
         QCOMPARE(game->game().world.turnCount, 5);
     }
 
-    // Copying a word selected in the description stays with the description.
+    // Copying a word selected in the description stays with the description, once the
+    // dictionary the selection opened is closed again.
     void copyingASelectionStaysWithItsBox() {
         GameEnvironment* game = fixture->shell->createGame();
         game->txtRoomDesc->setFocus();
         QTextCursor cursor = cursorAt(game->txtRoomDesc, 2);
         cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
         game->txtRoomDesc->setTextCursor(cursor);
+        QVERIFY(fixture->shell->dictionary());
+        QCOMPARE(fixture->shell->dictionary()->text1->text(), QStringLiteral("stand"));
+        fixture->shell->dictionary()->closeWindow();
+        QTRY_VERIFY(!fixture->shell->dictionary());
+        game->txtRoomDesc->setFocus();
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(game->txtRoomDesc, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("stand"));
