@@ -54,6 +54,7 @@ const std::pair<const char*, const char*> kAccessibleNames[] = {
     {"frmLoadSave", "Save or load a game"},
     {"frmTips", "Tip of the Day"},
     {"frmFigurine", "Quindle"},
+    {"frmDictionary", "Dictionary"},
     {"cmdNewGame", "New game"},
     {"cmdLoadGame", "Load game"},
     {"cmdAboutGame", "About the game"},

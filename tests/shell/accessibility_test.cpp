@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "shell/about.hpp"
+#include "shell/dictscreen.hpp"
 #include "shell/endscreen.hpp"
 #include "shell/figurine.hpp"
 #include "shell/gamescreen.hpp"
@@ -86,7 +87,7 @@ class AccessibilityTest : public QObject {
     void everyControlHasAName_data() {
         QTest::addColumn<QString>("screen");
         for (const char* screen : {"intro", "game", "menu", "quit", "save", "load", "tips", "about",
-                                   "map", "end", "figurine"})
+                                   "map", "end", "figurine", "dictionary"})
             QTest::newRow(screen) << screen;
     }
     void everyControlHasAName() {
@@ -189,6 +190,7 @@ class AccessibilityTest : public QObject {
         if (screen == "tips") return shell.openTips(true);
         if (screen == "about") return shell.openAbout();
         if (screen == "figurine") return shell.openFigurine(11);
+        if (screen == "dictionary") return shell.openDictionary();
         if (screen == "map") {
             game->game().writeQuickSave();
             return shell.openMap();
