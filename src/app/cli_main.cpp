@@ -19,10 +19,10 @@
 #include <optional>
 #include <string>
 
-#include "turn/closing_story.hpp"
 #include "app/cli/render.hpp"
 #include "app/cli/session.hpp"
 #include "saves/savedgame.hpp"
+#include "turn/closing_story.hpp"
 #include "world/record.hpp"
 
 using namespace marrowick;
@@ -422,6 +422,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marrowick-cli: %s: not a folder\n", options->root.c_str());
         return 2;
     }
+    removeWriteLeftovers(GameFolder(options->root));
     Session session{GameFolder(options->root)};
     if (options->json) return runJson(session, *options);
 

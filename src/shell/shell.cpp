@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTextEdit>
 
+#include "saves/savedgame.hpp"
 #include "shell/about.hpp"
 #include "shell/control.hpp"
 #include "shell/endscreen.hpp"
@@ -85,6 +86,7 @@ void Shell::destroy(QPointer<T>& screen) {
 }
 
 void Shell::start() {
+    removeWriteLeftovers(folder_);
     splash_ = new Splash(*this);
     splash_->show();
     splash_->raise();
