@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libreadline-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   fonts-liberation fonts-dejavu-core xvfb xauth python3
+  clang libclang-rt-14-dev
 )
 
 missing=()
