@@ -11,6 +11,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev debootstrap
   dict-freedict-eng-ces dict-freedict-ces-eng wordnet-base espeak-ng
   festival festvox-us-slt-hts sox fonts-noto-color-emoji unicode-cldr-core python3-pil
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -429,6 +429,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    removeWriteLeftovers(*folder);
     // JSON Lines stand for the game screen, whose box shows the room at all times.
     Session session{std::move(*folder), options->json ? FrontEnd::desktop : FrontEnd::terminal};
     if (options->json) return runJson(session, *options);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "rules/language.hpp"
+#include "rules/lines.hpp"
 #include "saves/savedgame.hpp"
 #include "world/datafile.hpp"
 #include "world/record.hpp"
@@ -83,33 +85,35 @@ void checkExits(std::string_view record, std::string_view key, const DataCounts&
 
 // ---------------------------------------------------------------- rule lines
 
-bool isPlaceWord(std::string_view s) {
-    return equalsIgnoreCase(s, "hre") || equalsIgnoreCase(s, "inv") || equalsIgnoreCase(s, "any");
-}
+// The rule lines are read through the rule engine's own reading (rules/lines.hpp and
+// rules/language.hpp), so that the checker and the game never differ on what a line
+// says. What is checked here on top is what the engine cannot know (the items and rooms
+// of the data) and what it reads quietly in its own way (a target that is no number
+// reads as 0).
 
-bool isWildcardCode(std::string_view code) {
-    if (code.size() < 6 || !isDigits(code.substr(0, 3))) return false;
-    if (code.size() == 6) return isPlaceWord(code.substr(3, 3));
-    return code.size() == 11 && isPlaceWord(code.substr(8, 3));
-}
-
-void checkPattern(std::string_view line, std::vector<Text>& out) {
-    const std::size_t slash = line.find('/');
-    const std::string_view pattern = line.substr(0, slash);
+void checkPattern(std::string_view line, const rules::RuleLine& rule, std::vector<Text>& out) {
+    const std::string_view pattern = line.substr(0, line.find('/'));
     if (pattern.empty()) {
         out.push_back("the rule has no command pattern before its first \"/\"");
         return;
     }
-    std::size_t start = 0;
-    for (bool first = true;; first = false) {
-        const std::size_t colon = pattern.find(':', start);
-        const std::string_view code = pattern.substr(start, colon == npos ? npos : colon - start);
+    // The engine reads the wildcard words at fixed places of the line, which lie in the
+    // first code; a wildcard code anywhere else is compared whole and never matches.
+    const bool wildcard =
+        rule.firstObject != rules::Wildcard::none || rule.secondObject != rules::Wildcard::none;
+    bool first = true;
+    for (std::string_view code : rules::splitAtColons(pattern)) {
+        const bool looksWildcard =
+            code.size() >= 6 && isDigits(code.substr(0, 3)) && !isDigits(code);
         if (code.empty()) {
             out.push_back("an empty code in the command pattern");
-        } else if (isWildcardCode(code)) {
-            if (!first)
+        } else if (first && wildcard) {
+            if (code.size() < 6 || !isDigits(code.substr(0, 3)))
                 out.push_back("the wildcard code " + inQuotes(code) +
-                              " is read only as the first code of a pattern");
+                              " does not begin with a verb code of three digits");
+        } else if (!first && looksWildcard) {
+            out.push_back("the wildcard code " + inQuotes(code) +
+                          " is read only as the first code of a pattern");
         } else if (!isDigits(code)) {
             out.push_back(inQuotes(code) + " is neither a command code nor a wildcard code");
         } else if (code.size() != 3 && code.size() != 6 && code.size() != 9 && code.size() != 11 &&
@@ -117,105 +121,70 @@ void checkPattern(std::string_view line, std::vector<Text>& out) {
             out.push_back("the command code " + inQuotes(code) + " has " +
                           std::to_string(code.size()) + " digits, which no command gives");
         }
-        if (colon == npos) break;
-        start = colon + 1;
+        first = false;
     }
 }
 
-std::vector<std::string_view> splitAtColons(std::string_view list) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t colon = list.find(':', start);
-        parts.push_back(list.substr(start, colon == npos ? npos : colon - start));
-        if (colon == npos) return parts;
-        start = colon + 1;
-    }
-}
-
-void checkConditions(std::string_view line, const DataCounts& counts, std::vector<Text>& out) {
-    if (!hasKey(line, "con:")) return;
+void checkConditions(std::string_view line, const rules::RuleLine& rule, const DataCounts& counts,
+                     std::vector<Text>& out) {
+    if (!rule.hasConditions) return;
     const Text list = fieldValue(line, "con:");
-    if (trimBlanks(list) == "0") return;
-    for (std::string_view comparison : splitAtColons(list)) {
-        std::size_t op = comparison.find('=');
-        if (op == npos) op = findIgnoreCase(comparison, "x");
-        if (op == npos) {
-            out.push_back("the condition " + inQuotes(comparison) + " has neither \"=\" nor \"x\"");
-            continue;
+    for (std::string_view text : rules::splitAtColons(list)) {
+        Text fault;
+        const auto comparison = rules::readComparison(text, fault);
+        if (!comparison) {
+            out.push_back(fault);
+        } else if (!wholeNumber(rules::splitComparison(text)->target)) {
+            out.push_back("the condition " + inQuotes(text) + " has no number before its operator");
+        } else if (comparison->target > counts.items) {
+            out.push_back("the condition " + inQuotes(text) + " reads " +
+                          itemsPast(comparison->target, counts));
         }
-        const std::optional<int> target = wholeNumber(comparison.substr(0, op));
-        const Text operand = trimBlanks(comparison.substr(op + 1));
-        if (!target) {
-            out.push_back("the condition " + inQuotes(comparison) +
-                          " has no number before its operator");
-            continue;
-        }
-        if (*target < -2)
-            out.push_back("the condition " + inQuotes(comparison) + " has a target below -2");
-        else if (*target <= 0 &&
-                 (equalsIgnoreCase(operand, "rm") || equalsIgnoreCase(operand, "in") ||
-                  equalsIgnoreCase(operand, "ri")))
-            out.push_back("the condition " + inQuotes(comparison) + " uses " + inQuotes(operand) +
-                          " with a target that is not an item");
-        else if (*target > counts.items)
-            out.push_back("the condition " + inQuotes(comparison) + " reads " +
-                          itemsPast(*target, counts));
     }
 }
 
-void checkChanges(std::string_view line, const DataCounts& counts, std::vector<Text>& out) {
-    if (!hasKey(line, "chg:")) return;
+void checkChanges(std::string_view line, const rules::RuleLine& rule, const DataCounts& counts,
+                  std::vector<Text>& out) {
+    if (!rule.hasChanges) return;
     const Text list = fieldValue(line, "chg:");
-    if (trimBlanks(list).empty()) {
-        out.push_back("the change list is empty");
+    if (list.empty()) {
+        out.push_back(rule.changes.fault.value_or("the change list is empty"));
         return;
     }
-    for (std::string_view change : splitAtColons(list)) {
-        const std::size_t op = change.find('=');
-        if (op == npos) {
-            out.push_back("the change " + inQuotes(change) + " has no \"=\"");
-            continue;
-        }
-        const std::optional<int> target = wholeNumber(change.substr(0, op));
-        const std::string_view value = change.substr(op + 1);
-        if (!target) {
-            out.push_back("the change " + inQuotes(change) + " has no number before its \"=\"");
-            continue;
-        }
-        const bool placeWord =
-            equalsIgnoreCase(trimBlanks(value), "rm") || equalsIgnoreCase(trimBlanks(value), "ri");
-        if (*target < -1) {
-            out.push_back("the change " + inQuotes(change) + " has a target below -1");
-        } else if (*target <= 0 && placeWord) {
-            out.push_back("the change " + inQuotes(change) + " uses " +
-                          inQuotes(trimBlanks(value)) + " with a target that is not an item");
-        } else if (*target <= 0) {
-            const int room = leadingNumber(value);
-            const char* what =
-                *target == 0 ? " moves the player to " : " sets the previous room to ";
+    for (std::string_view text : rules::splitAtColons(list)) {
+        Text fault;
+        const auto change = rules::readChange(text, fault);
+        if (!change) {
+            out.push_back(fault);
+        } else if (!wholeNumber(rules::splitChange(text)->target)) {
+            out.push_back("the change " + inQuotes(text) + " has no number before its \"=\"");
+        } else if (change->target == rules::kCurrentRoom ||
+                   change->target == rules::kPreviousRoom) {
+            const int room = change->number;
+            const char* what = change->target == rules::kCurrentRoom
+                                   ? " moves the player to "
+                                   : " sets the previous room to ";
             // The previous room may be 0, as no room; the player needs a room with a record
             // that the per-room tables hold.
-            const bool noRoom = *target == 0 ? room < 1 : room < 0;
+            const bool noRoom = change->target == rules::kCurrentRoom ? room < 1 : room < 0;
             if (noRoom || room > std::min(counts.rooms, kMaxVisitRoom))
-                out.push_back("the change " + inQuotes(change) + what +
+                out.push_back("the change " + inQuotes(text) + what +
                               (noRoom ? "room " + std::to_string(room) + ", which is no room"
                                       : roomsPast(room, counts)));
-        } else if (*target > counts.items) {
-            out.push_back("the change " + inQuotes(change) + " moves " +
-                          itemsPast(*target, counts));
+        } else if (change->target > counts.items) {
+            out.push_back("the change " + inQuotes(text) + " moves " +
+                          itemsPast(change->target, counts));
         }
     }
 }
 
-void checkVisitTest(std::string_view line, std::string_view key, const DataCounts& counts,
+void checkVisitTest(const std::optional<int>& room, std::string_view key, const DataCounts& counts,
                     std::vector<Text>& out) {
-    if (!hasKey(line, key)) return;
-    const int room = leadingNumber(fieldValue(line, key));
-    if (room < 0 || room > std::min(counts.rooms, kMaxVisitRoom))
+    if (!room) return;
+    if (*room < 0 || *room > std::min(counts.rooms, kMaxVisitRoom))
         out.push_back(inQuotes(key) + " tests " +
-                      (room < 0 ? "room " + std::to_string(room) + ", which is no room"
-                                : roomsPast(room, counts)));
+                      (*room < 0 ? "room " + std::to_string(*room) + ", which is no room"
+                                 : roomsPast(*room, counts)));
 }
 
 // ---------------------------------------------------------------- table files
@@ -370,17 +339,17 @@ std::vector<Text> ruleLineFaults(std::string_view line, RuleFile file, const Dat
         return out;
     }
     if (auto open = openFieldFault(line)) out.push_back(*open);
-    if (file == RuleFile::commands) checkPattern(line, out);
-    checkConditions(line, counts, out);
-    checkChanges(line, counts, out);
-    checkVisitTest(line, "rbt:", counts, out);
-    checkVisitTest(line, "rbtx", counts, out);
-    if (hasKey(line, "prn:")) {
-        Text value = trimBlanks(fieldValue(line, "prn:"));
-        if (!value.empty() && value[0] == '+') value.erase(0, 1);
-        const int item = leadingNumber(value);
-        if (item > counts.items) out.push_back("\"prn:\" names " + itemsPast(item, counts));
-    }
+    const rules::RuleLine rule = rules::readRuleLine(line);
+    if (file == RuleFile::commands) checkPattern(line, rule, out);
+    checkConditions(line, rule, counts, out);
+    checkChanges(line, rule, counts, out);
+    checkVisitTest(rule.visitedRoom, "rbt:", counts, out);
+    checkVisitTest(rule.unvisitedRoom, "rbtx", counts, out);
+    if (rule.setsPronouns && (rule.pronounItem < 0 || rule.pronounItem > counts.items))
+        out.push_back("\"prn:\" names " +
+                      (rule.pronounItem < 0
+                           ? "item " + std::to_string(rule.pronounItem) + ", which cannot exist"
+                           : itemsPast(rule.pronounItem, counts)));
     return out;
 }
 

@@ -31,39 +31,92 @@ std::vector<std::string_view> splitAtColons(std::string_view text) {
     }
 }
 
+std::optional<Operation> splitComparison(std::string_view text) {
+    std::size_t op = text.find('=');
+    const bool equals = op != npos;
+    if (!equals) op = findIgnoreCase(text, "x");
+    if (op == npos) return std::nullopt;
+    return Operation{text.substr(0, op), equals, text.substr(op + 1)};
+}
+
+std::optional<Operation> splitChange(std::string_view text) {
+    const std::size_t eq = text.find('=');
+    if (eq == npos) return std::nullopt;
+    return Operation{text.substr(0, eq), true, text.substr(eq + 1)};
+}
+
+std::optional<Comparison> readComparison(std::string_view text, Text& fault) {
+    const auto parts = splitComparison(text);
+    if (!parts) {
+        fault = "the comparison " + quoted(text) + " has neither \"=\" nor \"x\"";
+        return std::nullopt;
+    }
+    Comparison c;
+    c.target = leadingNumber(parts->target);
+    c.equals = parts->equals;
+    if (c.target < kRoomGroup) {
+        fault = "the comparison " + quoted(text) + " has a target below -2";
+        return std::nullopt;
+    }
+    if (c.target > kMaxItems) {
+        fault = "the comparison " + quoted(text) + " tests item " + std::to_string(c.target) +
+                ", which cannot exist";
+        return std::nullopt;
+    }
+    if (auto word = operandWord(parts->operand)) {
+        if (!isItemTarget(c.target)) {
+            fault = "the comparison " + quoted(text) + " uses " + quoted(parts->operand) +
+                    " with a target that is not an item";
+            return std::nullopt;
+        }
+        c.operand = *word;
+    } else {
+        c.value = leadingNumber(parts->operand);
+    }
+    return c;
+}
+
 std::optional<std::vector<Comparison>> readConditions(const World&, std::string_view list,
                                                       Text& fault) {
     std::vector<Comparison> result;
     for (std::string_view text : splitAtColons(list)) {
-        std::size_t op = text.find('=');
-        bool equals = op != npos;
-        if (!equals) op = findIgnoreCase(text, "x");
-        if (op == npos) {
-            fault = "the comparison " + quoted(text) + " has neither \"=\" nor \"x\"";
-            return std::nullopt;
-        }
-        Comparison c;
-        c.target = leadingNumber(text.substr(0, op));
-        c.equals = equals;
-        std::string_view operand = text.substr(op + 1);
-        if (c.target < kRoomGroup || c.target > kMaxItems) {
-            fault = "the comparison " + quoted(text) + " tests " + std::to_string(c.target) +
-                    ", which is neither an item nor a room value";
-            return std::nullopt;
-        }
-        if (auto word = operandWord(operand)) {
-            if (!isItemTarget(c.target)) {
-                fault = "the comparison " + quoted(text) + " uses " + quoted(operand) +
-                        " with a target that is not an item";
-                return std::nullopt;
-            }
-            c.operand = *word;
-        } else {
-            c.value = leadingNumber(operand);
-        }
-        result.push_back(c);
+        auto c = readComparison(text, fault);
+        if (!c) return std::nullopt;
+        result.push_back(*c);
     }
     return result;
+}
+
+std::optional<Change> readChange(std::string_view text, Text& fault) {
+    const auto parts = splitChange(text);
+    if (!parts) {
+        fault = "the change " + quoted(text) + " has no \"=\"";
+        return std::nullopt;
+    }
+    Change c;
+    c.target = leadingNumber(parts->target);
+    if (c.target < kPreviousRoom) {
+        fault = "the change " + quoted(text) + " has a target below -1";
+        return std::nullopt;
+    }
+    if (c.target > kMaxItems) {
+        fault = "the change " + quoted(text) + " moves item " + std::to_string(c.target) +
+                ", which cannot exist";
+        return std::nullopt;
+    }
+    const auto word = operandWord(parts->operand);
+    if (word && !isItemTarget(c.target)) {
+        fault = "the change " + quoted(text) + " uses " + quoted(parts->operand) +
+                " with a target that is not an item";
+        return std::nullopt;
+    }
+    if (word && *word != Operand::hands) {
+        c.value = *word;
+    } else {
+        // "in" is no change word; like any other text it reads as the number 0, carried.
+        c.number = leadingNumber(parts->operand);
+    }
+    return c;
 }
 
 ChangeList readChangeList(std::string_view list) {
@@ -73,32 +126,13 @@ ChangeList readChangeList(std::string_view list) {
         return result;
     }
     for (std::string_view text : splitAtColons(list)) {
-        std::size_t eq = text.find('=');
-        if (eq == npos) {
-            result.fault = "the change " + quoted(text) + " has no \"=\"";
+        Text fault;
+        auto c = readChange(text, fault);
+        if (!c) {
+            result.fault = fault;
             return result;
         }
-        Change c;
-        c.target = leadingNumber(text.substr(0, eq));
-        std::string_view value = text.substr(eq + 1);
-        if (c.target < kPreviousRoom || c.target > kMaxItems) {
-            result.fault = "the change " + quoted(text) + " sets " + std::to_string(c.target) +
-                           ", which is neither an item nor a room value";
-            return result;
-        }
-        auto word = operandWord(value);
-        if (word && !isItemTarget(c.target)) {
-            result.fault = "the change " + quoted(text) + " uses " + quoted(value) +
-                           " with a target that is not an item";
-            return result;
-        }
-        if (word && *word != Operand::hands) {
-            c.value = *word;
-        } else {
-            // "in" is no change word; like any other text it reads as the number 0, carried.
-            c.number = leadingNumber(value);
-        }
-        result.changes.push_back(c);
+        result.changes.push_back(*c);
         result.texts.emplace_back(text);
     }
     return result;

@@ -34,6 +34,22 @@ struct Change {
     int number = 0;
 };
 
+// One comparison ("3x-99") or change ("5=rm") as written: the text before its operator,
+// the operator, and the text after it.
+struct Operation {
+    std::string_view target;
+    bool equals = true;  // "=", else "x"
+    std::string_view operand;
+};
+// nullopt when the text has no operator: "=", or for a comparison also "x" (any case).
+std::optional<Operation> splitComparison(std::string_view text);
+std::optional<Operation> splitChange(std::string_view text);
+
+// One comparison or change of a list read into its value, or nullopt and in `fault` what
+// puts it outside the language. The data checker reads lists through these too.
+std::optional<Comparison> readComparison(std::string_view text, Text& fault);
+std::optional<Change> readChange(std::string_view text, Text& fault);
+
 // A change list as far as it can be read without the world: the changes before the
 // first fault, the text of each (for the messages), and that fault. Whether the rooms
 // a change names exist is asked of the world when the line is reached.

@@ -181,6 +181,13 @@ Text slotLabelText(const SlotLabel& label) {
     return label.name + " (" + signedNumber(label.score) + "%)";
 }
 
+void removeWriteLeftovers(const GameFolder& folder) {
+    for (std::string_view file : {paths::quickSave, paths::quickSaveNotes, paths::ini})
+        removeLeftoverTemporaries(folder.resolveWritable(file));
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        removeLeftoverTemporaries(folder.resolveWritable(slotPath(slot)));
+}
+
 bool writeNotesFile(const World& world, const GameFolder& folder) {
     std::vector<Text> lines;
     for (int r = 0; r <= world.roomCount && r <= kMaxNoteRoom; ++r)

@@ -56,6 +56,11 @@ std::optional<SlotLabel> readSlotLabel(const std::filesystem::path& file);
 // The label a slot row shows: the name, and " (", the score, "%)" unless it is empty.
 Text slotLabelText(const SlotLabel& label);
 
+// Removes what a program killed while it replaced one of the files the game writes
+// (the quick save, the notes file, the four slots, ini.dat) left beside it. Called when
+// a program starts, before anything is written.
+void removeWriteLeftovers(const GameFolder& folder);
+
 // Writes the notes of rooms 0 to roomCount, one a line.
 bool writeNotesFile(const World& world, const GameFolder& folder);
 // Reads the notes file back into the world and deletes it. False when it is missing.

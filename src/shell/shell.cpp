@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "saves/savedgame.hpp"
 #include "shell/about.hpp"
 #include "shell/control.hpp"
 #include "shell/dictscreen.hpp"
@@ -95,6 +96,7 @@ void Shell::destroy(QPointer<T>& screen) {
 }
 
 void Shell::start() {
+    removeWriteLeftovers(folder_);
     splash_ = new Splash(*this);
     splash_->show();
     splash_->raise();

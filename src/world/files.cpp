@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace marrowick {
@@ -122,28 +125,72 @@ Text joinLines(const std::vector<Text>& lines) {
     return out;
 }
 
-bool writeFileReplacing(const fs::path& path, std::string_view content) {
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// The temporary file of a write carries the writer's process number, so that two
+// programs replacing the same file never write into one temporary file.
+fs::path temporaryPathFor(const fs::path& path) {
     fs::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) return false;
-        bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = ::fsync(::fileno(f)) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok) {
-            std::remove(temp.c_str());
-            return false;
-        }
+    temp += Text(kTemporaryMark) + std::to_string(::getpid());
+    return temp;
+}
+
+// A rename is only lasting once the folder that holds the name has reached the disk.
+// Until then a crash brings back the old name, whose file is whole.
+void syncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+}  // namespace
+
+bool writeFileReplacing(const fs::path& path, std::string_view content) {
+    const fs::path temp = temporaryPathFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // The content must be on the disk before its name replaces the old file's, or a
+    // power cut could leave the name on an empty file.
+    bool ok = writeAll(fd, content);
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
     std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
+    if (ok) fs::rename(temp, path, ec);
+    if (!ok || ec) {
         fs::remove(temp, ec);
         return false;
     }
+    syncFolderOf(path);
     return true;
+}
+
+void removeLeftoverTemporaries(const fs::path& path) {
+    const Text prefix = path.filename().string() + Text(kTemporaryMark);
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec), stop;
+         !ec && it != stop; it.increment(ec)) {
+        const Text name = it->path().filename().string();
+        if (name.size() <= prefix.size() || !startsWithIgnoreCase(name, prefix)) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            leftovers.push_back(it->path());
+    }
+    for (const fs::path& p : leftovers) fs::remove(p, ec);
 }
 
 bool appendLine(const fs::path& path, std::string_view line) {

@@ -51,9 +51,17 @@ std::vector<Text> splitLines(std::string_view content);
 // Lines joined with CR LF after every line, the last one included.
 Text joinLines(const std::vector<Text>& lines);
 
-// Replaces the file through a temporary file in the same folder and a rename, so that
-// a failure at any point leaves the old file whole. Returns false on any failure.
+// Replaces the file through a temporary file in the same folder ("<name>.tmp" and the
+// process number), synced to the disk before the rename and the folder synced after it,
+// so that a failure, a kill or a power cut at any point leaves the old file or the new
+// one, whole. Returns false on any failure (a full disk among them); the temporary
+// file is then removed.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
+
+// Removes the temporary files that writeFileReplacing left beside the file when a
+// program was killed in the middle of a write: "<name>.tmp" and digits, the name's
+// letter case ignored. Nothing else is touched.
+void removeLeftoverTemporaries(const std::filesystem::path& path);
 
 // Appends one line and CR LF, creating the file when missing.
 bool appendLine(const std::filesystem::path& path, std::string_view line);

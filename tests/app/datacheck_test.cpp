@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "app/mini_world.hpp"
+#include "rules/lines.hpp"
 #include "world/datafile.hpp"
 
 namespace marrowick {
@@ -258,6 +260,68 @@ TEST(DataCheck, SoundRuleLinesPass) {
         EXPECT_THAT(ruleLineFaults(line, RuleFile::commands, counts), ::testing::IsEmpty()) << line;
     EXPECT_THAT(ruleLineFaults("con:3x-99/at:2/ext:More./", RuleFile::perTurn, counts),
                 ::testing::IsEmpty());
+}
+
+// Every line the game reads with a fault must be a line the checker reports, or the
+// checker would pass data that the game skips. Lines are built from pieces near the
+// edges of the language: blanks, case, signs, missing operators, words in number places.
+TEST(DataCheck, FindsEveryLineTheGameReadsWithAFault) {
+    const DataCounts counts{5, 3};
+    World world;
+    world.roomCount = 3;
+    world.roomRecords = {"rm:01/", "rm:02/", "rm:03/"};
+    world.itemCount = 5;
+    const std::vector<std::string> conditions = {
+        "",           "con:0/",         "con: 0/",   "con:0 /",   "con:1=rm/", "con:1= rm/",
+        "con:0=rm/",  "con:0= rm/",     "con:-3=1/", "con:-2=4/", "con:3X5/",  "con:3+5/",
+        "con:201=0/", "con:2=in:1xri/", "con:x=1/",  "con:/",     "con:1=1:/", "con:-1=ri/"};
+    const std::vector<std::string> changes = {
+        "",           "chg:/",    "chg: /",        "chg:1=rm/", "chg:0=rm/", "chg:0= rm/",
+        "chg:0=in/",  "chg:0=2/", "chg:0=0/",      "chg:-1=0/", "chg:-2=1/", "chg:1x0/",
+        "chg:201=1/", "chg:0=9/", "chg:1=ri:2=3/", "chg:-1=4/"};
+    const std::vector<std::string> others = {"",         "rbt:2/",  "rbt:-1/", "rbtx250/",
+                                             "prn:3/",   "prn:+2/", "prn:-4/", "prn:999/",
+                                             "txt:Hm./", "ret:0/"};
+    std::mt19937 random(13);
+    int faultyLines = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string line = conditions[random() % conditions.size()] +
+                                 changes[random() % changes.size()] +
+                                 others[random() % others.size()] + "adt:x/";
+        const auto gameFault = rules::ruleLineFault(world, rules::readRuleLine(line));
+        if (!gameFault) continue;
+        ++faultyLines;
+        EXPECT_THAT(ruleLineFaults(line, RuleFile::perTurn, counts),
+                    ::testing::Not(::testing::IsEmpty()))
+            << line << ": the game reads " << *gameFault;
+    }
+    EXPECT_GT(faultyLines, 1000);
+}
+
+TEST(DataCheck, ReadsRuleListsAsTheGameDoes) {
+    const DataCounts counts{5, 3};
+    struct Case {
+        const char* line;
+        const char* fault;  // nullptr: sound
+    } cases[] = {
+        // The game takes only "0" itself as no conditions; " 0" is a comparison without
+        // an operator.
+        {"con: 0/adt:x/", "has neither \"=\" nor \"x\""},
+        // The place words are read as written: " rm" is a number, so the target may be
+        // the player's room.
+        {"con:0= rm/adt:x/", nullptr},
+        {"chg:0=in/adt:x/", "uses \"in\" with a target that is not an item"},
+        {"con:201=0/adt:x/", "item 201, which cannot exist"},
+        {"prn:-4/adt:x/", "item -4, which cannot exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto faults = ruleLineFaults(c.line, RuleFile::perTurn, counts);
+        if (c.fault)
+            EXPECT_THAT(faults, ::testing::ElementsAre(HasSubstr(c.fault)));
+        else
+            EXPECT_THAT(faults, ::testing::IsEmpty());
+    }
 }
 
 }  // namespace

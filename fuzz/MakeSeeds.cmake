@@ -1,0 +1,63 @@
+# Seed corpora for the fuzz targets, from the shipped game: each data file as staged
+# (scrambled where the game ships it so) and as authors write it in content/, the
+# saved games and settings that ship, and the commands and answers of the walkthroughs.
+file(REMOVE_RECURSE ${SEEDS})
+set(data ${GAME}/Quindles/data)
+
+function(seed target file)
+  get_filename_component(name ${file} NAME)
+  file(MAKE_DIRECTORY ${SEEDS}/${target})
+  file(COPY_FILE ${file} ${SEEDS}/${target}/${name})
+endfunction()
+
+foreach(pair items:items.dat rooms:rooms.dat commands:commands.dat beforecom:beforecom.dat
+             map_rooms:rooms.dat)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 target)
+  list(GET pair 1 name)
+  seed(${target} ${data}/${name})
+  file(COPY_FILE ${SOURCE}/content/${name} ${SEEDS}/${target}/plain-${name})
+endforeach()
+seed(wordid ${data}/WordID.dat)
+seed(verbs ${data}/verbs.dat)
+seed(otherword ${data}/otherword.dat)
+seed(initial ${data}/initial.dat)
+seed(ini ${data}/ini.dat)
+foreach(target quicksave map_quicksave slot notes)
+  seed(${target} ${data}/initial.dat)
+endforeach()
+file(GLOB slots ${GAME}/Quindles/saved/*.sav)
+foreach(s IN LISTS slots)
+  seed(slot ${s})
+endforeach()
+
+# The typed lines: every command of the walkthroughs, each from one of the five
+# positions in turn (the first byte); the transcript and the markup get the commands
+# and the answers the walkthroughs expect.
+file(MAKE_DIRECTORY ${SEEDS}/turn ${SEEDS}/transcript ${SEEDS}/markup)
+set(n 0)
+foreach(walkthrough win odd)
+  file(STRINGS ${SOURCE}/tests/walkthrough/${walkthrough}.txt lines)
+  set(history "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^> (.*)")
+      # "A" (65) chooses position 0, "B" position 1, and so on.
+      math(EXPR code "65 + ${n} % 5")
+      string(ASCII ${code} byte)
+      file(WRITE ${SEEDS}/turn/${walkthrough}-${n} "${byte}${CMAKE_MATCH_1}")
+      math(EXPR n "${n} + 1")
+      string(APPEND history "${CMAKE_MATCH_1}\n")
+    elseif(NOT line MATCHES "^\\*")
+      string(APPEND history "${line}\n")
+      file(WRITE ${SEEDS}/markup/${walkthrough}-${n} "${line}")
+    endif()
+    string(LENGTH "${history}" length)
+    if(length GREATER 1500)
+      file(WRITE ${SEEDS}/transcript/${walkthrough}-${n} "${history}")
+      set(history "")
+    endif()
+  endforeach()
+endforeach()
+file(WRITE ${SEEDS}/markup/marks "!pOkay, I take !ithe lamp i! and !ithe key.i!!p")
+file(WRITE ${SEEDS}/notes/notes "\r\nfirst note\r\nsecond line\r\n")
+file(TOUCH ${SEEDS}/.made)

@@ -1,0 +1,118 @@
+#include "scratch_game.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "saves/savedgame.hpp"
+
+namespace marrowick::fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path scratchRoot() {
+    const fs::path shm = "/dev/shm";
+    std::error_code ec;
+    const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
+    return base / ("marrowick-fuzz-" + std::to_string(::getpid()));
+}
+
+void removeScratch() {
+    std::error_code ec;
+    fs::remove_all(scratchRoot(), ec);
+}
+
+// The commands of the shipped walkthrough that wins the game.
+std::vector<Text> walkthroughCommands() {
+    std::vector<Text> commands;
+    std::ifstream in(MARROWICK_WALKTHROUGH);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("> ")) commands.push_back(line.substr(2));
+    return commands;
+}
+
+}  // namespace
+
+ScratchGame& ScratchGame::instance() {
+    static ScratchGame game;
+    return game;
+}
+
+ScratchGame::ScratchGame() : folder_(scratchRoot()) {
+    const fs::path root = folder_.root();
+    fs::remove_all(root);
+    fs::copy(MARROWICK_GAME_DIR, root, fs::copy_options::recursive);
+    std::atexit(removeScratch);
+    const fs::path log = folder_.resolve(paths::log);
+    fs::remove(log);
+    fs::create_symlink("/dev/null", log);
+    for (const auto& e : fs::recursive_directory_iterator(root / "Quindles" / "data"))
+        if (e.is_regular_file() && !e.is_symlink())
+            staged_[e.path()] = readWholeFile(e.path()).value_or("");
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const fs::path file = folder_.resolve(slotPath(slot));
+        staged_[file] = readWholeFile(file).value_or("");
+    }
+}
+
+const Text& ScratchGame::savedPosition(int position) {
+    if (positions_.empty()) {
+        const std::vector<Text> commands = walkthroughCommands();
+        QuietGame play(folder_);
+        play.game.setUp(false);
+        for (int p = 0; p < kPositions; ++p) {
+            const std::size_t from = commands.size() * (p == 0 ? 0 : p - 1) / 4;
+            const std::size_t to = commands.size() * p / 4;
+            play.play(std::vector<Text>(commands.begin() + from, commands.begin() + to));
+            play.game.writeQuickSave();
+            positions_.push_back(readWholeFile(folder_.resolve(paths::quickSave)).value_or(""));
+        }
+        restore();
+    }
+    return positions_[position];
+}
+
+void ScratchGame::put(std::string_view gamePath, std::string_view bytes) {
+    const fs::path file = folder_.resolve(gamePath);
+    written_.push_back(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ScratchGame::restore() {
+    // A game writes only the quick save (before the screens it opens) and the log;
+    // every other file changes only through put.
+    for (const fs::path& file : written_) {
+        const auto staged = staged_.find(file);
+        if (staged != staged_.end())
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << staged->second;
+    }
+    written_.clear();
+    std::error_code ec;
+    fs::remove(folder_.resolve(paths::quickSave), ec);
+    fs::remove(folder_.resolve(paths::quickSaveNotes), ec);
+}
+
+void QuietGame::play(const std::vector<Text>& lines) {
+    for (const Text& line : lines) {
+        if (game.gameEnded || game.gameStopped) return;
+        game.runTurn(line);
+    }
+}
+
+std::vector<Text> inputLines(std::string_view input, std::size_t limit) {
+    std::vector<Text> lines;
+    while (!input.empty() && lines.size() < limit) {
+        const std::size_t end = input.find('\n');
+        lines.emplace_back(input.substr(0, end));
+        if (end == std::string_view::npos) break;
+        input.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace marrowick::fuzz

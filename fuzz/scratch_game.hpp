@@ -1,0 +1,55 @@
+#pragma once
+// A copy of the staged game folder that a fuzz target may change: made once per
+// process in a fresh temporary folder (in memory where the system has one), with the
+// transcript log sent nowhere, and removed when the process ends. Every input starts
+// from the same folder: `restore` puts back the files an input may have written.
+
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "turn/effects.hpp"
+#include "turn/game.hpp"
+#include "world/files.hpp"
+
+namespace marrowick::fuzz {
+
+class ScratchGame {
+  public:
+    // The copy of the game folder, made on first use.
+    static ScratchGame& instance();
+
+    const GameFolder& folder() const { return folder_; }
+    // Writes bytes over a game file ("Quindles\data\items.dat").
+    void put(std::string_view gamePath, std::string_view bytes);
+    // Puts the files written since the last restore back as they were staged, and
+    // removes the quick save and the notes file.
+    void restore();
+    // The game saved at `position`: 0 is a new game, 1 to 4 the shipped walkthrough
+    // played a quarter, a half, three quarters and all the way through. Played on
+    // first use.
+    const Text& savedPosition(int position);
+    static constexpr int kPositions = 5;
+
+  private:
+    ScratchGame();
+    GameFolder folder_;
+    std::map<std::filesystem::path, Text> staged_;
+    std::vector<std::filesystem::path> written_;
+    std::vector<Text> positions_;
+};
+
+// A game set up in the scratch folder, its requests ignored.
+struct QuietGame {
+    Effects effects;
+    Game game;
+    explicit QuietGame(const GameFolder& folder) : game(folder, effects) {}
+    // Plays the lines while the game goes on.
+    void play(const std::vector<Text>& lines);
+};
+
+// The input cut into lines at line feeds, at most `limit` of them.
+std::vector<Text> inputLines(std::string_view input, std::size_t limit);
+
+}  // namespace marrowick::fuzz

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) into
+# build-fuzz/ and runs one target, several, or all of them, each for a given time.
+#   scripts/fuzz.sh [--seconds N] [--list] [TARGET...]
+# Each target keeps the inputs it found in build-fuzz/corpus/TARGET (its seeds come
+# from the staged game); a crash leaves its input in build-fuzz/findings/TARGET and
+# the script fails. Run long campaigns under `nice -n 19`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=30
+list=0
+targets=()
+while (($#)); do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --list) list=1; shift ;;
+    -h|--help) sed -n '2,7p' "$0"; exit 0 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DMARROWICK_FUZZ=ON -DMARROWICK_SHELL=OFF \
+  -DMARROWICK_TESTS=OFF -DMARROWICK_BENCHMARKS=OFF -DMARROWICK_DICTIONARY=OFF >/dev/null
+all=$(sed -n '/^set(MARROWICK_FUZZ_TARGETS$/,/)/p' fuzz/CMakeLists.txt | sed '1d;s/)//' | tr -s ' \n' ' ')
+if ((list)); then
+  echo $all
+  exit 0
+fi
+((${#targets[@]})) || read -r -a targets <<<"$all"
+cmake --build build-fuzz -j "$(nproc)" --target $(printf 'fuzz-%s ' "${targets[@]}")
+
+failed=()
+for t in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$t
+  findings=build-fuzz/findings/$t
+  mkdir -p "$corpus" "$findings"
+  echo "== fuzz-$t for ${seconds}s"
+  if ! UBSAN_OPTIONS=print_stacktrace=1 \
+      "build-fuzz/fuzz/fuzz-$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
+      -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
+      "$corpus" "build-fuzz/fuzz/seeds/$t" 2>"build-fuzz/fuzz-$t.log"; then
+    failed+=("$t")
+    tail -n 40 "build-fuzz/fuzz-$t.log"
+  fi
+  grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "build-fuzz/fuzz-$t.log" | tail -n 2
+done
+if ((${#failed[@]})); then
+  echo "fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/findings/)" >&2
+  exit 1
+fi
