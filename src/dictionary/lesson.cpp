@@ -75,6 +75,10 @@ void Lesson::loadLesson() {
     tailBytes_.clear();
     tailEntries_.clear();
     countAtOpen_ = 0;
+    // A write killed before its rename leaves its temporary file; the next window to
+    // open the lesson clears it away.
+    for (std::string_view file : {kLessonFile, kFlashcardFile})
+        removeLeftoverTemporaries(folder_.resolveWritable(file));
     const auto content = readWholeFile(folder_.resolve(kLessonFile));
     if (content) {
         std::size_t pos = takeLine(*content, 0, nullptr);
@@ -139,10 +143,10 @@ LessonSaveResult Lesson::saveLesson() {
     LessonSaveResult result;
     if (lessonCount() <= countAtOpen_) return result;
     std::error_code ec;
-    fs::create_directories(folder_.resolve(kLessonFolder), ec);
+    fs::create_directories(folder_.resolveWritable(kLessonFolder), ec);
     const std::vector<LessonEntry> opened(entries_.begin(), entries_.begin() + countAtOpen_);
     const std::vector<LessonEntry> added(entries_.begin() + countAtOpen_, entries_.end());
-    if (!writeFileReplacing(folder_.resolve(kLessonFile),
+    if (!writeFileReplacing(folder_.resolveWritable(kLessonFile),
                             lessonFileContent(opened, tailBytes_, added))) {
         result.written = false;
         result.error = "The words added to the lesson could not be saved in " +
@@ -152,7 +156,7 @@ LessonSaveResult Lesson::saveLesson() {
     std::vector<LessonEntry> all = opened;
     all.insert(all.end(), tailEntries_.begin(), tailEntries_.end());
     all.insert(all.end(), added.begin(), added.end());
-    if (!writeFileReplacing(folder_.resolve(kFlashcardFile), flashcardFileContent(all))) {
+    if (!writeFileReplacing(folder_.resolveWritable(kFlashcardFile), flashcardFileContent(all))) {
         result.written = false;
         result.error = "The flashcard copy of the lesson could not be saved in " +
                        cp1250ToUtf8(kFlashcardFile) + ".";

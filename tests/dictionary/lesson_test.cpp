@@ -137,6 +137,22 @@ TEST(Lesson, TheLessonsFolderIsMadeWhenMissing) {
                                    "house.am.wav|haus\r\n---\r\n");
 }
 
+// What a write killed before its rename left behind goes when the lesson is opened again;
+// the lesson itself and other files of the folder stay.
+TEST(Lesson, OpeningTheLessonClearsWhatAKilledWriteLeft) {
+    TempFolder dir;
+    dir.write(kFile, kHeader + entryLines("house", "d\xF9m"));
+    const auto leftover = dir.write(kFile + ".tmp4711", kHeader);
+    const auto flashcardLeftover = dir.write(kFlashcards + ".tmp12", "#separator:tab\r\n");
+    const auto other = dir.write("Lexorium/Lessons/Other.txt.tmp1", "mine");
+    Lesson lesson(GameFolder(dir.path()));
+    lesson.loadLesson();
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_FALSE(std::filesystem::exists(flashcardLeftover));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_EQ(lesson.lessonCount(), 1);
+}
+
 TEST(Lesson, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     TempFolder dir;
     dir.write("Lexorium", "a file where the folder should be");
