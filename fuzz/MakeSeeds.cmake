@@ -60,4 +60,13 @@ foreach(walkthrough win odd)
 endforeach()
 file(WRITE ${SEEDS}/markup/marks "!pOkay, I take !ithe lamp i! and !ithe key.i!!p")
 file(WRITE ${SEEDS}/notes/notes "\r\nfirst note\r\nsecond line\r\n")
+# The dictionary's files in their formats (the fuzz targets write the rest of a small
+# dictionary around them).
+file(MAKE_DIRECTORY ${SEEDS}/dict_eng ${SEEDS}/dict_cze ${SEEDS}/dict_irreg
+     ${SEEDS}/dict_irregverbs ${SEEDS}/lesson)
+file(WRITE ${SEEDS}/dict_eng/h.dat "house\r\nn.\r\ndum\r\na building\r\nhouse.png\r\nhouse.am.wav|'haus\r\n-\r\nhoused\r\nadj.\r\nx\r\ny\r\n<none>\r\n|'hauzd\r\n-\r\n")
+file(WRITE ${SEEDS}/dict_cze/d.dat "dum\r\nhouse\r\nhouse.am.wav|'haus\r\n-\r\n")
+file(WRITE ${SEEDS}/dict_irreg/irreg.dat "mouse\r\n+mice\r\ngood,+better,+best\r\n")
+file(WRITE ${SEEDS}/dict_irregverbs/irregverbs.dat "go\r\n+went\r\n+gone\r\n\"be\", \"+was\"\r\n")
+file(WRITE ${SEEDS}/lesson/lesson.txt "My Quindles Vocab/inf:lesson\r\n2\r\nhouse\r\nn.\r\na building\r\ndum\r\nhouse.png\r\nhouse.am.wav|'haus\r\n---\r\ngo\r\nv.\r\nto move\r\njit\r\n<none>\r\n|g0u\r\n---\r\n")
 file(TOUCH ${SEEDS}/.made)

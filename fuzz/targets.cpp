@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "dictionary/lesson.hpp"
+#include "dictionary/window.hpp"
 #include "map/roommap.hpp"
 #include "saves/savedgame.hpp"
 #include "scratch_game.hpp"
@@ -114,6 +116,59 @@ void transcript(std::string_view input) {
     g->game.appendToLastAnswer(lines.empty() ? Text() : lines.back());
 }
 
+// A small dictionary: an English and a Czech letter file, both irregular lists and a
+// lesson, written afresh for every input, one of them then replaced by the input.
+const std::pair<std::string_view, std::string_view> kDictionary[] = {
+    {"Dictionary\\Eng\\h.dat",
+     "house\r\nn.\r\nd\xF9m\r\na building\r\nhouse.png\r\nhouse.am.wav|'haus\r\n-\r\n"
+     "house\r\nv.\r\nubytovat\r\nto give a home\r\n-\r\nhouse.am.wav|'hauz\r\n-\r\n"},
+    {"Dictionary\\Eng\\g.dat",
+     "go\r\nv. *irr:went, gone*\r\nj\xEDt\r\nto move\r\n<none>\r\ngo.am.wav|g0u\r\n-\r\n"},
+    {"Dictionary\\Cze\\d.dat", "d\xF9m\r\nhouse\r\nhouse.am.wav|'haus\r\n-\r\n"},
+    {"Dictionary\\irreg.dat", "mouse\r\n+mice\r\n"},
+    {"Dictionary\\irregverbs.dat", "go,+went,+gone\r\n\"be\", \"+was\"\r\n"},
+    {kLessonFile,
+     "My Quindles Vocab/inf:lesson\r\n1\r\nhouse\r\nn.\r\na building\r\n"
+     "d\xF9m\r\nhouse.png\r\nhouse.am.wav|'haus\r\n---\r\n"},
+};
+
+// The dictionary window's life on that dictionary: English searches (word forms,
+// irregular forms, the input's own first word), paging, the results, the lesson, a
+// Czech search, and the lesson written when the window closes.
+void dictionary(std::string_view gamePath, std::string_view input) {
+    ScratchGame& scratch = ScratchGame::instance();
+    const GameFolder& folder = scratch.folder();
+    std::error_code ec;
+    for (std::string_view dir :
+         {std::string_view("Dictionary\\Eng"), std::string_view("Dictionary\\Cze"), kLessonFolder})
+        std::filesystem::create_directories(folder.resolveWritable(dir), ec);
+    for (const auto& [path, bytes] : kDictionary) scratch.put(path, bytes);
+    scratch.put(gamePath, input);
+    const std::vector<Text> firstLine = inputLines(input, 1);
+    const Text own = firstLine.empty() ? Text("house") : firstLine.front().substr(0, 40);
+
+    DictionaryWindow window(folder);
+    window.activate();
+    for (const Text& word : {Text("Houses!"), Text("went"), Text("mice"), Text("going"), own}) {
+        window.setSearchText(word);
+        window.search();
+        for (int i = 0; i < 9; ++i) window.chooseResult(i);
+        window.previous();
+        window.next();
+        window.uncoverTranslation();
+        window.addToLesson();
+        window.clickSpeaker();
+        window.takeSound();
+    }
+    window.setDirection(Direction::Czech);
+    for (const Text& word : {Text("d\xF9m"), own}) {
+        window.setSearchText(word);
+        window.search();
+        window.addToLesson();
+    }
+    window.close();
+}
+
 using Target = std::function<void(std::string_view)>;
 
 Target target(std::string_view name) {
@@ -137,6 +192,14 @@ Target target(std::string_view name) {
     if (name == "map_quicksave") return [](std::string_view in) { map(paths::quickSave, in); };
     if (name == "markup") return markup;
     if (name == "transcript") return transcript;
+    const auto dictionaryFile = [](std::string_view gamePath) {
+        return [gamePath](std::string_view in) { dictionary(gamePath, in); };
+    };
+    if (name == "dict_eng") return dictionaryFile("Dictionary\\Eng\\h.dat");
+    if (name == "dict_cze") return dictionaryFile("Dictionary\\Cze\\d.dat");
+    if (name == "dict_irreg") return dictionaryFile("Dictionary\\irreg.dat");
+    if (name == "dict_irregverbs") return dictionaryFile("Dictionary\\irregverbs.dat");
+    if (name == "lesson") return dictionaryFile(kLessonFile);
     std::abort();
 }
 
