@@ -14,6 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void copyTableLines(const World& from, World& into) {
+    into.itemRecords = from.itemRecords;
+    into.roomRecords = from.roomRecords;
+    into.commandRules = from.commandRules;
+    into.beforeRules = from.beforeRules;
+}
+
 fs::path scratchRoot() {
     const fs::path shm = "/dev/shm";
     std::error_code ec;
@@ -57,7 +64,14 @@ ScratchGame::ScratchGame() : folder_(scratchRoot()) {
         const fs::path file = folder_.resolve(slotPath(slot));
         staged_[file] = readWholeFile(file).value_or("");
     }
+    QuietGame staged(folder_);
+    staged.game.setUp(false);
+    staged.play({"examine the table"});  // reads the items for the parser's nouns
+    copyTableLines(staged.game.world, tables_);
+    restore();
 }
+
+void ScratchGame::copyTables(World& into) const { copyTableLines(tables_, into); }
 
 const Text& ScratchGame::savedPosition(int position) {
     if (positions_.empty()) {

@@ -31,6 +31,10 @@ class ScratchGame {
     // first use.
     const Text& savedPosition(int position);
     static constexpr int kPositions = 5;
+    // Gives a world the tables of the staged game as a game read them, with their
+    // readings: set up from there, a game reads the rules again only where an input
+    // changed the file, which is most of the cost of a set-up.
+    void copyTables(World& into) const;
 
   private:
     ScratchGame();
@@ -38,6 +42,7 @@ class ScratchGame {
     std::map<std::filesystem::path, Text> staged_;
     std::vector<std::filesystem::path> written_;
     std::vector<Text> positions_;
+    World tables_;
 };
 
 // A game set up in the scratch folder, its requests ignored.

@@ -24,7 +24,9 @@ const std::vector<Text> kProbeTurns = {"look",       "take all", "north", "inven
                                        "examine it", "drop all", "map",   "score"};
 
 std::unique_ptr<QuietGame> setUpGame(bool loading) {
-    auto g = std::make_unique<QuietGame>(ScratchGame::instance().folder());
+    ScratchGame& scratch = ScratchGame::instance();
+    auto g = std::make_unique<QuietGame>(scratch.folder());
+    scratch.copyTables(g->game.world);
     g->game.setUp(loading);
     return g;
 }

@@ -21,7 +21,10 @@ class TableLines {
     TableLines() = default;
     // Implicit, so that a table is filled like the vector it wraps.
     TableLines(std::vector<Text> lines) : lines_(std::move(lines)) {}  // NOLINT
+    // The same lines again keep their readings: a game set up anew from unchanged
+    // files reads its rules only once when it starts from a copy of the old tables.
     TableLines& operator=(std::vector<Text> lines) {
+        if (lines == lines_) return *this;
         lines_ = std::move(lines);
         derived_.clear();
         return *this;

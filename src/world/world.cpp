@@ -19,17 +19,18 @@ const Text& World::roomRecord(int room) const {
 }
 
 void World::loadTables(const GameFolder& folder, FaultList& faults) {
-    auto items = loadDataFile(folder.resolve(paths::items),
-                              {paths::items, "itm:00", false, kMaxItems}, faults);
-    itemRecords.assign(1, Text());
-    itemRecords.insert(itemRecords.end(), items.begin(), items.end());
+    std::vector<Text> items = loadDataFile(folder.resolve(paths::items),
+                                           {paths::items, "itm:00", false, kMaxItems}, faults);
+    const auto itemsRead = static_cast<std::int16_t>(items.size());
+    items.insert(items.begin(), Text());
+    itemRecords = std::move(items);
     roomRecords = loadDataFile(folder.resolve(paths::rooms),
                                {paths::rooms, "rm:00", false, kMaxRoomRecords}, faults);
     commandRules = loadDataFile(folder.resolve(paths::commands),
                                 {paths::commands, "!end", true, kMaxCommandRules}, faults);
     beforeRules = loadDataFile(folder.resolve(paths::beforecom),
                                {paths::beforecom, "!end", true, kMaxBeforeRules}, faults);
-    itemCount = static_cast<std::int16_t>(items.size());
+    itemCount = itemsRead;
     roomCount = static_cast<std::int16_t>(roomRecords.size());
     commandRuleCount = static_cast<int>(commandRules.size());
     beforeRuleCount = static_cast<int>(beforeRules.size());

@@ -38,6 +38,19 @@ TEST(TableLines, AReadingIsKeptUntilTheLinesChange) {
               (std::vector<Text>{"y", "z", "w"}));
 }
 
+TEST(TableLines, TheSameLinesAssignedAgainKeepTheirReading) {
+    readings = 0;
+    TableLines table(std::vector<Text>{"a", "b"});
+    table.derived<LineCount>(countLines);
+    table = std::vector<Text>{"a", "b"};
+    EXPECT_EQ(table.derived<LineCount>(countLines).lines, 2u);
+    EXPECT_EQ(readings, 1);
+    table = std::vector<Text>{"a", "B"};
+    EXPECT_EQ(table.derived<LineCount>(countLines).lines, 2u);
+    EXPECT_EQ(readings, 2);
+    EXPECT_EQ(table[1], "B");
+}
+
 TEST(TableLines, ACopyKeepsItsLinesWhenTheOriginalChanges) {
     readings = 0;
     TableLines original(std::vector<Text>{"a"});
