@@ -14,6 +14,7 @@
 #include "scratch_game.hpp"
 #include "turn/markup.hpp"
 #include "world/settings.hpp"
+#include "world/tips.hpp"
 
 namespace marrowick::fuzz {
 namespace {
@@ -79,6 +80,24 @@ void settings(std::string_view input) {
     if (auto values = readSettingsValues(folder.resolve(paths::ini)))
         writeSettingsValues(folder.resolve(paths::ini), *values);
     setUpGame(false)->play({"look"});
+}
+
+// The tips as the tips window shows them: from the one after the last shown, through
+// every tip both ways, each text as the screen converts it.
+void tips(std::string_view input) {
+    ScratchGame& scratch = ScratchGame::instance();
+    scratch.put(kTipsFile, input);
+    TipsOfTheDay tips(scratch.folder());
+    const std::vector<Text> firstLine = inputLines(input, 1);
+    tips.showAfter(firstLine.empty() ? Text() : firstLine.front());
+    for (int i = 0; i <= tips.count(); ++i) {
+        if (tips.number() > 0) {
+            cp1250ToUtf8(tips.shown().english);
+            cp1250ToUtf8(tips.shown().czech);
+        }
+        tips.next();
+    }
+    for (int i = 0; i <= tips.count(); ++i) tips.previous();
 }
 
 // The map of a game: the room file or the quick save from the input, the other as
@@ -187,6 +206,7 @@ Target target(std::string_view name) {
     if (name == "otherword") return file(paths::otherWords);
     if (name == "initial") return file(paths::initial);
     if (name == "ini") return settings;
+    if (name == "tips") return tips;
     if (name == "quicksave") return quickSave;
     if (name == "slot") return slot;
     if (name == "notes") return notes;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) into
-# build-fuzz/ and runs one target, several, or all of them, each for a given time.
-#   scripts/fuzz.sh [--seconds N] [--list] [TARGET...]
+# build-fuzz/ and runs one target, several, or all of them, each for a given time or
+# a given number of executions.
+#   scripts/fuzz.sh [--seconds N | --runs N] [--list] [TARGET...]
 # Each target keeps the inputs it found in build-fuzz/corpus/TARGET (its seeds come
 # from the staged game); a crash leaves its input in build-fuzz/findings/TARGET and
 # the script fails. Run long campaigns under `nice -n 19`.
@@ -9,13 +10,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=30
+runs=
 list=0
 targets=()
 while (($#)); do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
+    --runs) runs="$2"; shift 2 ;;
     --list) list=1; shift ;;
-    -h|--help) sed -n '2,7p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -31,14 +34,21 @@ fi
 ((${#targets[@]})) || read -r -a targets <<<"$all"
 cmake --build build-fuzz -j "$(nproc)" --target $(printf 'fuzz-%s ' "${targets[@]}")
 
+if [[ -n $runs ]]; then
+  limit=(-runs="$runs")
+  what="$runs executions"
+else
+  limit=(-max_total_time="$seconds")
+  what="${seconds}s"
+fi
 failed=()
 for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t
   findings=build-fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
-  echo "== fuzz-$t for ${seconds}s"
+  echo "== fuzz-$t for $what"
   if ! UBSAN_OPTIONS=print_stacktrace=1 \
-      "build-fuzz/fuzz/fuzz-$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
+      "build-fuzz/fuzz/fuzz-$t" "${limit[@]}" -max_len=65536 -timeout=20 \
       -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
       "$corpus" "build-fuzz/fuzz/seeds/$t" 2>"build-fuzz/fuzz-$t.log"; then
     failed+=("$t")

@@ -11,12 +11,8 @@
 
 namespace marrowick::shell {
 
-namespace {
-constexpr std::string_view kTipsFile = "Quindles\\data\\tips.dat";
-}
-
 Tips::Tips(Shell& shell, bool backToGame, QWidget* frame)
-    : Screen(shell, QStringLiteral("frmTips"), QSize(464, 324), frame) {
+    : Screen(shell, QStringLiteral("frmTips"), QSize(464, 324), frame), tips_(shell.folder()) {
     Control& control = shell_.control();
     setBackground(control.picBck2(size()));
     shell_.deactivateGame();
@@ -91,11 +87,7 @@ Tips::Tips(Shell& shell, bool backToGame, QWidget* frame)
     if (settings_[1] == "Yes") chkShowTips->setChecked(true);
     if (settings_[1] == "No") chkShowTips->setChecked(false);
     showAtStart_ = chkShowTips->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No");
-    readTips();
-    if (tipCount() > 0) {
-        const int last = leadingNumber(settings_[2]);
-        tip_ = last >= 1 && last < tipCount() ? last + 1 : 1;
-    }
+    tips_.showAfter(settings_[2]);
     showTip();
     writeSettings();
 
@@ -118,16 +110,6 @@ Tips::Tips(Shell& shell, bool backToGame, QWidget* frame)
     setOnLeaving([this] { closeTips(); });
 }
 
-// Pairs of lines, English then Czech; a last English line without its pair still counts.
-void Tips::readTips() {
-    const auto lines = readLines(shell_.folder().resolve(kTipsFile));
-    if (!lines) return;
-    for (std::size_t i = 0; i < lines->size(); i += 2) {
-        english_.append(fromGame((*lines)[i]));
-        czech_.append(i + 1 < lines->size() ? fromGame((*lines)[i + 1]) : QString());
-    }
-}
-
 void Tips::showTip() {
     if (tipCount() == 0) {
         txtTips->setPlainText(QStringLiteral("There are no tips to show."));
@@ -135,20 +117,18 @@ void Tips::showTip() {
         lblTipCount->setText(QStringLiteral("Tip 0 of 0"));
         return;
     }
-    txtTips->setPlainText(english_[tip_ - 1]);
-    txtTipCzech->setPlainText(czech_[tip_ - 1]);
-    lblTipCount->setText(QStringLiteral("Tip %1 of %2").arg(tip_).arg(tipCount()));
+    txtTips->setPlainText(fromGame(tips_.shown().english));
+    txtTipCzech->setPlainText(fromGame(tips_.shown().czech));
+    lblTipCount->setText(QStringLiteral("Tip %1 of %2").arg(tipNumber()).arg(tipCount()));
 }
 
 void Tips::next() {
-    if (tipCount() == 0) return;
-    tip_ = tip_ % tipCount() + 1;
+    tips_.next();
     showTip();
 }
 
 void Tips::previous() {
-    if (tipCount() == 0) return;
-    tip_ = tip_ == 1 ? tipCount() : tip_ - 1;
+    tips_.previous();
     showTip();
 }
 
@@ -156,7 +136,7 @@ void Tips::previous() {
 void Tips::writeSettings() {
     SettingsValues values = settings_;
     values[1] = toGame(showAtStart_);
-    values[2] = tipCount() > 0 ? std::to_string(tip_) : settings_[2];
+    values[2] = tipCount() > 0 ? std::to_string(tipNumber()) : settings_[2];
     const bool written = writeSettingsValues(shell_.folder().resolveWritable(paths::ini), values);
     lblSettingsFailed->setVisible(!written);
 }

@@ -2,10 +2,9 @@
 // frmTips: one tip of the day in English and Czech, and the setting whether tips open
 // at the start of a game, kept in ini.dat with the number of the last tip shown.
 
-#include <QStringList>
-
 #include "shell/screen.hpp"
 #include "world/settings.hpp"
+#include "world/tips.hpp"
 
 class QCheckBox;
 class QTextEdit;
@@ -17,8 +16,8 @@ class Tips : public Screen {
   public:
     Tips(Shell& shell, bool backToGame, QWidget* frame);
 
-    int tipNumber() const { return tip_; }
-    int tipCount() const { return static_cast<int>(english_.size()); }
+    int tipNumber() const { return tips_.number(); }
+    int tipCount() const { return tips_.count(); }
 
     void next();
     void previous();
@@ -39,14 +38,11 @@ class Tips : public Screen {
     void mouseMovedOver(QWidget* control, QPoint local) override;
 
   private:
-    void readTips();
     void showTip();
     void writeSettings();
 
     SettingsValues settings_;
-    QStringList english_;
-    QStringList czech_;
-    int tip_ = 0;
+    TipsOfTheDay tips_;
     QString showAtStart_;
 };
 
