@@ -21,8 +21,8 @@ TEST(Tips, TheTipAfterTheLastShown) {
         const char* lastShown;
         int shown;
     };
-    for (const Case& c : {Case{"1", 2}, Case{" 2 ", 3}, Case{"3", 1}, Case{"0", 1},
-                          Case{"17", 1}, Case{"-2", 1}, Case{"", 1}, Case{"x", 1}}) {
+    for (const Case& c : {Case{"1", 2}, Case{" 2 ", 3}, Case{"3", 1}, Case{"0", 1}, Case{"17", 1},
+                          Case{"-2", 1}, Case{"", 1}, Case{"x", 1}}) {
         TipsOfTheDay tips(lines);
         tips.showAfter(c.lastShown);
         EXPECT_EQ(tips.number(), c.shown) << '"' << c.lastShown << '"';
