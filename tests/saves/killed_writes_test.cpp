@@ -1,7 +1,7 @@
-// A program killed while it writes the files the game rewrites, at random moments,
-// again and again: every file must afterwards hold its old or its new content, whole,
-// the game must load it, and the next start must remove what the kill left behind.
-// A full disk must be reported and leave the old file whole.
+// A program killed while it writes the files the game rewrites (the lesson among them), at random
+// moments, again and again: every file must afterwards hold its old or its new content, whole, the
+// game must load it, and the next start must remove what the kill left behind. A full disk must be
+// reported and leave the old file whole.
 //
 // MARROWICK_KILLS sets the kills for each file (300 by default).
 
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/lesson.hpp"
 #include "saves/savedgame.hpp"
 #include "support/temp_folder.hpp"
 #include "world/record.hpp"
@@ -53,6 +54,26 @@ World gameVersion(int version) {
 
 SettingsValues settingsVersion(int version) {
     return {"Marrowick", version % 2 ? "Yes" : "No", std::to_string(version), "", ""};
+}
+
+// The words a player added to the lesson: a long list, so that the lesson and its
+// flashcard copy take a while to write.
+std::vector<DictionaryEntry> lessonVersion(int version) {
+    std::vector<DictionaryEntry> words;
+    for (int i = 0; i < 120; ++i)
+        words.push_back({"word" + std::to_string(i), "n.", "slovo " + std::to_string(version),
+                         "version " + std::to_string(version) + ": " +
+                             Text(150, static_cast<char>('a' + i % 26)),
+                         "<none>", "word.am.wav|'w3:d"});
+    return words;
+}
+
+bool writeLessonVersion(const GameFolder& folder, int version) {
+    // A lesson that was never opened: what it writes is the version's words alone.
+    Lesson lesson(folder);
+    for (const DictionaryEntry& word : lessonVersion(version))
+        lesson.addToLesson(word, Direction::English);
+    return lesson.saveLesson().written;
 }
 
 // One file the game rewrites: how to write version n of it, and the check that what a
@@ -115,6 +136,21 @@ std::vector<Target> targets() {
              EXPECT_EQ(joinLines(notes), before);
              ASSERT_TRUE(writeFileReplacing(folder.resolve(paths::quickSaveNotes), before));
          }},
+        {"lesson", kLessonFile, writeLessonVersion,
+         [=](const GameFolder& folder, const std::set<Text>& versions) {
+             expectWholeVersion(folder, kLessonFile, versions);
+             std::set<Text> flashcards;
+             for (int n = 0; n <= 2; ++n) {
+                 std::vector<LessonEntry> entries;
+                 for (const DictionaryEntry& word : lessonVersion(n))
+                     entries.push_back(lessonEntryOf(word, Direction::English));
+                 flashcards.insert(flashcardFileContent(entries));
+             }
+             expectWholeVersion(folder, kFlashcardFile, flashcards);
+             Lesson lesson(folder);
+             lesson.loadLesson();
+             EXPECT_EQ(lesson.lessonCount(), 120);
+         }},
         {"ini.dat", paths::ini,
          [](const GameFolder& folder, int n) {
              return writeSettingsValues(folder.resolve(paths::ini), settingsVersion(n));
@@ -168,10 +204,10 @@ TEST(KilledWrites, EveryFileStaysWholeAndLoadsAndLeftoversGoAtTheNextStart) {
     KillFolder k;
     const std::set<std::filesystem::path> expectedFiles = k.entries();
     std::mt19937 random(20261213);
-    int kills = 0;
-    int leftoversRemoved = 0;
-    int contentChanges = 0;
     for (const Target& t : targets()) {
+        int kills = 0;
+        int leftoversRemoved = 0;
+        int contentChanges = 0;
         for (int round = 0; round < killsPerFile(); ++round) {
             int ready[2];
             ASSERT_EQ(::pipe(ready), 0);
@@ -197,8 +233,10 @@ TEST(KilledWrites, EveryFileStaysWholeAndLoadsAndLeftoversGoAtTheNextStart) {
             ASSERT_TRUE(WIFSIGNALED(status)) << t.name << ": the writer ended by itself";
             ++kills;
 
+            // The next start, and the next opening of the dictionary for the lesson.
             const std::size_t filesAfterKill = k.entries().size();
             removeWriteLeftovers(k.folder);
+            Lesson(k.folder).loadLesson();
             leftoversRemoved += static_cast<int>(filesAfterKill - k.entries().size());
             ASSERT_EQ(k.entries(), expectedFiles) << t.name << ", kill " << round;
             if (readWholeFile(k.folder.resolve(t.gamePath)).value_or("") != before)
@@ -206,14 +244,14 @@ TEST(KilledWrites, EveryFileStaysWholeAndLoadsAndLeftoversGoAtTheNextStart) {
             t.expectLoadable(k.folder, k.versions[t.gamePath]);
             if (::testing::Test::HasFailure()) return;
         }
+        std::printf(
+            "%s: %d kills; %d left a temporary file, removed at the next start; %d "
+            "replaced the file's content\n",
+            t.name, kills, leftoversRemoved, contentChanges);
+        // Kills that hit no write, or only writes whole, would prove nothing.
+        EXPECT_GT(leftoversRemoved, 0) << t.name;
+        EXPECT_GT(contentChanges, 0) << t.name;
     }
-    std::printf(
-        "%d kills; %d left a temporary file, removed at the next start; %d replaced "
-        "the file's content\n",
-        kills, leftoversRemoved, contentChanges);
-    // Kills that hit no write, or only writes whole, would prove nothing.
-    EXPECT_GT(leftoversRemoved, 0);
-    EXPECT_GT(contentChanges, 0);
 }
 
 TEST(KilledWrites, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
