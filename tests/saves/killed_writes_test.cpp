@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -194,6 +195,17 @@ struct KillFolder {
     }
 };
 
+// Kills fall within the first few writes of a target, however long one write takes in
+// this build on this machine: a fixed window would miss the slow writes entirely.
+std::uint32_t killWindowMicroseconds(const Target& t, const GameFolder& folder) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int n : {1, 2, 0}) EXPECT_TRUE(t.write(folder, n)) << t.name;
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start) /
+                          3;
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(15000, 4 * oneWrite.count()));
+}
+
 int killsPerFile() {
     const char* env = std::getenv("MARROWICK_KILLS");
     const int n = env ? std::atoi(env) : 0;
@@ -208,6 +220,7 @@ TEST(KilledWrites, EveryFileStaysWholeAndLoadsAndLeftoversGoAtTheNextStart) {
         int kills = 0;
         int leftoversRemoved = 0;
         int contentChanges = 0;
+        const std::uint32_t window = killWindowMicroseconds(t, k.folder);
         for (int round = 0; round < killsPerFile(); ++round) {
             int ready[2];
             ASSERT_EQ(::pipe(ready), 0);
@@ -226,7 +239,7 @@ TEST(KilledWrites, EveryFileStaysWholeAndLoadsAndLeftoversGoAtTheNextStart) {
             ASSERT_EQ(::read(ready[0], &go, 1), 1);
             ::close(ready[0]);
             const Text before = readWholeFile(k.folder.resolve(t.gamePath)).value_or("");
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
             ASSERT_EQ(::kill(child, SIGKILL), 0);
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
