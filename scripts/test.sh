@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test; then the engine, the text
 # front ends and their tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/), and every fuzz target briefly (build-fuzz/, MARROWICK_FUZZ_SECONDS
-# each, 20 by default).
+# each, 30 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,4 +15,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARROWICK_
 cmake --build build-asan -j "$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
-scripts/fuzz.sh --seconds "${MARROWICK_FUZZ_SECONDS:-20}"
+scripts/fuzz.sh --seconds "${MARROWICK_FUZZ_SECONDS:-30}"
