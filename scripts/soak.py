@@ -5,10 +5,10 @@ and round, with its resident memory and turn time measured.
   scripts/soak.py [--turns N] [--cli PATH] [--game DIR]
 
 The slot 1 save of the new game is loaded again at the start of every walkthrough
-game, so the one process keeps playing. Prints the resident memory after 1,000 turns
-and at the end, and the mean turn time of each tenth of the run; fails when the memory
-grew by 1 MB or more, or the last tenth's turns are more than half as slow again as the
-second tenth's.
+game, so the one process keeps playing. Prints the resident memory after 1,000 turns,
+at the end and at the end of each tenth of the run, and the mean turn time of each
+tenth; fails when the memory grew by 1 MB or more, or the last tenth's turns are more
+than half as slow again as the second tenth's.
 """
 
 import argparse
@@ -73,6 +73,7 @@ def main():
         send("@save 1")
         tenth = max(1, args.turns // 10)
         times = []
+        rss_tenths = []
         rss_1000 = None
         start = time.perf_counter()
         turn = 0
@@ -89,6 +90,7 @@ def main():
                 if turn % tenth == 0:
                     now = time.perf_counter()
                     times.append((now - start) / tenth * 1000)
+                    rss_tenths.append(resident_kb(cli.pid))
                     start = now
         rss_end = resident_kb(cli.pid)
         cli.stdin.close()
@@ -100,6 +102,8 @@ def main():
     print(f"resident memory after {turn:,} turns: {rss_end} kB")
     print("mean turn time per tenth (ms, front end and JSON included): " +
           " ".join(f"{t:.3f}" for t in times))
+    print("resident memory at the end of each tenth (kB): " +
+          " ".join(str(r) for r in rss_tenths))
     ok = True
     if rss_1000 is not None and rss_end - rss_1000 >= 1024:
         print(f"FAIL: memory grew by {rss_end - rss_1000} kB")
