@@ -12,12 +12,17 @@ from contextlib import redirect_stdout
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tools", "dictgen"))
+sys.path.insert(0, HERE)
 
 import common  # noqa: E402
+import core  # noqa: E402
 import coverage  # noqa: E402
 import dictgen  # noqa: E402
+import forms  # noqa: E402
 import notation  # noqa: E402
 import sources  # noqa: E402
+import vulgar  # noqa: E402
+import no_vulgar  # noqa: E402
 
 
 class NotationTest(unittest.TestCase):
@@ -177,6 +182,80 @@ class SourceRulesTest(unittest.TestCase):
         self.assertLessEqual(len(dictgen.definition([("word " * 200, [])])), dictgen.MAX_DEFINITION)
 
 
+class CoreFileTest(unittest.TestCase):
+    def test_malformed_records_are_named(self):
+        good = "word: well\npos: n.\nczech: studna\ndefinition: a hole for water\nexample: An old well.\n"
+        cases = {
+            "without example": good.replace("example: An old well.\n", ""),
+            "unknown key": good + "note: x\n",
+            "part of speech": good.replace("pos: n.", "pos: noun"),
+            "key twice": good + "czech: pramen\n",
+            "Windows-1250": good.replace("studna", "studna \u263a"),
+        }
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "core-1.txt")
+            for why, text in cases.items():
+                with self.subTest(why=why):
+                    write_file(path, "# header\n\n" + text)
+                    with self.assertRaisesRegex(ValueError, r"core-1\.txt:3: "):
+                        core.read_core(path)
+            write_file(path, "# header\n" + good + "\n\n" + good.replace("well\n", "ball\n", 1))
+            records = core.read_core(path)
+            self.assertEqual([(r.word, r.pos, r.czech) for r in records],
+                             [("well", "n", ["studna"]), ("ball", "n", ["studna"])])
+
+    def test_a_word_written_twice_keeps_the_first(self):
+        with tempfile.TemporaryDirectory() as source:
+            folder = os.path.join(source, "content", "dictionary")
+            text = "word: well\npos: n.\nczech: {}\ndefinition: a hole\nexample: An old well.\n"
+            write_file(os.path.join(folder, "core-1.txt"), text.format("studna"))
+            write_file(os.path.join(folder, "core-2.txt"), text.format("pramen"))
+            warnings = []
+            records = core.read_all(source, warnings.append)
+            self.assertEqual([r.czech for r in records], [["studna"]])
+            self.assertIn("core-2.txt:1", warnings[0])
+
+
+class WordFormTest(unittest.TestCase):
+    MORPHOLOGY = forms.Morphology(
+        frozenset({("go", "v"), ("pass", "v"), ("passed", "adj"), ("building", "n"), ("build", "v"),
+                   ("mouse", "n"), ("tie", "n"), ("tie", "v"), ("tall", "adj"), ("hope", "v"), ("box", "n")}),
+        {"n": {"mice": ["mouse"]}, "v": {"went": ["go"]}, "adj": {}, "adv": {}})
+
+    def test_right_lemmas_by_wordnet_morphology(self):
+        cases = {"went": {"go"}, "passed": {"pass", "passed"}, "building": {"building", "build"},
+                 "mice": {"mouse"}, "ties": {"tie"}, "taller": {"tall"}, "hoping": {"hope"},
+                 "boxes": {"box"}, "his": {"his"}, "xyzzy": {"xyzzy"}}
+        for form, right in cases.items():
+            with self.subTest(form=form):
+                self.assertEqual(self.MORPHOLOGY.right_lemmas(form, {"his": "pron"}), right)
+
+    def test_what_a_form_is_of_its_base(self):
+        cases = [
+            ("passed", "pass", "v", "", "past tense and past participle of pass"),
+            ("went", "go", "v", "went, gone", "past tense of go"),
+            ("gone", "go", "v", "went, gone", "past participle of go"),
+            ("ran", "run", "v", "ran, run", "past tense of run"),
+            ("running", "run", "v", "", "present participle of run"),
+            ("ties", "tie", "v", "", "third person singular of tie"),
+            ("ties", "tie", "n", "", "plural of tie"),
+            ("taller", "tall", "adj", "", "comparative of tall"),
+            ("tallest", "tall", "adj", "", "superlative of tall"),
+        ]
+        for form, base, pos, note, text in cases:
+            with self.subTest(form=form, pos=pos):
+                self.assertEqual(forms.describe(form, base, pos, note), text)
+
+    def test_irregular_lists_keep_only_needed_forms(self):
+        pairs = [("run", ["ran", "running"]), ("stop", ["stopped"]), ("good", ["better"]), ("be", ["was"])]
+        self.assertEqual(forms.needed_irregular(pairs, {"better": "good"}), [("run", ["ran"]), ("be", ["was"])])
+
+    def test_vulgar_words_are_matched_whole(self):
+        words = {"prdele", "kurva"}
+        self.assertEqual(vulgar.vulgar_words("do Prdele!", words), ["prdele"])
+        self.assertEqual(vulgar.vulgar_words("kurvítko", words), [])
+
+
 # --- the whole generator on a small FreeDict, WordNet and game ---------------------
 
 _B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
@@ -216,22 +295,32 @@ ENG_CES = [
     "go\nchodit\n", "went\nšel\n", "mouse <n>\nmyš\n", "mice\nmyši\n", "run <v>\n [neprav] běžet\n",
     "run\nspravovat\n", "run <n>\nběh\n", "good <adj>\ndobrý\n", "good <adj>\nšikovný\n", "better\nlepší\n", "key\nklíč\n",
     "abridge a sb. of st. <v>\nzbavit\n", "run!\nběž!\n", "running <adj>\nběžící\n",
+    "well <adv>\ndobře\n", "well\nnuže\n", "well <n>\npramen\n", "nanny <n>\nkurva\n", "nanny <n>\nchůva\n",
+    "screw <v>\nšroubovat\n", "screw <v>\nšoustat\n", "pass <v>\nprojít\n", "pas <n>\npřednost\n",
+    "server <n>\nserver\n",
 ]
 WORDNET = {
     "index.noun": "house n 2 0 2 1 00000001 00000002\nmouse n 1 0 1 1 00000003\n"
-                  "run n 1 0 1 0 00000004\ngo n 1 0 1 0 00000005\nkey n 1 0 1 1 00000006\n",
-    "index.verb": "house v 1 0 1 0 00000001\ngo v 1 0 1 1 00000002\nrun v 1 0 1 1 00000003\n",
+                  "run n 1 0 1 0 00000004\ngo n 1 0 1 0 00000005\nkey n 1 0 1 1 00000006\n"
+                  "well n 1 0 1 0 00000007\nnanny n 1 0 1 0 00000008\npas n 1 0 1 0 00000009\n"
+                  "server n 1 0 1 0 00000010\n",
+    "index.verb": "house v 1 0 1 0 00000001\ngo v 1 0 1 1 00000002\nrun v 1 0 1 1 00000003\n"
+                  "screw v 2 0 2 0 00000004 00000005\npass v 1 0 1 0 00000006\n",
     "index.adj": "good adj 1 0 1 1 00000001\nbetter adj 1 0 1 0 00000002\nrunning adj 1 0 1 0 00000003\n",
-    "index.adv": "",
+    "index.adv": "well adv 1 0 1 0 00000001\n",
     "data.noun": "  licence line\n00000001 06 n 01 house 0 000 | a building where a family lives; \"we bought a house\"\n"
+                 "00000007 06 n 01 well 0 000 | a hole for water\n00000008 18 n 01 nanny 0 000 | a child's nurse\n"
+                 "00000009 04 n 01 pas 0 000 | a step in dancing\n00000010 18 n 01 server 0 000 | a computer\n"
                  "00000002 14 n 01 house 0 000 | a business firm\n00000003 05 n 01 mouse 0 000 | a small rodent\n"
                  "00000004 04 n 01 run 0 000 | a score in baseball\n00000005 04 n 01 go 0 000 | a try\n"
                  "00000006 06 n 01 key 0 000 | a tool that opens a lock\n",
     "data.verb": "00000001 41 v 01 house 0 000 | give shelter to\n00000002 38 v 01 go 0 000 | move away; \"go now\"\n"
-                 "00000003 38 v 01 run 0 000 | move fast on foot\n",
+                 "00000003 38 v 01 run 0 000 | move fast on foot\n"
+                 "00000004 35 v 01 screw 0 001 ;u 07124340 n 0000 | have sex with\n"
+                 "00000005 35 v 01 screw 0 000 | turn like a screw\n00000006 38 v 01 pass 0 000 | go past\n",
     "data.adj": "00000001 00 a 01 good 0 000 | having desirable qualities\n"
                 "00000002 00 a 01 better 0 000 | more good\n00000003 00 a 01 running 0 000 | moving\n",
-    "data.adv": "",
+    "data.adv": "00000001 02 r 01 well 0 000 | in a good way\n",
     "cntlist.rev": "house%1:06:00:: 1 40\nhouse%2:41:00:: 1 2\ngo%2:38:00:: 1 90\nrun%2:38:00:: 1 30\n"
                    "run%1:04:00:: 1 5\nmouse%1:05:00:: 1 4\ngood%3:00:01:: 1 60\nkey%1:06:00:: 1 10\n",
     "noun.exc": "mice mouse\n",
@@ -239,6 +328,21 @@ WORDNET = {
     "adj.exc": "better good well\nbest good\n",
     "adv.exc": "better well\n",
 }
+
+
+CORE_WELL = """# the teacher's core, a test file
+word: well
+pos: adv.
+czech: dobře, no
+definition: in a good way
+example: She sings well.
+
+word: well
+pos: n.
+czech: studna
+definition: a deep hole in the ground for water
+example: There is an old well behind the farm.
+"""
 
 
 class GeneratorTest(unittest.TestCase):
@@ -260,6 +364,11 @@ class GeneratorTest(unittest.TestCase):
         write_file(common.supplement_path(source),
                    "# test\nword: quindle\npos: n.\nczech: kvindl\ndefinition: a magic figure\nsay: kwondle\n",
                    "cp1250", True)
+        write_file(os.path.join(source, "content", "dictionary", "core-1.txt"), CORE_WELL)
+        write_file(os.path.join(source, "content", "dictionary", "core-2.txt"),
+                   "# the second writer\nword: pass\npos: v.\nczech: projít, podat\ndefinition: to go past\n"
+                   "example: We passed the church.\n")
+        write_file(vulgar.list_path(source), "# test list\nkurva\nšoustat\n")
         cls.game = os.path.join(root, "game")
         cls.out = os.path.join(cls.game, "Dictionary")
         os.makedirs(os.path.join(cls.out, "PicBank"))
@@ -321,8 +430,53 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual(self.records("h.dat")[0][4], "")
 
     def test_irregular_lists_in_item_format(self):
-        self.assertEqual(self.read("irregverbs.dat"), ["go", "+went", "+gone", "run", "+ran", "+running"])
+        # only forms the suffix reduction does not lead to their base: "running"
+        # would show run twice; "passed" reduces to "pas"
+        self.assertEqual(self.read("irregverbs.dat"), ["go", "+went", "+gone", "run", "+ran",
+                                                       "pass", "+passed", "+passing"])
         self.assertEqual(self.read("irreg.dat"), ["mouse", "+mice", "good", "+better", "+best"])
+
+    def test_core_records_win_and_come_first(self):
+        well = [r for r in self.records("w.dat") if r[0] == "well"]
+        self.assertEqual([r[1:4] for r in well[:2]],
+                         [["adv. *irr:better*", "dobře, no", 'in a good way ("She sings well.")'],
+                          ["n.", "studna", 'a deep hole in the ground for water ("There is an old well behind '
+                                           'the farm.")']])
+        self.assertEqual(well[0][5], "well.am.wav|'wel")
+        # the source's other translations still lead from Czech to the word
+        p = self.read("Cze", "p.dat")
+        self.assertIn(["pramen", "well"], [p[i:i + 2] for i in range(0, len(p), 4)])
+        s = self.read("Cze", "s.dat")
+        self.assertIn(["studna", "well"], [s[i:i + 2] for i in range(0, len(s), 4)])
+        passes = [r for r in self.records("p.dat") if r[0] == "pass"]
+        self.assertEqual([r[1:3] for r in passes], [["v.", "projít, podat"]])
+
+    def test_vulgar_words_leave_innocent_senses(self):
+        nanny = [r for r in self.records("n.dat") if r[0] == "nanny"]
+        self.assertEqual([r[1:3] for r in nanny], [["n.", "chůva"]])
+        # screw has a vulgar sense in WordNet: its vulgar translation stands apart,
+        # labelled, after the innocent record
+        screw = [r[1:3] for r in self.records("s.dat") if r[0] == "screw"]
+        self.assertEqual(screw, [["v.", "šroubovat"], ["v. (vulg.)", "šoustat"]])
+        czech = [line for name in os.listdir(os.path.join(self.out, "Cze")) for line in self.read("Cze", name)]
+        self.assertNotIn("kurva", czech)
+        with redirect_stdout(io.StringIO()):
+            self.assertEqual(no_vulgar.check(self.source, self.game), [])
+
+    def test_forms_the_reduction_misses_get_an_entry(self):
+        passed = [r for r in self.records("p.dat") if r[0] == "passed"]
+        self.assertEqual([r[1:4] for r in passed],
+                         [["v.", "projít, podat", "past tense and past participle of pass"]])
+        self.assertTrue(passed[0][5].startswith("passed.am.wav|"))
+        built = coverage.BuiltDictionary(self.game)
+        self.assertEqual([r[0] for r in built.search("passed")], ["passed", "pas", "pass"])
+        self.assertEqual([r[0] for r in built.search("running")], ["run", "run"])  # n. and v., once each
+        # a form's entry repeats its base's translations: no Czech record of its own
+        p = self.read("Cze", "p.dat")
+        self.assertNotIn("passed", p)
+
+    def test_czech_words_spelt_as_the_english_one_are_kept(self):
+        self.assertEqual([r[2] for r in self.records("s.dat") if r[0] == "server"], ["server"])
 
     def test_czech_entries_reverse_the_english_ones(self):
         d = self.read("Cze", "d.dat")

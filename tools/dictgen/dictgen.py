@@ -20,9 +20,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
+import core  # noqa: E402
 import coverage  # noqa: E402
+import forms  # noqa: E402
 import notation  # noqa: E402
 import sources  # noqa: E402
+import vulgar  # noqa: E402
 
 # The short part-of-speech names learners know, by the tags of the sources.
 POS_NOTE = {"n": "n.", "v": "v.", "adj": "adj.", "adv": "adv.", "prep": "prep.", "pron": "pron.",
@@ -57,12 +60,15 @@ def keep_headword(word):
     return bool(_HEADWORD.match(word)) and len(word.split()) <= 3
 
 
-def clean_translation(text, headword):
-    """A translation fit to show, or "" for noise (the English word itself, text
-    that Windows-1250 cannot hold, stray punctuation)."""
+def clean_translation(text, headword, czech_words=()):
+    """A translation fit to show, or "" for noise (the English word itself unless
+    Czech uses it too, `czech_words`: server, hotel; text that Windows-1250
+    cannot hold, stray punctuation)."""
     text = text.replace("(", " ").replace(")", " ")
     text = re.sub(r"\s+", " ", text).strip(" .,;:")
-    if not text or not text[0].isalpha() or text.lower() == headword.lower() or len(text) > 40:
+    if not text or not text[0].isalpha() or len(text) > 40:
+        return ""
+    if text.lower() == headword.lower() and text.lower() not in czech_words:
         return ""
     if not re.search(r"[^\W\d_]", text) or re.search(r"[\[\]{}<>|/\\\"=]", text):
         return ""
@@ -101,12 +107,22 @@ def czech_pos(translation):
     return "n?"
 
 
+# Where a word's records stand among its others: the teacher's core in its own
+# order first, then the game's supplement, the function words, the rest by use.
+CORE_WEIGHT = 10 ** 7
+SUPPLEMENT_WEIGHT = 10 ** 6
+VULGAR_WEIGHT = -1.0  # a vulgar sense's record comes last
+
+
 class Record:
     """The English record of one headword and part of speech."""
 
-    def __init__(self, headword, pos):
+    def __init__(self, headword, pos, vulgar=False):
         self.headword = headword
         self.pos = pos
+        self.vulgar = vulgar  # the record of a vulgar or slang sense, labelled so
+        self.core = None  # the teacher's record of this word and part of speech
+        self.form_of = ""  # a form's entry: what it is of its base ("plural of mouse")
         self.translations = collections.OrderedDict()  # text -> evidence
         self.weight = 0.0
         self.grammar = ""
@@ -122,6 +138,7 @@ class Evidence:
         self.count = 0
         self.specialist = True
         self.irregular = False
+        self.vulgar_label = False  # the source labels it vulgar
 
 
 def choose_pos(tag, translation, allowed, order, function_pos="", counted=()):
@@ -172,6 +189,8 @@ class Dictionary:
         self.function_words = sources.function_words()
         self.records = {}  # (headword, pos) -> Record
         self.changes = collections.Counter()
+        self.changes_vulgar = 0  # vulgar translations taken from innocent senses
+        self.form_entries = 0
         self.breaks = 0
 
     # --- English records -----------------------------------------------------
@@ -208,7 +227,7 @@ class Dictionary:
             function_pos = self.function_words.get(headword.lower(), "")
             counted = {p for p in sources.POS_FILES if self.wordnet.count(headword, p) > 0}
             for e in entries:
-                text = clean_translation(e.translation, headword)
+                text = clean_translation(e.translation, headword, self.freq.czech)
                 if not text:
                     continue
                 pos = choose_pos(e.tag, text, allowed, order, function_pos, counted)
@@ -222,6 +241,7 @@ class Dictionary:
                 ev.count += 1
                 ev.specialist = ev.specialist and bool(set(e.labels) & SPECIALIST)
                 ev.irregular = ev.irregular or e.irregular
+                ev.vulgar_label = ev.vulgar_label or "vulg" in e.labels or "sex" in e.labels
 
     def drop_inflected(self, by_word):
         """FreeDict lists inflected forms as headwords ("went", "mice", "houses",
@@ -261,7 +281,7 @@ class Dictionary:
                 record = self.records[(r["word"], pos)] = Record(r["word"], pos)
             # the game's own sense comes first, but after the pronoun for "i"
             if not (pos == "abbr" and r["word"].lower() in self.function_words):
-                record.weight = max(record.weight, 10 ** 6)
+                record.weight = max(record.weight, SUPPLEMENT_WEIGHT)
             record.supplement = r
             fresh = collections.OrderedDict()
             for text in (t.strip() for t in r["czech"].split(",")):
@@ -271,6 +291,42 @@ class Dictionary:
             fresh.update((k, v) for k, v in record.translations.items() if k not in fresh)
             record.translations = fresh
 
+    def add_core(self, records):
+        """The teacher's records: each wins over the generated record of its word
+        and part of speech, and a word's core records come first, in the core's
+        order."""
+        position = collections.Counter()
+        for r in records:
+            record = self.records.get((r.word, r.pos))
+            if record is None:
+                record = self.records[(r.word, r.pos)] = Record(r.word, r.pos)
+            record.core = r
+            record.weight = CORE_WEIGHT - position[r.word]
+            position[r.word] += 1
+
+    def set_apart_vulgar(self, words):
+        """Translations holding a word of the vulgar list (or labelled vulgar by
+        the source) leave the records of innocent senses. When the English word
+        has a vulgar or slang sense, they go to a record of their own, labelled
+        and shown after the word's others; otherwise they are dropped (nanny is
+        no "kurva", whatever the source says)."""
+        for key, record in list(self.records.items()):
+            if record.vulgar or getattr(record, "supplement", None):
+                continue
+            taboo = [t for t, ev in record.translations.items() if ev.vulgar_label or vulgar.vulgar_words(t, words)]
+            if not taboo:
+                continue
+            labelled = any(record.translations[t].vulgar_label for t in taboo)
+            if labelled or self.wordnet.vulgar_sense(record.headword):
+                other = self.records.setdefault((record.headword, record.pos, "vulg"),
+                                                Record(record.headword, record.pos, vulgar=True))
+                other.weight = VULGAR_WEIGHT
+                for t in taboo:
+                    other.translations[t] = record.translations[t]
+            for t in taboo:
+                del record.translations[t]
+            self.changes_vulgar += len(taboo)
+
     # --- ranking -----------------------------------------------------------------
 
     def rank_translations(self):
@@ -279,7 +335,8 @@ class Dictionary:
         use this English word accounts for (dům: house, home, building ...), by
         how many entries give it, and loses for specialist labels."""
         english_of = collections.defaultdict(set)
-        for (headword, _), record in self.records.items():
+        for record in self.records.values():
+            headword = record.headword
             if headword.lower() in self.function_words:
                 continue  # "she" gives "žena" too: no measure of žena's use
             for text in record.translations:
@@ -308,6 +365,12 @@ class Dictionary:
                 # nouns that the source filed under the verb ("house" v. domácnost)
                 scored = [x for x in scored if czech_pos(x[2]) == "v" or x[0] < -500]
             record.ranked = [text for _, _, text in scored]
+            if record.core:
+                # the teacher's list is shown whole and alone; the source's other
+                # translations still find the word from the Czech side
+                record.czech = list(record.core.czech)
+                record.ranked = record.czech + [t for t in record.ranked if t not in record.core.czech]
+                continue
             shown, length = [], 0
             for _, _, text in scored:
                 if shown and length + 2 + len(text) > MAX_TRANSLATION:
@@ -315,6 +378,76 @@ class Dictionary:
                 shown.append(text)
                 length += len(text) + (2 if len(shown) > 1 else 0)
             record.czech = shown
+
+    # --- word forms ----------------------------------------------------------------
+
+    def irregular_lists(self):
+        """irreg.dat's and irregverbs.dat's (base, [forms]) pairs: WordNet's
+        exception forms that the suffix reduction does not already lead to
+        their base, for bases the dictionary holds."""
+        headwords = {r.headword.lower() for r in self.records.values() if r.czech}
+        nominal = forms.needed_irregular(common.load_exceptions(common.IRREGULAR_FILES, self.args.wordnet))
+        nominal = [(b, f) for b, f in nominal if b.lower() in headwords]
+        base_of = {f.lower(): b for b, fs in nominal for f in fs}
+        verbal = forms.needed_irregular(common.load_exceptions(common.IRREGULAR_VERB_FILES, self.args.wordnet),
+                                        base_of)
+        verbal = [(b, f) for b, f in verbal if b.lower() in headwords]
+        return nominal, verbal
+
+    def add_form_entries(self, candidates, lists):
+        """A short entry for each form whose search would show a wrong word first
+        or nothing (passed, rolled, felled), and its base in the irregular lists
+        (`lists`: the two lists' pairs, extended here). `candidates`: the word
+        forms to look at, commonest first."""
+        morphology = forms.Morphology.from_wordnet(self.wordnet)
+        by_headword = collections.defaultdict(list)
+        for record in sorted(self.records.values(), key=lambda r: -r.weight):
+            if record.czech:
+                by_headword[record.headword.lower()].append(record)
+        irregular = {}
+        for slot, pairs in enumerate(lists):
+            for base, fs in pairs:
+                for f in fs:
+                    irregular.setdefault(f.lower(), ["", ""])[slot] = irregular.get(f.lower(), ["", ""])[slot] or base
+        added = {0: collections.defaultdict(list), 1: collections.defaultdict(list)}
+        # an entry added for one form may be what a search of another lands on
+        # (nos, noses): look again until nothing changes
+        for _ in range(MAX_FORM_PASSES):
+            if not self._form_pass(candidates, morphology, by_headword, irregular, added):
+                break
+        for slot, pairs in enumerate(lists):
+            known = {b for b, _ in pairs}
+            for base, fs in pairs:
+                fs.extend(added[slot].pop(base, []))
+            pairs.extend((b, fs) for b, fs in added[slot].items() if b not in known)
+
+    def _form_pass(self, candidates, morphology, by_headword, irregular, added):
+        """One look at every candidate form; the number of entries added."""
+        count = 0
+        for form in candidates:
+            if (form, "form") in self.records or (
+                    forms.first_found(form, by_headword, irregular) in morphology.right_lemmas(form, self.function_words)):
+                continue
+            bases = [(b, pos) for b, pos in morphology.bases(form)
+                     if b in by_headword]
+            if not bases:
+                continue
+            base, pos = max(bases, key=lambda bp: self.freq.english.get(bp[0], 0))
+            base_record = next((r for r in by_headword[base] if r.pos == pos), by_headword[base][0])
+            record = Record(form, pos)
+            record.form_of = forms.describe(form, base, pos, self.irregular_note(base, "v") if pos == "v" else "")
+            record.czech = list(base_record.czech)
+            record.weight = CORE_WEIGHT * 10  # before any record of the form's own
+            self.records[(form, "form")] = record
+            by_headword[form].insert(0, record)
+            if base not in {x.lower() for x in common.lookup_forms(form)}:
+                slot = 1 if pos == "v" else 0
+                if not irregular.get(form, ["", ""])[slot]:
+                    irregular.setdefault(form, ["", ""])[slot] = base
+                    added[slot][base].append(form)
+            self.form_entries += 1
+            count += 1
+        return count
 
     # --- grammar notes and definitions -------------------------------------------
 
@@ -344,10 +477,19 @@ class Dictionary:
             irregular = supplement.get("irr", "") if supplement else ""
             if not irregular and record.pos in ("n", "v", "adj", "adv"):
                 irregular = self.irregular_note(record.headword, record.pos)
-            if irregular:
+            if record.form_of:
+                record.grammar, record.definition = note, record.form_of
+                continue
+            if record.vulgar:
+                note = (note + " " if note else "") + "(vulg.)"
+            elif irregular:
                 note = (note + " " if note else "") + "*irr:" + irregular + "*"
             record.grammar = note
-            if supplement and supplement.get("definition"):
+            if record.core:
+                record.definition = record.core.definition_line()
+            elif record.vulgar:
+                record.definition = ""
+            elif supplement and supplement.get("definition"):
                 record.definition = supplement["definition"]
             elif record.pos in sources.POS_FILES:
                 record.definition = definition(self.wordnet.glosses(record.headword, record.pos))
@@ -528,6 +670,10 @@ def english_files(records):
     return files
 
 
+# The English word forms looked at for entries of their own: every form of the
+# frequency table (all in use).
+FORM_CANDIDATES = 40000
+MAX_FORM_PASSES = 4
 MAX_CZECH_MATCHES = 9  # the dictionary window offers nine results
 
 
@@ -537,8 +683,8 @@ def czech_files(records, extra_pairs, english_count):
     with the best-ranked pair first."""
     pairs = {}
     for record in records:
-        if not record.czech:
-            continue
+        if not record.czech or record.form_of:
+            continue  # a form's entry repeats its base's translations
         for position, text in enumerate(record.ranked):
             key = (text.lower(), record.headword.lower())
             rank = (position, -english_count(record.headword))
@@ -583,8 +729,13 @@ def main(argv=None):
     raw = sources.read_dictd(os.path.join(args.freedict, "freedict-eng-ces.index"),
                              os.path.join(args.freedict, "freedict-eng-ces.dict.dz"))
     d.read_english(raw)
+    taboo = vulgar.read_list(vulgar.list_path(args.source))
+    d.set_apart_vulgar(taboo)
     d.add_supplement()
+    d.add_core(core.read_all(args.source))
     d.rank_translations()
+    lists = d.irregular_lists()
+    d.add_form_entries(common.common_english_words(FORM_CANDIDATES), lists)
     d.write_notes()
     side = {}
     d.write_transcriptions(side)
@@ -598,18 +749,18 @@ def main(argv=None):
     reverse = sources.read_dictd(os.path.join(args.freedict, "freedict-ces-eng.index"),
                                  os.path.join(args.freedict, "freedict-ces-eng.dict.dz"))
     sound_of = {r.headword.lower(): r.sound for r in records if r.czech}
+    taboo_ok = {r.headword.lower() for r in records if r.vulgar and r.czech}
     extra = [(e.headword, e.translation, sound_of.get(e.translation.lower(), ""))
-             for e in reverse if clean_translation(e.headword, e.translation) and e.translation.lower() in sound_of]
+             for e in reverse if clean_translation(e.headword, e.translation) and e.translation.lower() in sound_of
+             and (e.translation.lower() in taboo_ok or not vulgar.vulgar_words(e.headword, taboo))]
 
     for sub in ("Eng", "Cze"):
         shutil.rmtree(os.path.join(args.out, sub), ignore_errors=True)
     write_files(os.path.join(args.out, "Eng"), english_files(records))
     write_files(os.path.join(args.out, "Cze"), czech_files(records, extra, d.freq.english_count))
-    with open(os.path.join(args.out, "irreg.dat"), "wb") as f:
-        f.write(encode_lines(irregular_lines(common.load_exceptions(common.IRREGULAR_FILES, args.wordnet), headwords)))
-    with open(os.path.join(args.out, "irregverbs.dat"), "wb") as f:
-        f.write(encode_lines(irregular_lines(common.load_exceptions(common.IRREGULAR_VERB_FILES, args.wordnet),
-                                             headwords)))
+    for name, pairs in zip(("irreg.dat", "irregverbs.dat"), lists):
+        with open(os.path.join(args.out, name), "wb") as f:
+            f.write(encode_lines(irregular_lines(pairs, headwords)))
 
     os.makedirs(args.side, exist_ok=True)
     with open(os.path.join(args.side, "transcriptions.tsv"), "w", encoding="utf-8") as f:
@@ -622,6 +773,8 @@ def main(argv=None):
     print(f"dictgen: transcriptions: {len(side)}; symbols dropped or drawn with a near symbol: "
           + (", ".join(f"{k} {v}" for k, v in d.changes.most_common()) or "none")
           + f"; written with a blank between two symbols: {d.breaks}")
+    print(f"dictgen: {d.form_entries} entries of word forms; {d.changes_vulgar} vulgar translations "
+          "taken from innocent senses")
     result = coverage.check(args.source, os.path.dirname(args.out.rstrip("/")))
     print(coverage.report(result))
     return 0

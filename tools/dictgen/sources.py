@@ -67,6 +67,18 @@ def parse_dictd_entry(text):
 
 
 POS_FILES = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv"}
+# WordNet's usage domains of taboo and slang words: obscenity, profanity,
+# ethnic slur, disparagement, slang (two synsets).
+VULGAR_DOMAINS = {"07124340", "07128527", "06718862", "06717170", "07157273", "07159467"}
+_VULGAR_GLOSS = re.compile(r"\b(?:obscene|vulgar|offensive|slang|taboo)\b", re.I)
+
+
+def _usage_domains(fields):
+    """The synsets a data line's ";u" pointers name (the usage domains)."""
+    words = int(fields[3], 16)
+    at = 4 + 2 * words
+    pointers = int(fields[at])
+    return tuple(fields[at + 2 + 4 * i] for i in range(pointers) if fields[at + 1 + 4 * i] == ";u")
 _SS_TYPE = {"1": "n", "2": "v", "3": "adj", "4": "adv", "5": "adj"}
 
 
@@ -109,16 +121,34 @@ class WordNet:
     def count(self, word, pos):
         return self.counts[(self.lemma_key(word), pos)]
 
-    def _gloss(self, pos, offset):
+    def _synsets(self, pos):
+        """offset -> (gloss, usage domains) of one part of speech's data file."""
         data = self._data.get(pos)
         if data is None:
             data = {}
             with open(os.path.join(self.dir, "data." + POS_FILES[pos]), encoding="latin-1") as f:
                 for line in f:
                     if not line.startswith(" "):
-                        data[line[:8]] = line.split(" | ", 1)[1].strip() if " | " in line else ""
+                        head, _, gloss = line.partition(" | ")
+                        data[line[:8]] = (gloss.strip(), _usage_domains(head.split()))
             self._data[pos] = data
-        return data.get(offset, "")
+        return data
+
+    def _gloss(self, pos, offset):
+        return self._synsets(pos).get(offset, ("", ()))[0]
+
+    def vulgar_sense(self, word):
+        """Whether the word has a vulgar, offensive or slang sense: one that
+        WordNet files under obscenity, profanity, ethnic slurs, disparagement or
+        slang, or whose gloss says it is such a term ("obscene terms for ...")."""
+        key = self.lemma_key(word)
+        for pos in POS_FILES:
+            synsets = self._synsets(pos)
+            for offset in self.senses.get((key, pos), []):
+                gloss, domains = synsets.get(offset, ("", ()))
+                if set(domains) & VULGAR_DOMAINS or _VULGAR_GLOSS.search(gloss.split('"')[0]):
+                    return True
+        return False
 
     def glosses(self, word, pos):
         """[(definition, [examples])] of the word's senses, commonest first."""
