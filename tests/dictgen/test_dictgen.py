@@ -297,32 +297,37 @@ ENG_CES = [
     "abridge a sb. of st. <v>\nzbavit\n", "run!\nběž!\n", "running <adj>\nběžící\n",
     "well <adv>\ndobře\n", "well\nnuže\n", "well <n>\npramen\n", "nanny <n>\nkurva\n", "nanny <n>\nchůva\n",
     "screw <v>\nšroubovat\n", "screw <v>\nšoustat\n", "pass <v>\nprojít\n", "pas <n>\npřednost\n",
-    "server <n>\nserver\n",
+    "server <n>\nserver\n", "castle <n>\nhrad\n", "keep <v>\ndržet\n", "keep <n>\nhrad\n", "dog <n>\npes\n",
 ]
 WORDNET = {
     "index.noun": "house n 2 0 2 1 00000001 00000002\nmouse n 1 0 1 1 00000003\n"
                   "run n 1 0 1 0 00000004\ngo n 1 0 1 0 00000005\nkey n 1 0 1 1 00000006\n"
                   "well n 1 0 1 0 00000007\nnanny n 1 0 1 0 00000008\npas n 1 0 1 0 00000009\n"
-                  "server n 1 0 1 0 00000010\n",
+                  "server n 1 0 1 0 00000010\ncastle n 1 0 1 0 00000011\nkeep n 1 0 1 0 00000012\n"
+                  "dog n 1 0 1 0 00000013\n",
     "index.verb": "house v 1 0 1 0 00000001\ngo v 1 0 1 1 00000002\nrun v 1 0 1 1 00000003\n"
-                  "screw v 2 0 2 0 00000004 00000005\npass v 1 0 1 0 00000006\n",
+                  "screw v 2 0 2 0 00000004 00000005\npass v 1 0 1 0 00000006\nkeep v 1 0 1 1 00000007\n",
     "index.adj": "good adj 1 0 1 1 00000001\nbetter adj 1 0 1 0 00000002\nrunning adj 1 0 1 0 00000003\n",
     "index.adv": "well adv 1 0 1 0 00000001\n",
     "data.noun": "  licence line\n00000001 06 n 01 house 0 000 | a building where a family lives; \"we bought a house\"\n"
                  "00000007 06 n 01 well 0 000 | a hole for water\n00000008 18 n 01 nanny 0 000 | a child's nurse\n"
                  "00000009 04 n 01 pas 0 000 | a step in dancing\n00000010 18 n 01 server 0 000 | a computer\n"
+                 "00000011 06 n 01 castle 0 000 | a large old building\n00000012 06 n 01 keep 0 000 | a tower\n"
+                 "00000013 05 n 01 dog 0 000 | an animal\n"
                  "00000002 14 n 01 house 0 000 | a business firm\n00000003 05 n 01 mouse 0 000 | a small rodent\n"
                  "00000004 04 n 01 run 0 000 | a score in baseball\n00000005 04 n 01 go 0 000 | a try\n"
                  "00000006 06 n 01 key 0 000 | a tool that opens a lock\n",
     "data.verb": "00000001 41 v 01 house 0 000 | give shelter to\n00000002 38 v 01 go 0 000 | move away; \"go now\"\n"
                  "00000003 38 v 01 run 0 000 | move fast on foot\n"
                  "00000004 35 v 01 screw 0 001 ;u 07124340 n 0000 | have sex with\n"
-                 "00000005 35 v 01 screw 0 000 | turn like a screw\n00000006 38 v 01 pass 0 000 | go past\n",
+                 "00000005 35 v 01 screw 0 000 | turn like a screw\n00000006 38 v 01 pass 0 000 | go past\n"
+                 "00000007 40 v 01 keep 0 000 | hold\n",
     "data.adj": "00000001 00 a 01 good 0 000 | having desirable qualities\n"
                 "00000002 00 a 01 better 0 000 | more good\n00000003 00 a 01 running 0 000 | moving\n",
     "data.adv": "00000001 02 r 01 well 0 000 | in a good way\n",
     "cntlist.rev": "house%1:06:00:: 1 40\nhouse%2:41:00:: 1 2\ngo%2:38:00:: 1 90\nrun%2:38:00:: 1 30\n"
-                   "run%1:04:00:: 1 5\nmouse%1:05:00:: 1 4\ngood%3:00:01:: 1 60\nkey%1:06:00:: 1 10\n",
+                   "run%1:04:00:: 1 5\nmouse%1:05:00:: 1 4\ngood%3:00:01:: 1 60\nkey%1:06:00:: 1 10\n"
+                   "keep%2:40:00:: 1 50\n",
     "noun.exc": "mice mouse\n",
     "verb.exc": "went go\ngone go\nran run\nrunning run\n",
     "adj.exc": "better good well\nbest good\n",
@@ -353,7 +358,11 @@ class GeneratorTest(unittest.TestCase):
         freedict, wordnet, source = (os.path.join(root, d) for d in ("freedict", "wordnet", "source"))
         os.makedirs(freedict)
         write_dictd(freedict, "freedict-eng-ces", ENG_CES)
-        write_dictd(freedict, "freedict-ces-eng", ["klíček\nkey\n"])
+        write_dictd(freedict, "freedict-ces-eng", ["klíček /ˈkliːtʃek/\nkey\n"])
+        hunspell = os.path.join(root, "hunspell")
+        write_file(os.path.join(hunspell, "cs_CZ.aff"), "SET UTF-8\nPFX N Y 1\nPFX N 0 ne .\n\n"
+                   "SFX H Y 2\nSFX H   0   u   [^ey]\nSFX H   0   ě   [^ey]\n")
+        write_file(os.path.join(hunspell, "cs_CZ.dic"), "4\nhrad/HN\ndům\ndomu\npsa\n")
         for name, text in WORDNET.items():
             write_file(os.path.join(wordnet, name), text)
         write_file(os.path.join(source, "game", "Quindles", "data", "WordID.dat"),
@@ -375,7 +384,7 @@ class GeneratorTest(unittest.TestCase):
         write_file(os.path.join(cls.out, "PicBank", "mouse.png"), "png")
         with redirect_stdout(io.StringIO()) as printed:
             dictgen.main(["--source", source, "--out", cls.out, "--side", os.path.join(root, "side"),
-                          "--freedict", freedict, "--wordnet", wordnet])
+                          "--freedict", freedict, "--wordnet", wordnet, "--hunspell", hunspell])
         cls.printed = printed.getvalue()
         cls.source = source
         cls.side = os.path.join(root, "side")
@@ -475,6 +484,23 @@ class GeneratorTest(unittest.TestCase):
         p = self.read("Cze", "p.dat")
         self.assertNotIn("passed", p)
 
+    def test_czech_search_finds_what_a_learner_types(self):
+        def records(letter):
+            lines = self.read("Cze", letter + ".dat")
+            return [lines[i:i + 2] for i in range(0, len(lines), 4)]
+
+        h, d, p = records("h"), records("d"), records("p")
+        # castle's first sense is hrad; keep's first is a verb
+        self.assertEqual([r for r in h if r[0] == "hrad"], [["hrad", "castle"], ["hrad", "keep"]])
+        self.assertIn(["hradu", "castle"], h)  # by the affix rule
+        self.assertIn(["hradě", "castle"], h)
+        self.assertNotIn("nehrad", [r[0] for r in records("n")])  # no prefixes
+        self.assertIn(["psa", "dog"], p)  # a form the rules do not link
+        self.assertIn(["domu", "house"], d)
+        self.assertIn(["dum", "house"], d)  # without diacritics, in its own letter's file
+        self.assertIn(["hrade", "castle"], h)  # hradě without its diacritics
+        self.assertIn(["klíček", "key"], records("k"))  # the Czech-English source, transcription dropped
+
     def test_czech_words_spelt_as_the_english_one_are_kept(self):
         self.assertEqual([r[2] for r in self.records("s.dat") if r[0] == "server"], ["server"])
 
@@ -483,7 +509,7 @@ class GeneratorTest(unittest.TestCase):
         records = [d[i:i + 4] for i in range(0, len(d), 4)]
         self.assertIn(["dům", "house", "house.am.wav|'haus", ""], records)
         k = self.read("Cze", "k.dat")
-        self.assertEqual(k[:3], ["klíč", "key", "key.am.wav|'ki:"])
+        self.assertIn(["klíč", "key", "key.am.wav|'ki:", ""], [k[i:i + 4] for i in range(0, len(k), 4)])
         self.assertIn("klíček", k)  # from the Czech-English dictionary
         self.assertTrue(os.path.isfile(os.path.join(self.out, "Cze", "š.dat")))  # šikovný: a UTF-8 file name
 

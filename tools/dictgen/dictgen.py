@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 import core  # noqa: E402
 import coverage  # noqa: E402
+import czechforms  # noqa: E402
 import forms  # noqa: E402
 import notation  # noqa: E402
 import sources  # noqa: E402
@@ -187,6 +188,7 @@ class Dictionary:
                 if form != bases[0]:
                     self.forms_of[pos][bases[0]].append(form)
         self.function_words = sources.function_words()
+        self.morphology = forms.Morphology.from_wordnet(self.wordnet)
         self.records = {}  # (headword, pos) -> Record
         self.changes = collections.Counter()
         self.changes_vulgar = 0  # vulgar translations taken from innocent senses
@@ -260,8 +262,10 @@ class Dictionary:
             bases = [b for b in bases if b in headwords and b != low]
             if self.wordnet.has(word):
                 if low.endswith(("ing", "ed")):
+                    # the verb by WordNet's morphology too: rolled reduces to "rol"
+                    verbs = bases + [b for b, pos in self.morphology.bases(low) if pos == "v" and b in headwords]
                     own = sum(self.wordnet.count(word, p) for p in sources.POS_FILES)
-                    if any(own < 0.05 * self.wordnet.count(b, "v") for b in bases):
+                    if any(own < 0.05 * self.wordnet.count(b, "v") for b in verbs):
                         del by_word[word]
                 continue
             bases += [b.lower() for b in self.irregular_base.get(low, []) if b and b.lower() in headwords]
@@ -399,7 +403,7 @@ class Dictionary:
         or nothing (passed, rolled, felled), and its base in the irregular lists
         (`lists`: the two lists' pairs, extended here). `candidates`: the word
         forms to look at, commonest first."""
-        morphology = forms.Morphology.from_wordnet(self.wordnet)
+        morphology = self.morphology
         by_headword = collections.defaultdict(list)
         for record in sorted(self.records.values(), key=lambda r: -r.weight):
             if record.czech:
@@ -457,18 +461,21 @@ class Dictionary:
         base = headword.lower()
         # archaic and rare forms ("wrought" of work) are left out
         least = max(3, self.freq.english.get(base, 0) / 100)
-        forms = [f for f in dict.fromkeys(self.forms_of.get(pos, {}).get(base, []))
-                 if self.freq.english.get(f, 0) >= least and " " not in f]
-        if not forms:
+        # a participle of the exception list stays even when rare beside its verb
+        # (lain of lie: "lay, lay" would mislead)
+        listed = [f for f in dict.fromkeys(self.forms_of.get(pos, {}).get(base, []))
+                 if " " not in f and (self.freq.english.get(f, 0) >= least
+                                      or (pos == "v" and _PARTICIPLE.search(f) and self.freq.english.get(f, 0) >= 3))]
+        if not listed:
             return ""
         if pos == "v":
-            return verb_forms(base, forms, self.freq.english)
+            return verb_forms(base, listed, self.freq.english)
         if pos == "n":
-            forms = [f for f in forms if not regular_plural(base, f)]
+            listed = [f for f in listed if not regular_plural(base, f)]
         if pos in ("adj", "adv"):
-            forms = [f for f in forms if not regular_comparison(base, f)]
-            forms.sort(key=lambda f: (f.endswith("st"), -self.freq.english.get(f, 0)))
-        return ", ".join(forms)
+            listed = [f for f in listed if not regular_comparison(base, f)]
+            listed.sort(key=lambda f: (f.endswith("st"), -self.freq.english.get(f, 0)))
+        return ", ".join(listed)
 
     def write_notes(self):
         for record in self.records.values():
@@ -638,6 +645,12 @@ def file_key(word):
     return word[0].lower()
 
 
+def strip_transcription(headword):
+    """A headword without the transcription the Czech-English source writes
+    after it: "dům /dˈuːm/" -> "dům"."""
+    return re.sub(r"\s*/[^/]*/\s*$", "", headword)
+
+
 def encode_lines(lines):
     return "".join(line + "\r\n" for line in lines).encode("cp1250")
 
@@ -677,29 +690,58 @@ MAX_FORM_PASSES = 4
 MAX_CZECH_MATCHES = 9  # the dictionary window offers nine results
 
 
-def czech_files(records, extra_pairs, english_count):
+def czech_files(records, extra_pairs, english_count, czech_forms=None, in_use=()):
     """Cze file lines by first character: four-line records (Czech word, English
-    word, the English word's sound field), for each Czech word its English words
-    with the best-ranked pair first."""
-    pairs = {}
+    word, the English word's sound field), for each Czech word its English words,
+    those it is central to first: the word's first part of speech before its
+    others (hrad: castle before keep), then the Czech word's place among the
+    translations, then the English word's use. Then the keys a learner types
+    for the same words: the common inflected forms (`czech_forms`, forms in
+    `in_use`: psa, domu) and every key without diacritics (dum, zidli), each
+    with the records of the words it comes from, after its own."""
+    first_pos = {}
+    for record in sorted(records, key=lambda r: -r.weight):
+        if record.czech and not record.form_of:
+            first_pos.setdefault(record.headword.lower(), record.pos)
+    pairs, nouns = {}, set()
     for record in records:
         if not record.czech or record.form_of:
             continue  # a form's entry repeats its base's translations
+        main = first_pos.get(record.headword.lower()) == record.pos
         for position, text in enumerate(record.ranked):
             key = (text.lower(), record.headword.lower())
-            rank = (position, -english_count(record.headword))
+            rank = (not main, position, -english_count(record.headword))
             if key not in pairs or rank < pairs[key][0]:
                 pairs[key] = (rank, text, record.headword, record.sound)
+            if record.pos == "n":
+                nouns.add(text.lower())
     for czech, english, sound in extra_pairs:
         key = (czech.lower(), english.lower())
         if key not in pairs:
-            pairs[key] = ((5, -english_count(english)), czech, english, sound)
+            pairs[key] = ((True, 5, -english_count(english)), czech, english, sound)
     by_czech = collections.defaultdict(list)
     for (czech_low, _), value in pairs.items():
         by_czech[czech_low].append(value)
+    own = {k: [v[1:] for v in sorted(values)[:MAX_CZECH_MATCHES]] for k, values in by_czech.items()}
+    derived = collections.defaultdict(list)  # key -> [(use of the source word, records)]
+    for czech_low, entries in own.items():
+        keys = {czech_low}
+        if czech_forms and " " not in czech_low:
+            keys |= {f for f in czech_forms.forms(czech_low, czech_low in nouns) if f in in_use}
+        keys |= {czechforms.plain(k) for k in keys}
+        use = in_use.get(czech_low, len(in_use)) if in_use else 0
+        for key in keys - {czech_low}:
+            derived[key].append((use, czech_low, entries))
     files = collections.defaultdict(list)
-    for czech_low in sorted(by_czech):
-        for _, text, english, sound in sorted(by_czech[czech_low])[:MAX_CZECH_MATCHES]:
+    for key in sorted(set(own) | set(derived)):
+        shown = list(own.get(key, []))
+        seen = {english.lower() for _, english, _ in shown}
+        for _, _, entries in sorted(derived.get(key, [])):
+            for _, english, sound in entries:
+                if len(shown) < MAX_CZECH_MATCHES and english.lower() not in seen:
+                    seen.add(english.lower())
+                    shown.append((key, english, sound))
+        for text, english, sound in shown:
             files[file_key(text)] += [text, english, sound, ""]
     return files
 
@@ -722,6 +764,7 @@ def main(argv=None):
     parser.add_argument("--side", required=True, help="a build folder for the transcription list")
     parser.add_argument("--freedict", default=common.FREEDICT_DIR)
     parser.add_argument("--wordnet", default=common.WORDNET_DIR)
+    parser.add_argument("--hunspell", default=czechforms.HUNSPELL_DIR)
     args = parser.parse_args(argv)
     started = time.time()
 
@@ -750,14 +793,18 @@ def main(argv=None):
                                  os.path.join(args.freedict, "freedict-ces-eng.dict.dz"))
     sound_of = {r.headword.lower(): r.sound for r in records if r.czech}
     taboo_ok = {r.headword.lower() for r in records if r.vulgar and r.czech}
-    extra = [(e.headword, e.translation, sound_of.get(e.translation.lower(), ""))
-             for e in reverse if clean_translation(e.headword, e.translation) and e.translation.lower() in sound_of
-             and (e.translation.lower() in taboo_ok or not vulgar.vulgar_words(e.headword, taboo))]
+    extra = []
+    for e in reverse:
+        czech = clean_translation(strip_transcription(e.headword), e.translation)
+        if czech and e.translation.lower() in sound_of and (
+                e.translation.lower() in taboo_ok or not vulgar.vulgar_words(czech, taboo)):
+            extra.append((czech, e.translation, sound_of[e.translation.lower()]))
 
     for sub in ("Eng", "Cze"):
         shutil.rmtree(os.path.join(args.out, sub), ignore_errors=True)
     write_files(os.path.join(args.out, "Eng"), english_files(records))
-    write_files(os.path.join(args.out, "Cze"), czech_files(records, extra, d.freq.english_count))
+    write_files(os.path.join(args.out, "Cze"), czech_files(records, extra, d.freq.english_count,
+                                                           czechforms.CzechForms(args.hunspell), d.freq.czech))
     for name, pairs in zip(("irreg.dat", "irregverbs.dat"), lists):
         with open(os.path.join(args.out, name), "wb") as f:
             f.write(encode_lines(irregular_lines(pairs, headwords)))
