@@ -61,6 +61,28 @@ class NotationTest(unittest.TestCase):
                 self.assertEqual(drawn.replace(" ", ""), ipa)
                 self.assertTrue(all(c.lower() in notation.GLYPH_IPA for c in notation.convert(written)))
 
+    def test_syllabic_l_and_n_as_learner_s_dictionaries_show_them(self):
+        cases = {
+            "lˈɪtəl": "ˈlɪtᵊl", "ˈæpəl": "ˈæpᵊl", "bˈʌtən": "ˈbʌtᵊn", "ɡˈɑːdənz": "ˈgɑːdᵊnz",
+            "stˈeɪʃən": "ˈsteɪʃᵊn", "ˈəʊpən": "ˈəʊpən", "dʒˈɛnəɹəl": "ˈdʒenərəl", "dˈɪstəns": "ˈdɪstəns",
+            "wˈʊmən": "ˈwʊmən", "lˈɪtəl bˈɔɪ": "ˈlɪtᵊl ˈbɔɪ", "stjˈuːdənt": "ˈstjuːdənt",
+        }
+        for raw, ipa in cases.items():
+            with self.subTest(raw=raw):
+                self.assertEqual(notation.normalise_ipa(raw), ipa)
+                written, drawn = notation.write_notation(ipa)
+                self.assertEqual(drawn, ipa)
+        self.assertEqual(notation.write_notation("ˈlɪtᵊl")[0], "'lit,l")
+
+    def test_british_transcriptions_are_those_of_the_recordings(self):
+        # the Received Pronunciation voice of the British recordings: the BATH
+        # vowel long, TRAP as æ
+        espeak = sources.Espeak()
+        cases = {"aunt": "ˈɑːnt", "after": "ˈɑːftə", "bath": "ˈbɑːθ", "cat": "ˈkæt", "castle": "ˈkɑːsᵊl"}
+        for word, ipa in cases.items():
+            with self.subTest(word=word):
+                self.assertEqual(notation.normalise_ipa(espeak.ipa(word)), ipa)
+
     def test_espeak_ipa_is_normalised_to_drawn_symbols(self):
         changes = collections.Counter()
         cases = {
@@ -516,7 +538,7 @@ class GeneratorTest(unittest.TestCase):
     def test_supplement_words(self):
         quindle = self.records("q.dat")[0]
         self.assertEqual(quindle[:4], ["quindle", "n.", "kvindl", "a magic figure"])
-        self.assertEqual(quindle[5], "quindle.am.wav|'kwand.l")  # read as the supplement says
+        self.assertEqual(quindle[5], "quindle.am.wav|'kwand,l")  # read as the supplement says
 
     def test_side_file_holds_the_ipa_each_notation_came_from(self):
         with open(os.path.join(self.side, "transcriptions.tsv"), encoding="utf-8") as f:

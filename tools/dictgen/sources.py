@@ -239,9 +239,11 @@ def czech_stems(word, verb=False):
 
 
 class Espeak:
-    """British phonemes from libespeak-ng (the en-gb voice), in IPA."""
+    """British phonemes from libespeak-ng in IPA, by its Received Pronunciation
+    voice, the voice of the British recordings (its plain en-gb voice says bath
+    and aunt with the northern short a)."""
 
-    def __init__(self, voice=b"gmw/en"):
+    def __init__(self, voice=b"gmw/en-GB-x-rp"):
         self.lib = ctypes.CDLL("libespeak-ng.so.1")
         self.lib.espeak_Initialize.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
         self.lib.espeak_SetVoiceByName.argtypes = [ctypes.c_char_p]
