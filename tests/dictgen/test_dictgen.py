@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 import common  # noqa: E402
 import core  # noqa: E402
 import coverage  # noqa: E402
+import czechforms  # noqa: E402
 import dictgen  # noqa: E402
 import forms  # noqa: E402
 import notation  # noqa: E402
@@ -155,6 +156,26 @@ class SourceRulesTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(dictgen.czech_pos(text), pos)
 
+    def test_czech_part_of_speech_by_the_morphological_dictionary(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write_file(os.path.join(tmp, "cs_CZ.aff"), "SET UTF-8\nSFX V Y 2\nSFX V t l t\nSFX V t la t\n"
+                       "SFX Y Y 1\nSFX Y ý ého ý\nSFX H Y 2\nSFX H 0 u [^ey]\nSFX H et te et\n")
+            write_file(os.path.join(tmp, "cs_CZ.dic"), "6\nloket/H\ncítit/V\nmodrý/Y\nnáhle\npes\npsa\n")
+            paradigm = czechforms.CzechForms(tmp).part_of_speech
+        # an ending alone would take loket for an infinitive and náhle for a noun
+        cases = {"loket": "n", "cítit": "v", "modrý": "adj", "náhle": "x", "pes": "n", "dívat se": "v",
+                 "neznámý": "adj", "pocit": "n?"}
+        for text, pos in cases.items():
+            with self.subTest(text=text):
+                self.assertEqual(dictgen.czech_pos(text, paradigm), pos)
+        # suddenly: one entry of the source tagged n. lets "n" in; an uninflected
+        # Czech word still goes to the adverb
+        order = ["adv", "n"]
+        self.assertEqual(dictgen.choose_pos("", "náhle", set(order), order, paradigm=paradigm), "adv")
+        # a noun tag on such a word is the source's slip, unless WordNet uses the noun
+        self.assertEqual(dictgen.choose_pos("n", "náhle", set(order), order, "", {"adv"}, paradigm), "adv")
+        self.assertEqual(dictgen.choose_pos("n", "loket", set(order), order, "", {"adv"}, paradigm), "n")
+
     def test_untagged_entries_take_the_english_word_s_parts_of_speech(self):
         order = ["n", "v", "adj"]
         self.assertEqual(dictgen.choose_pos("v", "dům", set(order), order), "v")  # a tag decides
@@ -201,6 +222,16 @@ class SourceRulesTest(unittest.TestCase):
         self.assertEqual(dictgen.definition(glosses),
                          '1. a dwelling ("he has a house") 2. a business firm 3. a family ("the house of York")')
         self.assertEqual(dictgen.definition([("to move fast", [])]), "to move fast")
+        # an example must show the word or one of its forms
+        glosses = [("destroy the integrity of", ["She interrupted her pregnancy", "the glass broke"]),
+                   ("interrupt", ["he broke his fast"])]
+        self.assertEqual(dictgen.definition(glosses, ["break", "broke", "broken"]),
+                         '1. destroy the integrity of ("the glass broke") 2. interrupt ("he broke his fast")')
+        cases = {("She breaks it", "break"): True, ("a breakfast", "break"): False, ("they took it", "take"): False,
+                 ("he is taking it", "take"): True, ("a happier man", "happy"): True}
+        for (example, word), shown in cases.items():
+            with self.subTest(example=example):
+                self.assertEqual(dictgen.shows_word(example, [word]), shown)
         self.assertLessEqual(len(dictgen.definition([("word " * 200, [])])), dictgen.MAX_DEFINITION)
 
 
@@ -436,7 +467,8 @@ class GeneratorTest(unittest.TestCase):
         self.assertNotIn("Dům", noun[2])  # also in another letter case
         self.assertIn("domácnost", noun[2])
         self.assertEqual(verb[2], "ubytovat")
-        self.assertTrue(noun[3].startswith('1. a building where a family lives ("we bought a house") 2. '))
+        # the second sense was never met in WordNet's tagged texts
+        self.assertEqual(noun[3], 'a building where a family lives ("we bought a house")')
         self.assertEqual(noun[5], "house.am.wav|'haus")
         self.assertEqual(noun[6], "")
 

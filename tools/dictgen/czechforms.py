@@ -90,6 +90,23 @@ class CzechForms:
         self.affixes = read_affixes(os.path.join(hunspell_dir, AFFIX))
         self.words = read_words(os.path.join(hunspell_dir, WORDS))
 
+    def part_of_speech(self, word):
+        """What the spelling dictionary's paradigms show a Czech word to be: "v"
+        (an infinitive with past forms: vzít, vzal), "adj" (dobrý, dobrého;
+        jarní, jarního), "n" (another paradigm, or a noun whose forms stand as
+        words of their own: pes, psa), "x" (a word that does not inflect:
+        náhle, ještě), or "" when the dictionary does not hold the word."""
+        if word not in self.words:
+            return ""
+        found = self.forms(word)
+        if re.search(r"(?:t|ti|ci)$", word) and any(f.endswith(("l", "la")) for f in found):
+            return "v"
+        if (word.endswith("ý") and word[:-1] + "ého" in found) or (word.endswith("í") and word + "ho" in found):
+            return "adj"
+        if self.words[word] or self.forms(word, noun=True):
+            return "n"
+        return "x"
+
     def forms(self, word, noun=False):
         """The forms of a Czech word (the word itself left out): by its affix
         flags; for a noun also the forms of its changed stems that the spelling

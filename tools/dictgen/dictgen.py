@@ -40,7 +40,8 @@ WORDID_POS = {"n": "n", "vb": "v", "adj": "adj", "adv": "adv", "prep": "prep", "
 
 # Labels of specialist senses (economics, IT, chemistry, slang, old words ...):
 # their translations come after the everyday ones.
-SPECIALIST = {"eko", "zem", "mat", "it", "med", "tech", "chem", "jmén", "jmen", "obec", "slang",
+# FreeDict's "obec" marks general use and is none of them.
+SPECIALIST = {"eko", "zem", "mat", "it", "med", "tech", "chem", "jmén", "jmen", "slang",
               "bio", "bot", "id", "fráz", "fyz", "voj", "náb", "zool", "zoo", "el", "zast", "hud",
               "astr", "astro", "fin", "hist", "myt", "vulg", "sport", "bás", "práv", "lingv", "sex",
               "idiom", "polit", "amer", "brit", "přen", "hovor"}
@@ -91,14 +92,21 @@ def looks_infinitive(word):
     return not any(word + end in CZECH_FORMS for end in ("u", "y", "em", "ů", "ech", "a"))
 
 
-def czech_pos(translation):
-    """The part of speech a Czech translation's ending shows: infinitives (-t,
-    -ti, -ct, -ci, with "se"/"si") are verbs, hard adjective endings (-ý, -á, -é)
-    adjectives, a soft -í ending "adj?" (adjective or noun), others "n?"."""
+def czech_pos(translation, paradigm=None):
+    """The part of speech of a Czech translation: by the paradigm a Czech
+    morphological dictionary gives a one-word translation (`paradigm`: word ->
+    "v", "adj", "n", "x" for a word that does not inflect, "" unknown; the first
+    word of "dívat se"), else by its ending: infinitives (-t, -ti, -ct, -ci,
+    with "se"/"si") are verbs, hard adjective endings (-ý, -á, -é) adjectives, a
+    soft -í ending "adj?" (adjective or noun), others "n?"."""
     words = translation.lower().split()
     if len(words) > 1 and words[-1] in ("se", "si"):
         words = words[:-1]
     first, last = words[0], words[-1]
+    if paradigm and len(words) == 1:
+        known = paradigm(first)
+        if known:
+            return known
     if looks_infinitive(first):
         return "v"
     if re.search(r"[ýáé]$", last) and len(words) <= 2:
@@ -142,7 +150,7 @@ class Evidence:
         self.vulgar_label = False  # the source labels it vulgar
 
 
-def choose_pos(tag, translation, allowed, order, function_pos="", counted=()):
+def choose_pos(tag, translation, allowed, order, function_pos="", counted=(), paradigm=None):
     """The part of speech of one raw entry: its tag; without one, the Czech
     ending checked against the parts of speech the English word has (`allowed`,
     with `order` the commonest first). A function word's entries take its own
@@ -151,9 +159,15 @@ def choose_pos(tag, translation, allowed, order, function_pos="", counted=()):
     if function_pos:
         pos = TAG_POS.get(tag, "")
         return pos if pos in counted else function_pos
-    if tag:
+    guess = czech_pos(translation, paradigm)
+    if tag and not (guess == "x" and TAG_POS.get(tag) in ("n", "v", "adj") and TAG_POS.get(tag) not in counted):
         return TAG_POS.get(tag, "")
-    guess = czech_pos(translation)
+    if guess == "x":
+        # a Czech word that does not inflect: an adverb, a preposition ...
+        for pos in order:
+            if pos not in ("n", "v", "adj"):
+                return pos
+        guess = "n?"
     if not allowed:
         return guess.rstrip("?") if guess in ("v", "adj") else ""
     if guess.rstrip("?") in allowed:
@@ -189,6 +203,8 @@ class Dictionary:
                     self.forms_of[pos][bases[0]].append(form)
         self.function_words = sources.function_words()
         self.morphology = forms.Morphology.from_wordnet(self.wordnet)
+        self.czech_forms = czechforms.CzechForms(args.hunspell)
+        self._czech_pos = {}
         self.records = {}  # (headword, pos) -> Record
         self.changes = collections.Counter()
         self.changes_vulgar = 0  # vulgar translations taken from innocent senses
@@ -232,7 +248,7 @@ class Dictionary:
                 text = clean_translation(e.translation, headword, self.freq.czech)
                 if not text:
                     continue
-                pos = choose_pos(e.tag, text, allowed, order, function_pos, counted)
+                pos = choose_pos(e.tag, text, allowed, order, function_pos, counted, self.czech_forms.part_of_speech)
                 record = self.records.get((headword, pos))
                 if record is None:
                     record = self.records[(headword, pos)] = Record(headword, pos)
@@ -331,6 +347,13 @@ class Dictionary:
                 del record.translations[t]
             self.changes_vulgar += len(taboo)
 
+    def czech_pos(self, text):
+        """czech_pos by the Czech morphological dictionary, remembered."""
+        pos = self._czech_pos.get(text)
+        if pos is None:
+            pos = self._czech_pos[text] = czech_pos(text, self.czech_forms.part_of_speech)
+        return pos
+
     # --- ranking -----------------------------------------------------------------
 
     def rank_translations(self):
@@ -356,7 +379,7 @@ class Dictionary:
                 # a Czech word that mostly translates other English words loses
                 score += 0.8 * math.log(min(1.0, 2 * share))
                 score += 0.6 * math.log(ev.count)
-                score -= form_penalty(text, record.pos, texts)
+                score -= form_penalty(text, record.pos, texts, self.czech_pos)
                 if ev.specialist:
                     score -= 1.5
                 if ev.irregular:
@@ -365,9 +388,9 @@ class Dictionary:
                     score = 1000 - index  # the author's order
                 scored.append((-score, index, text))
             scored.sort()
-            if record.pos == "v" and any(czech_pos(t) == "v" for t in texts):
+            if record.pos == "v" and any(self.czech_pos(t) == "v" for t in texts):
                 # nouns that the source filed under the verb ("house" v. domácnost)
-                scored = [x for x in scored if czech_pos(x[2]) == "v" or x[0] < -500]
+                scored = [x for x in scored if self.czech_pos(x[2]) == "v" or x[0] < -500]
             record.ranked = [text for _, _, text in scored]
             if record.core:
                 # the teacher's list is shown whole and alone; the source's other
@@ -499,7 +522,8 @@ class Dictionary:
             elif supplement and supplement.get("definition"):
                 record.definition = supplement["definition"]
             elif record.pos in sources.POS_FILES:
-                record.definition = definition(self.wordnet.glosses(record.headword, record.pos))
+                shown = [record.headword] + self.forms_of.get(record.pos, {}).get(record.headword.lower(), [])
+                record.definition = definition(self.wordnet.glosses(record.headword, record.pos), shown)
 
     # --- transcriptions ------------------------------------------------------------
 
@@ -532,13 +556,13 @@ class Dictionary:
 _PREFIXES = ("vy", "za", "po", "při", "na", "u", "od", "roz", "s", "z", "pře", "pro", "do", "ob", "v", "vz")
 
 
-def form_penalty(text, pos, texts):
+def form_penalty(text, pos, texts, pos_of=czech_pos):
     """How much a translation loses for being the less basic form of its record:
     a verb record's non-infinitive, an adjective's feminine or neuter form beside
     the masculine one, a noun record's adjective, feminine (-ka) or plural form
     beside the basic one, a prefixed verb beside the plain one."""
     penalty = 0.0
-    kind = czech_pos(text)
+    kind = pos_of(text)
     words = text.split()
     if pos == "v":
         if kind != "v":
@@ -615,15 +639,17 @@ def regular_past(base):
     return base + "ed"
 
 
-def definition(glosses):
-    """The commonest senses' definitions, each with its first example, as one
+def definition(glosses, forms=()):
+    """The commonest senses' definitions, each with its first example that shows
+    the word (one of `forms`, or a word beginning like the first of them), as one
     line: "1. a dwelling ... (\"he has a house on Cape Cod\") 2. ..."."""
     parts = []
     length = 0
     for i, (text, examples) in enumerate(glosses[:MAX_SENSES]):
         piece = text
-        if examples:
-            piece += ' ("' + examples[0] + '")'
+        shown = [e for e in examples if shows_word(e, forms)] if forms else examples
+        if shown:
+            piece += ' ("' + shown[0] + '")'
         if len(glosses) > 1:
             piece = f"{i + 1}. {piece}"
         if parts and length + len(piece) + 1 > MAX_DEFINITION:
@@ -634,6 +660,22 @@ def definition(glosses):
     if len(line) > MAX_DEFINITION:
         line = line[: MAX_DEFINITION - 3].rsplit(" ", 1)[0] + "..."
     return line
+
+
+def shows_word(example, forms):
+    """Whether an example holds one of the word forms, or a word that begins with
+    the first form's stem (break: breaks, breaking)."""
+    text = " " + " ".join(re.findall(r"[a-z]+", example.lower())) + " "
+    if any(" " + f.lower() + " " in text for f in forms):
+        return True
+    stem = forms[0].lower()
+    stem = stem[:-1] if len(stem) > 3 and stem[-1] in "ey" else stem
+    return any(w.startswith(stem) and _INFLECTION.match(w[len(stem):]) for w in text.split())
+
+
+# what an English word may end with after its stem (a doubled consonant first:
+# stopped; the y of happy as i: happier)
+_INFLECTION = re.compile(r"^(?:[bdgklmnprtz]?(?:s|es|ed|d|ing|er|est|r|st)|ies|ied|ier|iest|e|y|)$")
 
 
 # --- writing the files ---------------------------------------------------------------
@@ -804,7 +846,7 @@ def main(argv=None):
         shutil.rmtree(os.path.join(args.out, sub), ignore_errors=True)
     write_files(os.path.join(args.out, "Eng"), english_files(records))
     write_files(os.path.join(args.out, "Cze"), czech_files(records, extra, d.freq.english_count,
-                                                           czechforms.CzechForms(args.hunspell), d.freq.czech))
+                                                           d.czech_forms, d.freq.czech))
     for name, pairs in zip(("irreg.dat", "irregverbs.dat"), lists):
         with open(os.path.join(args.out, name), "wb") as f:
             f.write(encode_lines(irregular_lines(pairs, headwords)))

@@ -73,6 +73,10 @@ VULGAR_DOMAINS = {"07124340", "07128527", "06718862", "06717170", "07157273", "0
 _VULGAR_GLOSS = re.compile(r"\b(?:obscene|vulgar|offensive|slang|taboo)\b", re.I)
 
 
+# WordNet quotes words in glosses as `good'
+_BACKTICKS = re.compile(r"`([^`']*)'")
+
+
 def _usage_domains(fields):
     """The synsets a data line's ";u" pointers name (the usage domains)."""
     words = int(fields[3], 16)
@@ -89,6 +93,7 @@ class WordNet:
     def __init__(self, wordnet_dir):
         self.dir = wordnet_dir
         self.senses = {}  # (lemma, pos) -> [offset, ...] commonest first
+        self.tagged = {}  # (lemma, pos) -> how many of its senses have a use count
         for pos, name in POS_FILES.items():
             with open(os.path.join(wordnet_dir, "index." + name), encoding="latin-1") as f:
                 for line in f:
@@ -97,6 +102,9 @@ class WordNet:
                     parts = line.split()
                     synsets = int(parts[2])
                     self.senses[(parts[0], pos)] = parts[-synsets:]
+                    # the senses come commonest first; this many were ever met
+                    # in WordNet's tagged texts
+                    self.tagged[(parts[0], pos)] = int(parts[-synsets - 1])
         self.counts = collections.Counter()  # (lemma, pos) -> tagged sense count
         with open(os.path.join(wordnet_dir, "cntlist.rev"), encoding="latin-1") as f:
             for line in f:
@@ -151,10 +159,15 @@ class WordNet:
         return False
 
     def glosses(self, word, pos):
-        """[(definition, [examples])] of the word's senses, commonest first."""
+        """[(definition, [examples])] of the word's senses, commonest first; the
+        senses never met in WordNet's tagged texts are left out when another
+        was met."""
         out = []
-        for offset in self.senses.get((self.lemma_key(word), pos), []):
-            parts = [p.strip() for p in self._gloss(pos, offset).split(";")]
+        key = (self.lemma_key(word), pos)
+        offsets = self.senses.get(key, [])
+        for offset in offsets[: max(1, self.tagged.get(key, 0))]:
+            gloss = _BACKTICKS.sub(r"\1", self._gloss(pos, offset))
+            parts = [p.strip() for p in gloss.split(";")]
             definition = parts[0]
             examples = [p.strip('"') for p in parts[1:] if p.startswith('"')]
             extra = [p for p in parts[1:] if not p.startswith('"') and p]
