@@ -98,12 +98,16 @@ class CzechForms:
         náhle, ještě), or "" when the dictionary does not hold the word."""
         if word not in self.words:
             return ""
-        found = self.forms(word)
-        if re.search(r"(?:t|ti|ci)$", word) and any(f.endswith(("l", "la")) for f in found):
-            return "v"
+        found = self.forms(word, noun=True)
+        if re.search(r"(?:t|ti|ci)$", word):
+            # an infinitive unless it declines as a noun (pocit: pocitu, pocity);
+            # irregular verbs have few forms by rule (vzít: vzíti)
+            if not any(word + end in found for end in ("u", "y", "e", "ě")) and not any(
+                    f.endswith(("em", "ech", "ům", "ů")) for f in found):  # loket: loktem
+                return "v"
         if (word.endswith("ý") and word[:-1] + "ého" in found) or (word.endswith("í") and word + "ho" in found):
             return "adj"
-        if self.words[word] or self.forms(word, noun=True):
+        if self.words[word] or found:
             return "n"
         return "x"
 

@@ -717,11 +717,16 @@ def english_files(records):
             by_word[record.headword].append(record)
     files = collections.defaultdict(list)
     # a word's lower-case spelling comes before its capitalised ones (help before
-    # Help, cat before CAT); "I" is a word of its own
-    for headword in sorted(by_word, key=lambda w: (w.lower(), w != w.lower() and w.lower() != "i", w)):
-        for r in sorted(by_word[headword], key=lambda r: -r.weight):
-            files[file_key(headword)] += [headword, r.grammar, ", ".join(r.czech), single_line(r.definition),
-                                          r.picture, r.sound, ""]
+    # Help, cat before CAT); "I" is a word of its own. A search finds every
+    # spelling, so a vulgar record follows all of them (peter, Peter).
+    spellings = sorted(by_word, key=lambda w: (w.lower(), w != w.lower() and w.lower() != "i", w))
+    ordered = []
+    for position, headword in enumerate(spellings):
+        ordered += [(r.vulgar, position, -r.weight, r) for r in by_word[headword]]
+    ordered.sort(key=lambda x: (spellings[x[1]].lower(),) + x[:3])
+    for _, _, _, r in ordered:
+        files[file_key(r.headword)] += [r.headword, r.grammar, ", ".join(r.czech), single_line(r.definition),
+                                        r.picture, r.sound, ""]
     return files
 
 

@@ -54,7 +54,8 @@ class Morphology:
                     out.append((base, pos))
         for pos, rules in DETACHMENT.items():
             for suffix, ending in rules:
-                if form.endswith(suffix) and len(form) > len(suffix):
+                # a stem of one letter is no stem: bed is no past of be
+                if form.endswith(suffix) and len(form) >= len(suffix) + 2:
                     base = form[: len(form) - len(suffix)] + ending
                     if base != form and (base, pos) in self.lemmas and (base, pos) not in out:
                         out.append((base, pos))
