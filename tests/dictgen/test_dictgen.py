@@ -130,6 +130,12 @@ class LookupRulesTest(unittest.TestCase):
 
 
 class SourceRulesTest(unittest.TestCase):
+    def test_one_letter_prepositions_rank_as_their_longer_forms(self):
+        freq = sources.Frequencies()
+        self.assertEqual(freq.czech_score("v"), freq.czech_score("ve"))
+        self.assertEqual(freq.czech_score("o"), freq.czech_score("po"))
+        self.assertGreater(freq.czech_score("o"), freq.czech_score("přibližně"))
+
     def test_dictd_entry_parsing(self):
         entries = sources.parse_dictd_entry("run <v>\n [neprav] běžet\n         Note: run/ran/run\n")
         self.assertEqual(entries, [sources.RawEntry("run", "v", "běžet", (), True)])

@@ -187,6 +187,9 @@ class WordNet:
         return out
 
 
+ONE_LETTER_WORDS = {"v": "ve", "s": "se", "z": "ze", "k": "ke", "o": "po", "u": "po", "a": "ale", "i": "ale"}
+
+
 class Frequencies:
     """English counts (SUBTLEX-US) and Czech ranks (subtitles) from data/."""
 
@@ -200,6 +203,12 @@ class Frequencies:
         with open(os.path.join(DATA, "czech-frequency.txt"), encoding="utf-8") as f:
             for rank, line in enumerate(f, 1):
                 self.czech.setdefault(line.strip(), rank)
+        # the list leaves out one-letter words: the prepositions v, s, z, k rank as
+        # their longer forms ve, se, ze, ke; o and u as po, a preposition of like
+        # use; the conjunctions a and i as ale
+        for short, longer in ONE_LETTER_WORDS.items():
+            if longer in self.czech:
+                self.czech.setdefault(short, self.czech[longer])
         self.czech_unknown = len(self.czech) * 2
         # how often the forms of a stem are used, summed over the forms of the
         # list (the list holds word forms: boty, botu, bota ...)
