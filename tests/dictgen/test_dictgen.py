@@ -21,6 +21,8 @@ import czechforms  # noqa: E402
 import dictgen  # noqa: E402
 import forms  # noqa: E402
 import notation  # noqa: E402
+import output  # noqa: E402
+import ranking  # noqa: E402
 import sources  # noqa: E402
 import vulgar  # noqa: E402
 import no_vulgar  # noqa: E402
@@ -151,16 +153,16 @@ class SourceRulesTest(unittest.TestCase):
                  "a/b": "", "123": "", "smile \u263a": ""}
         for text, clean in cases.items():
             with self.subTest(text=text):
-                self.assertEqual(dictgen.clean_translation(text, "house"), clean)
+                self.assertEqual(ranking.clean_translation(text, "house"), clean)
 
     def test_czech_part_of_speech(self):
-        dictgen.CZECH_FORMS.update({"pocitu", "kabátu"})
+        in_use = {"pocitu", "kabátu"}
         cases = {"běžet": "v", "dívat se": "v", "jít": "v", "říci": "v", "péci": "v",
                  "pocit": "n?", "kabát": "n?", "domácnost": "n?", "dům": "n?",
                  "modrý": "adj", "zelená": "adj", "lesní": "adj?", "vysoká bota": "n?"}
         for text, pos in cases.items():
             with self.subTest(text=text):
-                self.assertEqual(dictgen.czech_pos(text), pos)
+                self.assertEqual(ranking.czech_pos(text, in_use=in_use), pos)
 
     def test_czech_part_of_speech_by_the_morphological_dictionary(self):
         with tempfile.TemporaryDirectory() as tmp:
@@ -173,34 +175,36 @@ class SourceRulesTest(unittest.TestCase):
                  "neznámý": "adj", "pocit": "n?"}
         for text, pos in cases.items():
             with self.subTest(text=text):
-                self.assertEqual(dictgen.czech_pos(text, paradigm), pos)
+                self.assertEqual(ranking.czech_pos(text, paradigm, {"pocitu"}), pos)
         # suddenly: one entry of the source tagged n. lets "n" in; an uninflected
         # Czech word still goes to the adverb
         order = ["adv", "n"]
-        self.assertEqual(dictgen.choose_pos("", "náhle", set(order), order, paradigm=paradigm), "adv")
+        pos_of = lambda text: ranking.czech_pos(text, paradigm)  # noqa: E731
+        self.assertEqual(ranking.choose_pos("", "náhle", set(order), order, pos_of=pos_of), "adv")
         # a noun tag on such a word is the source's slip, unless WordNet uses the noun
-        self.assertEqual(dictgen.choose_pos("n", "náhle", set(order), order, "", {"adv"}, paradigm), "adv")
-        self.assertEqual(dictgen.choose_pos("n", "loket", set(order), order, "", {"adv"}, paradigm), "n")
+        self.assertEqual(ranking.choose_pos("n", "náhle", set(order), order, "", {"adv"}, pos_of), "adv")
+        self.assertEqual(ranking.choose_pos("n", "loket", set(order), order, "", {"adv"}, pos_of), "n")
 
     def test_untagged_entries_take_the_english_word_s_parts_of_speech(self):
         order = ["n", "v", "adj"]
-        self.assertEqual(dictgen.choose_pos("v", "dům", set(order), order), "v")  # a tag decides
-        self.assertEqual(dictgen.choose_pos("", "ubytovat", set(order), order), "v")
-        self.assertEqual(dictgen.choose_pos("", "dům", set(order), order), "n")
-        self.assertEqual(dictgen.choose_pos("", "domovní", {"n", "v"}, ["n", "v"]), "n")
-        self.assertEqual(dictgen.choose_pos("", "jít", set(), []), "v")
-        self.assertEqual(dictgen.choose_pos("", "dům", set(), []), "")
+        self.assertEqual(ranking.choose_pos("v", "dům", set(order), order), "v")  # a tag decides
+        self.assertEqual(ranking.choose_pos("", "ubytovat", set(order), order), "v")
+        self.assertEqual(ranking.choose_pos("", "dům", set(order), order), "n")
+        self.assertEqual(ranking.choose_pos("", "domovní", {"n", "v"}, ["n", "v"]), "n")
+        self.assertEqual(ranking.choose_pos("", "jít", set(), []), "v")
+        self.assertEqual(ranking.choose_pos("", "dům", set(), []), "")
         # a function word keeps its own part of speech unless WordNet counts the tag
-        self.assertEqual(dictgen.choose_pos("n", "ten", {"n"}, ["n"], "det", set()), "det")
-        self.assertEqual(dictgen.choose_pos("n", "plechovka", {"n", "v"}, ["v", "n"], "v", {"n"}), "n")
+        self.assertEqual(ranking.choose_pos("n", "ten", {"n"}, ["n"], "det", set()), "det")
+        self.assertEqual(ranking.choose_pos("n", "plechovka", {"n", "v"}, ["v", "n"], "v", {"n"}), "n")
 
     def test_basic_forms_rank_before_derived_ones(self):
         texts = {"zelený", "zelená", "učitel", "učitelka", "ryba", "ryby", "táhnout", "vytáhnout"}
-        self.assertGreater(dictgen.form_penalty("zelená", "adj", texts), dictgen.form_penalty("zelený", "adj", texts))
-        self.assertGreater(dictgen.form_penalty("učitelka", "n", texts), dictgen.form_penalty("učitel", "n", texts))
-        self.assertGreater(dictgen.form_penalty("ryby", "n", texts), dictgen.form_penalty("ryba", "n", texts))
-        self.assertGreater(dictgen.form_penalty("vytáhnout", "v", texts), dictgen.form_penalty("táhnout", "v", texts))
-        self.assertGreater(dictgen.form_penalty("pocit", "v", texts), dictgen.form_penalty("cítit", "v", texts))
+        self.assertGreater(ranking.form_penalty("zelená", "adj", texts), ranking.form_penalty("zelený", "adj", texts))
+        self.assertGreater(ranking.form_penalty("učitelka", "n", texts), ranking.form_penalty("učitel", "n", texts))
+        self.assertGreater(ranking.form_penalty("ryby", "n", texts), ranking.form_penalty("ryba", "n", texts))
+        self.assertGreater(ranking.form_penalty("vytáhnout", "v", texts), ranking.form_penalty("táhnout", "v", texts))
+        pos_of = lambda text: ranking.czech_pos(text, in_use={"pocitu"})  # noqa: E731
+        self.assertGreater(ranking.form_penalty("pocit", "v", texts, pos_of), ranking.form_penalty("cítit", "v", texts, pos_of))
 
     def test_irregular_verb_forms(self):
         english = {"went": 100, "gone": 100, "was": 100, "were": 90, "been": 100, "ran": 100, "brought": 100,
@@ -218,9 +222,9 @@ class SourceRulesTest(unittest.TestCase):
             ("stop", ["stopped", "stopping"], ""),
             ("begin", ["began", "begun", "beginning"], "began, begun"),
         ]
-        for base, forms, note in cases:
+        for base, listed, note in cases:
             with self.subTest(base=base):
-                self.assertEqual(dictgen.verb_forms(base, forms, english), note)
+                self.assertEqual(forms.verb_forms(base, listed, english), note)
 
     def test_definition_line(self):
         glosses = [("a dwelling", ["he has a house"]), ("a business firm", []), ("a family", ["the house of York"]),

@@ -25,35 +25,21 @@ import coverage  # noqa: E402
 import czechforms  # noqa: E402
 import forms  # noqa: E402
 import notation  # noqa: E402
+import output  # noqa: E402
+import ranking  # noqa: E402
+from records import (CORE_WEIGHT, POS_NOTE, SUPPLEMENT_WEIGHT, TAG_POS, VULGAR_WEIGHT, WORDID_POS,  # noqa: E402
+                     Evidence, Record)
 import sources  # noqa: E402
 import vulgar  # noqa: E402
 
-# The short part-of-speech names learners know, by the tags of the sources.
-POS_NOTE = {"n": "n.", "v": "v.", "adj": "adj.", "adv": "adv.", "prep": "prep.", "pron": "pron.",
-            "conj": "conj.", "num": "num.", "interj": "interj.", "det": "det.", "abbr": "abbr.",
-            "name": "name"}
-# FreeDict's tags and WordID.dat's class marks as the parts of speech above.
-TAG_POS = {"n": "n", "pl": "n", "v": "v", "adj": "adj", "adv": "adv", "prep": "prep", "pron": "pron",
-           "conj": "conj", "num": "num", "interj": "interj"}
-WORDID_POS = {"n": "n", "vb": "v", "adj": "adj", "adv": "adv", "prep": "prep", "pron": "pron",
-              "conj": "conj", "det": "det"}
-
-# Labels of specialist senses (economics, IT, chemistry, slang, old words ...):
-# their translations come after the everyday ones.
-# FreeDict's "obec" marks general use and is none of them.
-SPECIALIST = {"eko", "zem", "mat", "it", "med", "tech", "chem", "jmén", "jmen", "slang",
-              "bio", "bot", "id", "fráz", "fyz", "voj", "náb", "zool", "zoo", "el", "zast", "hud",
-              "astr", "astro", "fin", "hist", "myt", "vulg", "sport", "bás", "práv", "lingv", "sex",
-              "idiom", "polit", "amer", "brit", "přen", "hovor"}
-
-MAX_TRANSLATION = 48  # characters of the joined translation line (at least one is kept)
 MAX_DEFINITION = 320  # characters of the definition line
 MAX_SENSES = 3
+# The English word forms looked at for entries of their own: every form of the
+# frequency table (all in use).
+FORM_CANDIDATES = 40000
+MAX_FORM_PASSES = 4
 
 _HEADWORD = re.compile(r"^[A-Za-z](?:[A-Za-z' -]*[A-Za-z])?$")
-
-
-# --- reading the sources --------------------------------------------------------
 
 
 def keep_headword(word):
@@ -62,135 +48,12 @@ def keep_headword(word):
     return bool(_HEADWORD.match(word)) and len(word.split()) <= 3
 
 
-def clean_translation(text, headword, czech_words=()):
-    """A translation fit to show, or "" for noise (the English word itself unless
-    Czech uses it too, `czech_words`: server, hotel; text that Windows-1250
-    cannot hold, stray punctuation)."""
-    text = text.replace("(", " ").replace(")", " ")
-    text = re.sub(r"\s+", " ", text).strip(" .,;:")
-    if not text or not text[0].isalpha() or len(text) > 40:
-        return ""
-    if text.lower() == headword.lower() and text.lower() not in czech_words:
-        return ""
-    if not re.search(r"[^\W\d_]", text) or re.search(r"[\[\]{}<>|/\\\"=]", text):
-        return ""
-    try:
-        text.encode("cp1250")
-    except UnicodeEncodeError:
-        return ""
-    return text
-
-
-# Czech word forms in use (the frequency list), set by the generator: a word in -t
-# whose case forms are in use (pocit: pocitu, pocity) is a noun, not an infinitive.
-CZECH_FORMS = set()
-
-
-def looks_infinitive(word):
-    if not re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", word) or len(word) < 3 or word.endswith("ost"):
-        return False
-    return not any(word + end in CZECH_FORMS for end in ("u", "y", "em", "ů", "ech", "a"))
-
-
-def czech_pos(translation, paradigm=None):
-    """The part of speech of a Czech translation: by the paradigm a Czech
-    morphological dictionary gives a one-word translation (`paradigm`: word ->
-    "v", "adj", "n", "x" for a word that does not inflect, "" unknown; the first
-    word of "dívat se"), else by its ending: infinitives (-t, -ti, -ct, -ci,
-    with "se"/"si") are verbs, hard adjective endings (-ý, -á, -é) adjectives, a
-    soft -í ending "adj?" (adjective or noun), others "n?"."""
-    words = translation.lower().split()
-    if len(words) > 1 and words[-1] in ("se", "si"):
-        words = words[:-1]
-    first, last = words[0], words[-1]
-    if paradigm and len(words) == 1:
-        known = paradigm(first)
-        if known:
-            return known
-    if looks_infinitive(first):
-        return "v"
-    if re.search(r"[ýáé]$", last) and len(words) <= 2:
-        return "adj"
-    if last.endswith("í"):
-        return "adj?"
-    return "n?"
-
-
-# Where a word's records stand among its others: the teacher's core in its own
-# order first, then the game's supplement, the function words, the rest by use.
-CORE_WEIGHT = 10 ** 7
-SUPPLEMENT_WEIGHT = 10 ** 6
-VULGAR_WEIGHT = -1.0  # a vulgar sense's record comes last
-
-
-class Record:
-    """The English record of one headword and part of speech."""
-
-    def __init__(self, headword, pos, vulgar=False):
-        self.headword = headword
-        self.pos = pos
-        self.vulgar = vulgar  # the record of a vulgar or slang sense, labelled so
-        self.core = None  # the teacher's record of this word and part of speech
-        self.form_of = ""  # a form's entry: what it is of its base ("plural of mouse")
-        self.translations = collections.OrderedDict()  # text -> evidence
-        self.weight = 0.0
-        self.grammar = ""
-        self.definition = ""
-        self.sound = ""
-        self.picture = ""
-        self.czech = []  # the translations shown, in order
-        self.ranked = []  # every translation, commonest first
-
-
-class Evidence:
-    def __init__(self):
-        self.count = 0
-        self.specialist = True
-        self.irregular = False
-        self.vulgar_label = False  # the source labels it vulgar
-
-
-def choose_pos(tag, translation, allowed, order, function_pos="", counted=(), paradigm=None):
-    """The part of speech of one raw entry: its tag; without one, the Czech
-    ending checked against the parts of speech the English word has (`allowed`,
-    with `order` the commonest first). A function word's entries take its own
-    part of speech unless tagged with one that WordNet counts for the word
-    (`counted`: "can" n. plechovka)."""
-    if function_pos:
-        pos = TAG_POS.get(tag, "")
-        return pos if pos in counted else function_pos
-    guess = czech_pos(translation, paradigm)
-    if tag and not (guess == "x" and TAG_POS.get(tag) in ("n", "v", "adj") and TAG_POS.get(tag) not in counted):
-        return TAG_POS.get(tag, "")
-    if guess == "x":
-        # a Czech word that does not inflect: an adverb, a preposition ...
-        for pos in order:
-            if pos not in ("n", "v", "adj"):
-                return pos
-        guess = "n?"
-    if not allowed:
-        return guess.rstrip("?") if guess in ("v", "adj") else ""
-    if guess.rstrip("?") in allowed:
-        return guess.rstrip("?")
-    if guess == "adj?" and "n" in allowed:
-        return "n"
-    if guess == "n?":
-        for pos in order:
-            if pos not in ("v", "adj"):
-                return pos
-    for pos in order:
-        if pos != "v":
-            return pos
-    return order[0]
-
-
 class Dictionary:
     def __init__(self, args):
         self.args = args
         self.source = args.source
         self.wordnet = sources.WordNet(args.wordnet)
         self.freq = sources.Frequencies()
-        CZECH_FORMS.update(self.freq.czech)
         self.classes = sources.wordid_classes(
             os.path.join(self.source, "game", "Quindles", "data", "WordID.dat"))
         self.game_words = common.game_words(self.source)
@@ -245,10 +108,10 @@ class Dictionary:
             function_pos = self.function_words.get(headword.lower(), "")
             counted = {p for p in sources.POS_FILES if self.wordnet.count(headword, p) > 0}
             for e in entries:
-                text = clean_translation(e.translation, headword, self.freq.czech)
+                text = ranking.clean_translation(e.translation, headword, self.freq.czech)
                 if not text:
                     continue
-                pos = choose_pos(e.tag, text, allowed, order, function_pos, counted, self.czech_forms.part_of_speech)
+                pos = ranking.choose_pos(e.tag, text, allowed, order, function_pos, counted, self.czech_pos)
                 record = self.records.get((headword, pos))
                 if record is None:
                     record = self.records[(headword, pos)] = Record(headword, pos)
@@ -257,7 +120,7 @@ class Dictionary:
                 text = next((t for t in record.translations if t.lower() == text.lower()), text)
                 ev = record.translations.setdefault(text, Evidence())
                 ev.count += 1
-                ev.specialist = ev.specialist and bool(set(e.labels) & SPECIALIST)
+                ev.specialist = ev.specialist and bool(set(e.labels) & ranking.SPECIALIST)
                 ev.irregular = ev.irregular or e.irregular
                 ev.vulgar_label = ev.vulgar_label or "vulg" in e.labels or "sex" in e.labels
 
@@ -331,7 +194,7 @@ class Dictionary:
         and shown after the word's others; otherwise they are dropped (nanny is
         no "kurva", whatever the source says)."""
         for key, record in list(self.records.items()):
-            if record.vulgar or getattr(record, "supplement", None):
+            if record.vulgar or record.supplement:
                 continue
             taboo = [t for t, ev in record.translations.items() if ev.vulgar_label or vulgar.vulgar_words(t, words)]
             if not taboo:
@@ -348,10 +211,11 @@ class Dictionary:
             self.changes_vulgar += len(taboo)
 
     def czech_pos(self, text):
-        """czech_pos by the Czech morphological dictionary, remembered."""
+        """ranking.czech_pos by the Czech morphological dictionary and the Czech
+        forms in use, remembered."""
         pos = self._czech_pos.get(text)
         if pos is None:
-            pos = self._czech_pos[text] = czech_pos(text, self.czech_forms.part_of_speech)
+            pos = self._czech_pos[text] = ranking.czech_pos(text, self.czech_forms.part_of_speech, self.freq.czech)
         return pos
 
     # --- ranking -----------------------------------------------------------------
@@ -379,12 +243,12 @@ class Dictionary:
                 # a Czech word that mostly translates other English words loses
                 score += 0.8 * math.log(min(1.0, 2 * share))
                 score += 0.6 * math.log(ev.count)
-                score -= form_penalty(text, record.pos, texts, self.czech_pos)
+                score -= ranking.form_penalty(text, record.pos, texts, self.czech_pos)
                 if ev.specialist:
                     score -= 1.5
                 if ev.irregular:
                     score += 1.5
-                if hasattr(record, "supplement") and ev.count >= 100:
+                if record.supplement and ev.count >= 100:
                     score = 1000 - index  # the author's order
                 scored.append((-score, index, text))
             scored.sort()
@@ -400,7 +264,7 @@ class Dictionary:
                 continue
             shown, length = [], 0
             for _, _, text in scored:
-                if shown and length + 2 + len(text) > MAX_TRANSLATION:
+                if shown and length + 2 + len(text) > ranking.MAX_TRANSLATION:
                     continue
                 shown.append(text)
                 length += len(text) + (2 if len(shown) > 1 else 0)
@@ -488,22 +352,22 @@ class Dictionary:
         # (lain of lie: "lay, lay" would mislead)
         listed = [f for f in dict.fromkeys(self.forms_of.get(pos, {}).get(base, []))
                  if " " not in f and (self.freq.english.get(f, 0) >= least
-                                      or (pos == "v" and _PARTICIPLE.search(f) and self.freq.english.get(f, 0) >= 3))]
+                                      or (pos == "v" and forms.PARTICIPLE.search(f) and self.freq.english.get(f, 0) >= 3))]
         if not listed:
             return ""
         if pos == "v":
-            return verb_forms(base, listed, self.freq.english)
+            return forms.verb_forms(base, listed, self.freq.english)
         if pos == "n":
-            listed = [f for f in listed if not regular_plural(base, f)]
+            listed = [f for f in listed if not forms.regular_plural(base, f)]
         if pos in ("adj", "adv"):
-            listed = [f for f in listed if not regular_comparison(base, f)]
+            listed = [f for f in listed if not forms.regular_comparison(base, f)]
             listed.sort(key=lambda f: (f.endswith("st"), -self.freq.english.get(f, 0)))
         return ", ".join(listed)
 
     def write_notes(self):
         for record in self.records.values():
             note = POS_NOTE.get(record.pos, "")
-            supplement = getattr(record, "supplement", None)
+            supplement = record.supplement
             irregular = supplement.get("irr", "") if supplement else ""
             if not irregular and record.pos in ("n", "v", "adj", "adv"):
                 irregular = self.irregular_note(record.headword, record.pos)
@@ -534,7 +398,7 @@ class Dictionary:
         # recording of the word does
         say = {}
         for record in self.records.values():
-            supplement = getattr(record, "supplement", None)
+            supplement = record.supplement
             if supplement and supplement.get("say"):
                 say[record.headword.lower()] = supplement["say"]
         say.setdefault("a", "uh")  # the article, not the letter's name
@@ -551,92 +415,6 @@ class Dictionary:
             name = common.sound_name(record.headword)
             record.sound = f"{name}.am.wav|{keys}" if name else ""
             side_rows[record.headword] = (keys, drawn, raw)
-
-
-_PREFIXES = ("vy", "za", "po", "při", "na", "u", "od", "roz", "s", "z", "pře", "pro", "do", "ob", "v", "vz")
-
-
-def form_penalty(text, pos, texts, pos_of=czech_pos):
-    """How much a translation loses for being the less basic form of its record:
-    a verb record's non-infinitive, an adjective's feminine or neuter form beside
-    the masculine one, a noun record's adjective, feminine (-ka) or plural form
-    beside the basic one, a prefixed verb beside the plain one."""
-    penalty = 0.0
-    kind = pos_of(text)
-    words = text.split()
-    if pos == "v":
-        if kind != "v":
-            penalty += 2.0
-        elif len(words) == 1 and any(text == p + t for p in _PREFIXES for t in texts if t != text):
-            penalty += 0.7
-    elif pos == "adj":
-        if text[-1:] in ("á", "é") and text[:-1] + "ý" in texts:
-            penalty += 3.0
-        elif kind not in ("adj", "adj?"):
-            penalty += 1.0
-    elif pos == "n":
-        if kind in ("adj", "adj?") and len(words) == 1:
-            penalty += 3.0 if text.endswith(("ní", "ský", "cký")) else 1.5
-        if text.endswith("ka") and (text[:-2] in texts or text[:-3] in texts):
-            penalty += 2.0
-        if text[-1:] in ("y", "i", "e") and any(text[:-1] + end in texts for end in ("a", "o", "")):
-            penalty += 2.0
-    if len(words) > 1 and any(w in texts for w in words):
-        penalty += 1.0  # "vysoká bota" beside "bota"
-    return penalty
-
-
-def regular_plural(base, form):
-    return form in (base + "s", base + "es") or (base.endswith("y") and form == base[:-1] + "ies")
-
-
-def regular_comparison(base, form):
-    stem = base[:-1] if base.endswith(("e", "y")) else base
-    return any(form == s + end for s in (stem, stem + stem[-1:], base[:-1] + "i") for end in ("er", "est", "r", "st"))
-
-
-_PARTICIPLE = re.compile(r"(?:en|wn|ne|un|unk|ung|um|orn|ain)$")
-# American participles a British learner's dictionary leaves out.
-_AMERICAN = {"gotten", "proven"}
-
-
-def verb_forms(base, forms, english):
-    """"past, participle" of an irregular verb from WordNet's exception forms
-    (which mix in -s, -ing and regular -ed spellings of doubled consonants)."""
-    irregular = []
-    for f in forms:
-        if f.endswith("ing") or f in (base + "s", base + "es", base[:-1] + "ies"):
-            continue
-        if f in ("am", "is", "are", "art") or f in _AMERICAN:
-            continue
-        if f.endswith("s") and f != "was":
-            continue  # present forms ("has", "does"); "was" is the one past in -s
-        stem = f[:-2] if f.endswith("ed") else None
-        if stem is not None and (stem in (base, base + base[-1:], base[:-1] + "i") or f == base + "d"):
-            continue
-        if f == base + "d" and base.endswith("e"):
-            continue
-        irregular.append(f)
-    if not irregular:
-        return ""
-    irregular.sort(key=lambda f: -english.get(f, 0))
-    participles = [f for f in irregular if _PARTICIPLE.search(f) and f != base]
-    pasts = [f for f in irregular if f not in participles]
-    if not pasts:
-        # shown: showed (in use); beaten: beat ("beated" is no word in use)
-        past = participles[0]
-        if re.search(r"(?:en|wn)$", past):
-            past = regular_past(base) if english.get(regular_past(base), 0) >= 3 else base
-        pasts = [past]
-    if not participles:
-        participles = [base] if base.endswith(("come", "run")) else pasts[:1]
-    return "/".join(pasts[:2]) + ", " + "/".join(participles[:2])
-
-
-def regular_past(base):
-    if base.endswith("e"):
-        return base + "d"
-    return base + "ed"
 
 
 def definition(glosses, forms=()):
@@ -678,132 +456,6 @@ def shows_word(example, forms):
 _INFLECTION = re.compile(r"^(?:[bdgklmnprtz]?(?:s|es|ed|d|ing|er|est|r|st)|ies|ied|ier|iest|e|y|)$")
 
 
-# --- writing the files ---------------------------------------------------------------
-
-
-def file_key(word):
-    """The file a word's records go in: its first character, lower case
-    ("House" -> "h"; "čaj" -> "č", stored as a UTF-8 file name "č.dat")."""
-    return word[0].lower()
-
-
-def strip_transcription(headword):
-    """A headword without the transcription the Czech-English source writes
-    after it: "dům /dˈuːm/" -> "dům"."""
-    return re.sub(r"\s*/[^/]*/\s*$", "", headword)
-
-
-def encode_lines(lines):
-    return "".join(line + "\r\n" for line in lines).encode("cp1250")
-
-
-def single_line(text):
-    return re.sub(r"[\r\n]+", " ", text).strip()
-
-
-def write_files(folder, files):
-    os.makedirs(folder, exist_ok=True)
-    for key, lines in sorted(files.items()):
-        with open(os.path.join(folder, key + ".dat"), "wb") as f:
-            f.write(encode_lines(lines))
-
-
-def english_files(records):
-    """Eng file lines by first character: seven-line records, a headword's
-    records together, the commonest part of speech first."""
-    by_word = collections.defaultdict(list)
-    for record in records:
-        if record.czech:
-            by_word[record.headword].append(record)
-    files = collections.defaultdict(list)
-    # a word's lower-case spelling comes before its capitalised ones (help before
-    # Help, cat before CAT); "I" is a word of its own. A search finds every
-    # spelling, so a vulgar record follows all of them (peter, Peter).
-    spellings = sorted(by_word, key=lambda w: (w.lower(), w != w.lower() and w.lower() != "i", w))
-    ordered = []
-    for position, headword in enumerate(spellings):
-        ordered += [(r.vulgar, position, -r.weight, r) for r in by_word[headword]]
-    ordered.sort(key=lambda x: (spellings[x[1]].lower(),) + x[:3])
-    for _, _, _, r in ordered:
-        files[file_key(r.headword)] += [r.headword, r.grammar, ", ".join(r.czech), single_line(r.definition),
-                                        r.picture, r.sound, ""]
-    return files
-
-
-# The English word forms looked at for entries of their own: every form of the
-# frequency table (all in use).
-FORM_CANDIDATES = 40000
-MAX_FORM_PASSES = 4
-MAX_CZECH_MATCHES = 9  # the dictionary window offers nine results
-
-
-def czech_files(records, extra_pairs, english_count, czech_forms=None, in_use=()):
-    """Cze file lines by first character: four-line records (Czech word, English
-    word, the English word's sound field), for each Czech word its English words,
-    those it is central to first: the word's first part of speech before its
-    others (hrad: castle before keep), then the Czech word's place among the
-    translations, then the English word's use. Then the keys a learner types
-    for the same words: the common inflected forms (`czech_forms`, forms in
-    `in_use`: psa, domu) and every key without diacritics (dum, zidli), each
-    with the records of the words it comes from, after its own."""
-    first_pos = {}
-    for record in sorted(records, key=lambda r: -r.weight):
-        if record.czech and not record.form_of:
-            first_pos.setdefault(record.headword.lower(), record.pos)
-    pairs, nouns = {}, set()
-    for record in records:
-        if not record.czech or record.form_of:
-            continue  # a form's entry repeats its base's translations
-        main = first_pos.get(record.headword.lower()) == record.pos
-        for position, text in enumerate(record.ranked):
-            key = (text.lower(), record.headword.lower())
-            rank = (not main, position, -english_count(record.headword))
-            if key not in pairs or rank < pairs[key][0]:
-                pairs[key] = (rank, text, record.headword, record.sound)
-            if record.pos == "n":
-                nouns.add(text.lower())
-    for czech, english, sound in extra_pairs:
-        key = (czech.lower(), english.lower())
-        if key not in pairs:
-            pairs[key] = ((True, 5, -english_count(english)), czech, english, sound)
-    by_czech = collections.defaultdict(list)
-    for (czech_low, _), value in pairs.items():
-        by_czech[czech_low].append(value)
-    own = {k: [v[1:] for v in sorted(values)[:MAX_CZECH_MATCHES]] for k, values in by_czech.items()}
-    derived = collections.defaultdict(list)  # key -> [(use of the source word, records)]
-    for czech_low, entries in own.items():
-        keys = {czech_low}
-        if czech_forms and " " not in czech_low:
-            keys |= {f for f in czech_forms.forms(czech_low, czech_low in nouns) if f in in_use}
-        keys |= {czechforms.plain(k) for k in keys}
-        use = in_use.get(czech_low, len(in_use)) if in_use else 0
-        for key in keys - {czech_low}:
-            derived[key].append((use, czech_low, entries))
-    files = collections.defaultdict(list)
-    for key in sorted(set(own) | set(derived)):
-        shown = list(own.get(key, []))
-        seen = {english.lower() for _, english, _ in shown}
-        for _, _, entries in sorted(derived.get(key, [])):
-            for _, english, sound in entries:
-                if len(shown) < MAX_CZECH_MATCHES and english.lower() not in seen:
-                    seen.add(english.lower())
-                    shown.append((key, english, sound))
-        for text, english, sound in shown:
-            files[file_key(text)] += [text, english, sound, ""]
-    return files
-
-
-def irregular_lines(pairs, headwords):
-    """irreg.dat / irregverbs.dat lines: a base, then its forms as "+form" items,
-    one item to a line; only bases the dictionary holds."""
-    lines = []
-    for base, forms in pairs:
-        if base.lower() in headwords:
-            lines.append(base)
-            lines.extend("+" + f for f in forms)
-    return lines
-
-
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", required=True, help="the repository (content/, game/)")
@@ -842,19 +494,19 @@ def main(argv=None):
     taboo_ok = {r.headword.lower() for r in records if r.vulgar and r.czech}
     extra = []
     for e in reverse:
-        czech = clean_translation(strip_transcription(e.headword), e.translation)
+        czech = ranking.clean_translation(ranking.strip_transcription(e.headword), e.translation)
         if czech and e.translation.lower() in sound_of and (
                 e.translation.lower() in taboo_ok or not vulgar.vulgar_words(czech, taboo)):
             extra.append((czech, e.translation, sound_of[e.translation.lower()]))
 
     for sub in ("Eng", "Cze"):
         shutil.rmtree(os.path.join(args.out, sub), ignore_errors=True)
-    write_files(os.path.join(args.out, "Eng"), english_files(records))
-    write_files(os.path.join(args.out, "Cze"), czech_files(records, extra, d.freq.english_count,
+    output.write_files(os.path.join(args.out, "Eng"), output.english_files(records))
+    output.write_files(os.path.join(args.out, "Cze"), output.czech_files(records, extra, d.freq.english_count,
                                                            d.czech_forms, d.freq.czech))
     for name, pairs in zip(("irreg.dat", "irregverbs.dat"), lists):
         with open(os.path.join(args.out, name), "wb") as f:
-            f.write(encode_lines(irregular_lines(pairs, headwords)))
+            f.write(output.encode_lines(output.irregular_lines(pairs, headwords)))
 
     os.makedirs(args.side, exist_ok=True)
     with open(os.path.join(args.side, "transcriptions.tsv"), "w", encoding="utf-8") as f:

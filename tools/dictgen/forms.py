@@ -1,6 +1,6 @@
-"""English word forms: which lemma a form belongs to, by WordNet's morphology,
-and what the dictionary needs so that an English search of a common form shows
-that lemma first.
+"""English word forms: the irregular forms a grammar note shows ("went, gone"),
+which lemma a form belongs to, by WordNet's morphology, and what the dictionary
+needs so that an English search of a common form shows that lemma first.
 
 The right lemmas of a form are those WordNet's morphology gives it: the bases its
 exception lists name for it (went: go; better: good, well), and the lemmas its
@@ -15,6 +15,7 @@ gets a short entry of its own ("past tense and past participle of pass", with
 pass's translation), and the irregular lists name its base for it."""
 
 import dataclasses
+import re
 
 import common
 
@@ -115,3 +116,56 @@ def needed_irregular(pairs, other_bases=None):
         if keep:
             out.append((base, keep))
     return out
+
+
+def regular_plural(base, form):
+    return form in (base + "s", base + "es") or (base.endswith("y") and form == base[:-1] + "ies")
+
+
+def regular_comparison(base, form):
+    stem = base[:-1] if base.endswith(("e", "y")) else base
+    return any(form == s + end for s in (stem, stem + stem[-1:], base[:-1] + "i") for end in ("er", "est", "r", "st"))
+
+
+PARTICIPLE = re.compile(r"(?:en|wn|ne|un|unk|ung|um|orn|ain)$")
+# American participles a British learner's dictionary leaves out.
+_AMERICAN = {"gotten", "proven"}
+
+
+def verb_forms(base, forms, english):
+    """"past, participle" of an irregular verb from WordNet's exception forms
+    (which mix in -s, -ing and regular -ed spellings of doubled consonants)."""
+    irregular = []
+    for f in forms:
+        if f.endswith("ing") or f in (base + "s", base + "es", base[:-1] + "ies"):
+            continue
+        if f in ("am", "is", "are", "art") or f in _AMERICAN:
+            continue
+        if f.endswith("s") and f != "was":
+            continue  # present forms ("has", "does"); "was" is the one past in -s
+        stem = f[:-2] if f.endswith("ed") else None
+        if stem is not None and (stem in (base, base + base[-1:], base[:-1] + "i") or f == base + "d"):
+            continue
+        if f == base + "d" and base.endswith("e"):
+            continue
+        irregular.append(f)
+    if not irregular:
+        return ""
+    irregular.sort(key=lambda f: -english.get(f, 0))
+    participles = [f for f in irregular if PARTICIPLE.search(f) and f != base]
+    pasts = [f for f in irregular if f not in participles]
+    if not pasts:
+        # shown: showed (in use); beaten: beat ("beated" is no word in use)
+        past = participles[0]
+        if re.search(r"(?:en|wn)$", past):
+            past = regular_past(base) if english.get(regular_past(base), 0) >= 3 else base
+        pasts = [past]
+    if not participles:
+        participles = [base] if base.endswith(("come", "run")) else pasts[:1]
+    return "/".join(pasts[:2]) + ", " + "/".join(participles[:2])
+
+
+def regular_past(base):
+    if base.endswith("e"):
+        return base + "d"
+    return base + "ed"
