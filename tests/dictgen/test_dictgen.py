@@ -360,7 +360,7 @@ ENG_CES = [
     "abridge a sb. of st. <v>\nzbavit\n", "run!\nběž!\n", "running <adj>\nběžící\n",
     "well <adv>\ndobře\n", "well\nnuže\n", "well <n>\npramen\n", "nanny <n>\nkurva\n", "nanny <n>\nchůva\n",
     "screw <v>\nšroubovat\n", "screw <v>\nšoustat\n", "pass <v>\nprojít\n", "pas <n>\npřednost\n",
-    "server <n>\nserver\n", "castle <n>\nhrad\n", "keep <v>\ndržet\n", "keep <n>\nhrad\n", "dog <n>\npes\n",
+    "server <n>\nserver\n", "take <v>\nvzít\n", "take over <v>\npřevzít\n", "castle <n>\nhrad\n", "keep <v>\ndržet\n", "keep <n>\nhrad\n", "dog <n>\npes\n",
 ]
 WORDNET = {
     "index.noun": "house n 2 0 2 1 00000001 00000002\nmouse n 1 0 1 1 00000003\n"
@@ -441,6 +441,7 @@ class GeneratorTest(unittest.TestCase):
                    "# the second writer\nword: pass\npos: v.\nczech: projít, podat\ndefinition: to go past\n"
                    "example: We passed the church.\n")
         write_file(vulgar.list_path(source), "# test list\nkurva\nšoustat\n")
+        write_file(czechforms.irregular_verbs_path(source), "# test list\nvzít: vezmu, vezmi, vzal\n")
         cls.game = os.path.join(root, "game")
         cls.out = os.path.join(cls.game, "Dictionary")
         os.makedirs(os.path.join(cls.out, "PicBank"))
@@ -564,6 +565,11 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn(["dum", "house"], d)  # without diacritics, in its own letter's file
         self.assertIn(["hrade", "castle"], h)  # hradě without its diacritics
         self.assertIn(["klíček", "key"], records("k"))  # the Czech-English source, transcription dropped
+        # an irregular verb's forms from the project's list, a prefixed verb's too
+        v = records("v")
+        self.assertIn(["vezmi", "take"], v)
+        self.assertIn(["vezmu", "take"], v)
+        self.assertIn(["převezmu", "take over"], records("p"))
 
     def test_czech_words_spelt_as_the_english_one_are_kept(self):
         self.assertEqual([r[2] for r in self.records("s.dat") if r[0] == "server"], ["server"])

@@ -83,12 +83,46 @@ def _join(stem, ending):
     return stem + ending
 
 
-class CzechForms:
-    """The forms of Czech words by hunspell-cs."""
+def irregular_verbs_path(source_dir):
+    return os.path.join(source_dir, "content", "dictionary", "czech-irregular-verbs.txt")
 
-    def __init__(self, hunspell_dir=HUNSPELL_DIR):
+
+def read_irregular_verbs(path):
+    """infinitive -> [forms] of the list of Czech irregular verbs ("vzít: vezmu,
+    vezmi, ..."); "#" starts a comment line. A missing list gives none."""
+    verbs = {}
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or ":" not in line:
+                    continue
+                verb, _, listed = line.partition(":")
+                verbs[verb.strip()] = [x.strip() for x in listed.split(",") if x.strip()]
+    return verbs
+
+
+_PREFIX = re.compile(r"^[a-zěščřžýáíéúů]{1,4}$")
+
+
+class CzechForms:
+    """The forms of Czech words by hunspell-cs, and by a list of irregular verbs
+    (`irregular`: infinitive -> forms) for what its rules do not make."""
+
+    def __init__(self, hunspell_dir=HUNSPELL_DIR, irregular=None):
         self.affixes = read_affixes(os.path.join(hunspell_dir, AFFIX))
         self.words = read_words(os.path.join(hunspell_dir, WORDS))
+        self.irregular = irregular or {}
+
+    def irregular_forms(self, word):
+        """The listed forms of an irregular verb, also of one made with a prefix
+        (najít: najdu, našel)."""
+        if word in self.irregular:
+            return set(self.irregular[word])
+        for verb, listed in self.irregular.items():
+            prefix = word[: len(word) - len(verb)]
+            if word.endswith(verb) and _PREFIX.match(prefix):
+                return {prefix + f for f in listed}
+        return set()
 
     def part_of_speech(self, word):
         """What the spelling dictionary's paradigms show a Czech word to be: "v"
@@ -96,6 +130,8 @@ class CzechForms:
         jarní, jarního), "n" (another paradigm, or a noun whose forms stand as
         words of their own: pes, psa), "x" (a word that does not inflect:
         náhle, ještě), or "" when the dictionary does not hold the word."""
+        if self.irregular_forms(word):
+            return "v"
         if word not in self.words:
             return ""
         found = self.forms(word, noun=True)
@@ -120,6 +156,7 @@ class CzechForms:
             for rule in self.affixes.get(flag, ()):
                 if rule.condition.search(word) and word.endswith(rule.strip):
                     out.add(word[: len(word) - len(rule.strip)] + rule.add)
+        out |= self.irregular_forms(word)
         if noun:
             for stem in _noun_stems(word):
                 out.update(f for f in (_join(stem, e) for e in _NOUN_ENDINGS) if f in self.words)

@@ -66,7 +66,8 @@ class Dictionary:
                     self.forms_of[pos][bases[0]].append(form)
         self.function_words = sources.function_words()
         self.morphology = forms.Morphology.from_wordnet(self.wordnet)
-        self.czech_forms = czechforms.CzechForms(args.hunspell)
+        self.czech_forms = czechforms.CzechForms(
+            args.hunspell, czechforms.read_irregular_verbs(czechforms.irregular_verbs_path(args.source)))
         self._czech_pos = {}
         self.records = {}  # (headword, pos) -> Record
         self.changes = collections.Counter()
