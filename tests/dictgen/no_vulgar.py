@@ -4,8 +4,9 @@
     no_vulgar.py --source REPO --game GAME
 
 A translation holding a listed word may stand only in an English record labelled
-"(vulg.)" in its grammar note, never its headword's first record; a Czech record
-of a listed word may lead only to an English word that has such a record."""
+"(vulg.)" in its grammar note, after every innocent record of its headword (all
+spellings, as a search finds them all); a Czech record of a listed word may lead
+only to an English word that has such a record."""
 
 import argparse
 import os
