@@ -279,6 +279,13 @@ class CoreFileTest(unittest.TestCase):
             self.assertIn("core-2.txt:1", warnings[0])
 
 
+    def test_core_words_are_offered_for_recordings(self):
+        with tempfile.TemporaryDirectory() as source:
+            write_file(os.path.join(source, "content", "dictionary", "core-1.txt"),
+                       "word: Candle\npos: n.\nczech: svíčka\ndefinition: a stick of wax\nexample: Light the candle.\n")
+            self.assertEqual(common.core_headwords(source), {"candle"})
+
+
 class WordFormTest(unittest.TestCase):
     MORPHOLOGY = forms.Morphology(
         frozenset({("go", "v"), ("pass", "v"), ("passed", "adj"), ("building", "n"), ("build", "v"),
