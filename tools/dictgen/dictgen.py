@@ -95,7 +95,8 @@ class Dictionary:
                 weights[WORDID_POS[mark]] += 1000
             elif WORDID_POS.get(mark):
                 weights[WORDID_POS[mark]] += 0.25
-        return [p for p, _ in sorted(weights.items(), key=lambda kv: -kv[1])], weights
+        # ties in a fixed order, so that every build writes the same files
+        return [p for p, _ in sorted(weights.items(), key=lambda kv: (-kv[1], kv[0]))], weights
 
     def read_english(self, raw):
         by_word = collections.OrderedDict()
