@@ -11,7 +11,7 @@ endif()
 
 set(MARROWICK_DICT_MEDIA_STAMP ${CMAKE_BINARY_DIR}/dictmedia/media.stamp)
 set(media_sources)
-foreach(f media.py sndbank.py picbank.py common.py data/english-frequency.txt)
+foreach(f media.py sndbank.py picbank.py common.py core.py data/english-frequency.txt)
   list(APPEND media_sources ${CMAKE_SOURCE_DIR}/tools/dictgen/${f})
 endforeach()
 set(media_inputs

@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev libqt6multimedia6
   fonts-liberation fonts-dejavu-core xvfb xauth python3
   librsvg2-bin desktop-file-utils appstream dpkg-dev debootstrap
-  dict-freedict-eng-ces dict-freedict-ces-eng wordnet-base espeak-ng
+  dict-freedict-eng-ces dict-freedict-ces-eng wordnet-base espeak-ng hunspell-cs
   festival festvox-us-slt-hts sox fonts-noto-color-emoji unicode-cldr-core python3-pil
   clang libclang-rt-14-dev
 )

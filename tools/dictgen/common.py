@@ -299,11 +299,18 @@ def freedict_headwords(freedict_dir=FREEDICT_DIR):
     return {e.headword.lower() for e in entries if e.headword}
 
 
+def core_headwords(source_dir):
+    """The headwords (lower case) of the teacher's core (content/dictionary/core-*.txt)."""
+    import core  # core reads no module of this folder but is one of them
+
+    return {r.word.lower() for r in core.read_all(source_dir, warn=lambda _: None)}
+
+
 def dictionary_headwords(source_dir, freedict_dir=FREEDICT_DIR):
-    """The headwords the dictionary can hold: FreeDict's and the supplement's.
-    The generator drops a few more (inflected forms kept apart, see its README),
-    never one that a game word needs."""
-    return freedict_headwords(freedict_dir) | supplement_headwords(source_dir)
+    """The headwords the dictionary can hold: FreeDict's, the supplement's and the
+    teacher's core's. The generator drops a few more (inflected forms kept apart,
+    see its README), never one that a game word needs."""
+    return freedict_headwords(freedict_dir) | supplement_headwords(source_dir) | core_headwords(source_dir)
 
 
 def recording_words(source_dir, n=2000, freedict_dir=FREEDICT_DIR, wordnet_dir=WORDNET_DIR):

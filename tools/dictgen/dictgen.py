@@ -20,35 +20,26 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
+import core  # noqa: E402
 import coverage  # noqa: E402
+import czechforms  # noqa: E402
+import forms  # noqa: E402
 import notation  # noqa: E402
+import output  # noqa: E402
+import ranking  # noqa: E402
+from records import (CORE_WEIGHT, POS_NOTE, SUPPLEMENT_WEIGHT, TAG_POS, VULGAR_WEIGHT, WORDID_POS,  # noqa: E402
+                     Evidence, Record)
 import sources  # noqa: E402
+import vulgar  # noqa: E402
 
-# The short part-of-speech names learners know, by the tags of the sources.
-POS_NOTE = {"n": "n.", "v": "v.", "adj": "adj.", "adv": "adv.", "prep": "prep.", "pron": "pron.",
-            "conj": "conj.", "num": "num.", "interj": "interj.", "det": "det.", "abbr": "abbr.",
-            "name": "name"}
-# FreeDict's tags and WordID.dat's class marks as the parts of speech above.
-TAG_POS = {"n": "n", "pl": "n", "v": "v", "adj": "adj", "adv": "adv", "prep": "prep", "pron": "pron",
-           "conj": "conj", "num": "num", "interj": "interj"}
-WORDID_POS = {"n": "n", "vb": "v", "adj": "adj", "adv": "adv", "prep": "prep", "pron": "pron",
-              "conj": "conj", "det": "det"}
-
-# Labels of specialist senses (economics, IT, chemistry, slang, old words ...):
-# their translations come after the everyday ones.
-SPECIALIST = {"eko", "zem", "mat", "it", "med", "tech", "chem", "jmén", "jmen", "obec", "slang",
-              "bio", "bot", "id", "fráz", "fyz", "voj", "náb", "zool", "zoo", "el", "zast", "hud",
-              "astr", "astro", "fin", "hist", "myt", "vulg", "sport", "bás", "práv", "lingv", "sex",
-              "idiom", "polit", "amer", "brit", "přen", "hovor"}
-
-MAX_TRANSLATION = 48  # characters of the joined translation line (at least one is kept)
 MAX_DEFINITION = 320  # characters of the definition line
 MAX_SENSES = 3
+# The English word forms looked at for entries of their own: every form of the
+# frequency table (all in use).
+FORM_CANDIDATES = 40000
+MAX_FORM_PASSES = 4
 
 _HEADWORD = re.compile(r"^[A-Za-z](?:[A-Za-z' -]*[A-Za-z])?$")
-
-
-# --- reading the sources --------------------------------------------------------
 
 
 def keep_headword(word):
@@ -57,108 +48,12 @@ def keep_headword(word):
     return bool(_HEADWORD.match(word)) and len(word.split()) <= 3
 
 
-def clean_translation(text, headword):
-    """A translation fit to show, or "" for noise (the English word itself, text
-    that Windows-1250 cannot hold, stray punctuation)."""
-    text = text.replace("(", " ").replace(")", " ")
-    text = re.sub(r"\s+", " ", text).strip(" .,;:")
-    if not text or not text[0].isalpha() or text.lower() == headword.lower() or len(text) > 40:
-        return ""
-    if not re.search(r"[^\W\d_]", text) or re.search(r"[\[\]{}<>|/\\\"=]", text):
-        return ""
-    try:
-        text.encode("cp1250")
-    except UnicodeEncodeError:
-        return ""
-    return text
-
-
-# Czech word forms in use (the frequency list), set by the generator: a word in -t
-# whose case forms are in use (pocit: pocitu, pocity) is a noun, not an infinitive.
-CZECH_FORMS = set()
-
-
-def looks_infinitive(word):
-    if not re.search(r"(?:[aáeěéiíyýouů]t|[csz]t|ti|ci)$", word) or len(word) < 3 or word.endswith("ost"):
-        return False
-    return not any(word + end in CZECH_FORMS for end in ("u", "y", "em", "ů", "ech", "a"))
-
-
-def czech_pos(translation):
-    """The part of speech a Czech translation's ending shows: infinitives (-t,
-    -ti, -ct, -ci, with "se"/"si") are verbs, hard adjective endings (-ý, -á, -é)
-    adjectives, a soft -í ending "adj?" (adjective or noun), others "n?"."""
-    words = translation.lower().split()
-    if len(words) > 1 and words[-1] in ("se", "si"):
-        words = words[:-1]
-    first, last = words[0], words[-1]
-    if looks_infinitive(first):
-        return "v"
-    if re.search(r"[ýáé]$", last) and len(words) <= 2:
-        return "adj"
-    if last.endswith("í"):
-        return "adj?"
-    return "n?"
-
-
-class Record:
-    """The English record of one headword and part of speech."""
-
-    def __init__(self, headword, pos):
-        self.headword = headword
-        self.pos = pos
-        self.translations = collections.OrderedDict()  # text -> evidence
-        self.weight = 0.0
-        self.grammar = ""
-        self.definition = ""
-        self.sound = ""
-        self.picture = ""
-        self.czech = []  # the translations shown, in order
-        self.ranked = []  # every translation, commonest first
-
-
-class Evidence:
-    def __init__(self):
-        self.count = 0
-        self.specialist = True
-        self.irregular = False
-
-
-def choose_pos(tag, translation, allowed, order, function_pos="", counted=()):
-    """The part of speech of one raw entry: its tag; without one, the Czech
-    ending checked against the parts of speech the English word has (`allowed`,
-    with `order` the commonest first). A function word's entries take its own
-    part of speech unless tagged with one that WordNet counts for the word
-    (`counted`: "can" n. plechovka)."""
-    if function_pos:
-        pos = TAG_POS.get(tag, "")
-        return pos if pos in counted else function_pos
-    if tag:
-        return TAG_POS.get(tag, "")
-    guess = czech_pos(translation)
-    if not allowed:
-        return guess.rstrip("?") if guess in ("v", "adj") else ""
-    if guess.rstrip("?") in allowed:
-        return guess.rstrip("?")
-    if guess == "adj?" and "n" in allowed:
-        return "n"
-    if guess == "n?":
-        for pos in order:
-            if pos not in ("v", "adj"):
-                return pos
-    for pos in order:
-        if pos != "v":
-            return pos
-    return order[0]
-
-
 class Dictionary:
     def __init__(self, args):
         self.args = args
         self.source = args.source
         self.wordnet = sources.WordNet(args.wordnet)
         self.freq = sources.Frequencies()
-        CZECH_FORMS.update(self.freq.czech)
         self.classes = sources.wordid_classes(
             os.path.join(self.source, "game", "Quindles", "data", "WordID.dat"))
         self.game_words = common.game_words(self.source)
@@ -170,8 +65,14 @@ class Dictionary:
                 if form != bases[0]:
                     self.forms_of[pos][bases[0]].append(form)
         self.function_words = sources.function_words()
+        self.morphology = forms.Morphology.from_wordnet(self.wordnet)
+        self.czech_forms = czechforms.CzechForms(
+            args.hunspell, czechforms.read_irregular_verbs(czechforms.irregular_verbs_path(args.source)))
+        self._czech_pos = {}
         self.records = {}  # (headword, pos) -> Record
         self.changes = collections.Counter()
+        self.changes_vulgar = 0  # vulgar translations taken from innocent senses
+        self.form_entries = 0
         self.breaks = 0
 
     # --- English records -----------------------------------------------------
@@ -194,7 +95,8 @@ class Dictionary:
                 weights[WORDID_POS[mark]] += 1000
             elif WORDID_POS.get(mark):
                 weights[WORDID_POS[mark]] += 0.25
-        return [p for p, _ in sorted(weights.items(), key=lambda kv: -kv[1])], weights
+        # ties in a fixed order, so that every build writes the same files
+        return [p for p, _ in sorted(weights.items(), key=lambda kv: (-kv[1], kv[0]))], weights
 
     def read_english(self, raw):
         by_word = collections.OrderedDict()
@@ -208,10 +110,10 @@ class Dictionary:
             function_pos = self.function_words.get(headword.lower(), "")
             counted = {p for p in sources.POS_FILES if self.wordnet.count(headword, p) > 0}
             for e in entries:
-                text = clean_translation(e.translation, headword)
+                text = ranking.clean_translation(e.translation, headword, self.freq.czech)
                 if not text:
                     continue
-                pos = choose_pos(e.tag, text, allowed, order, function_pos, counted)
+                pos = ranking.choose_pos(e.tag, text, allowed, order, function_pos, counted, self.czech_pos)
                 record = self.records.get((headword, pos))
                 if record is None:
                     record = self.records[(headword, pos)] = Record(headword, pos)
@@ -220,8 +122,9 @@ class Dictionary:
                 text = next((t for t in record.translations if t.lower() == text.lower()), text)
                 ev = record.translations.setdefault(text, Evidence())
                 ev.count += 1
-                ev.specialist = ev.specialist and bool(set(e.labels) & SPECIALIST)
+                ev.specialist = ev.specialist and bool(set(e.labels) & ranking.SPECIALIST)
                 ev.irregular = ev.irregular or e.irregular
+                ev.vulgar_label = ev.vulgar_label or "vulg" in e.labels or "sex" in e.labels
 
     def drop_inflected(self, by_word):
         """FreeDict lists inflected forms as headwords ("went", "mice", "houses",
@@ -240,8 +143,10 @@ class Dictionary:
             bases = [b for b in bases if b in headwords and b != low]
             if self.wordnet.has(word):
                 if low.endswith(("ing", "ed")):
+                    # the verb by WordNet's morphology too: rolled reduces to "rol"
+                    verbs = bases + [b for b, pos in self.morphology.bases(low) if pos == "v" and b in headwords]
                     own = sum(self.wordnet.count(word, p) for p in sources.POS_FILES)
-                    if any(own < 0.05 * self.wordnet.count(b, "v") for b in bases):
+                    if any(own < 0.05 * self.wordnet.count(b, "v") for b in verbs):
                         del by_word[word]
                 continue
             bases += [b.lower() for b in self.irregular_base.get(low, []) if b and b.lower() in headwords]
@@ -261,7 +166,7 @@ class Dictionary:
                 record = self.records[(r["word"], pos)] = Record(r["word"], pos)
             # the game's own sense comes first, but after the pronoun for "i"
             if not (pos == "abbr" and r["word"].lower() in self.function_words):
-                record.weight = max(record.weight, 10 ** 6)
+                record.weight = max(record.weight, SUPPLEMENT_WEIGHT)
             record.supplement = r
             fresh = collections.OrderedDict()
             for text in (t.strip() for t in r["czech"].split(",")):
@@ -271,6 +176,50 @@ class Dictionary:
             fresh.update((k, v) for k, v in record.translations.items() if k not in fresh)
             record.translations = fresh
 
+    def add_core(self, records):
+        """The teacher's records: each wins over the generated record of its word
+        and part of speech, and a word's core records come first, in the core's
+        order."""
+        position = collections.Counter()
+        for r in records:
+            record = self.records.get((r.word, r.pos))
+            if record is None:
+                record = self.records[(r.word, r.pos)] = Record(r.word, r.pos)
+            record.core = r
+            record.weight = CORE_WEIGHT - position[r.word]
+            position[r.word] += 1
+
+    def set_apart_vulgar(self, words):
+        """Translations holding a word of the vulgar list (or labelled vulgar by
+        the source) leave the records of innocent senses. When the English word
+        has a vulgar or slang sense, they go to a record of their own, labelled
+        and shown after the word's others; otherwise they are dropped (nanny is
+        no "kurva", whatever the source says)."""
+        for key, record in list(self.records.items()):
+            if record.vulgar or record.supplement:
+                continue
+            taboo = [t for t, ev in record.translations.items() if ev.vulgar_label or vulgar.vulgar_words(t, words)]
+            if not taboo:
+                continue
+            labelled = any(record.translations[t].vulgar_label for t in taboo)
+            if labelled or self.wordnet.vulgar_sense(record.headword):
+                other = self.records.setdefault((record.headword, record.pos, "vulg"),
+                                                Record(record.headword, record.pos, vulgar=True))
+                other.weight = VULGAR_WEIGHT
+                for t in taboo:
+                    other.translations[t] = record.translations[t]
+            for t in taboo:
+                del record.translations[t]
+            self.changes_vulgar += len(taboo)
+
+    def czech_pos(self, text):
+        """ranking.czech_pos by the Czech morphological dictionary and the Czech
+        forms in use, remembered."""
+        pos = self._czech_pos.get(text)
+        if pos is None:
+            pos = self._czech_pos[text] = ranking.czech_pos(text, self.czech_forms.part_of_speech, self.freq.czech)
+        return pos
+
     # --- ranking -----------------------------------------------------------------
 
     def rank_translations(self):
@@ -279,7 +228,8 @@ class Dictionary:
         use this English word accounts for (dům: house, home, building ...), by
         how many entries give it, and loses for specialist labels."""
         english_of = collections.defaultdict(set)
-        for (headword, _), record in self.records.items():
+        for record in self.records.values():
+            headword = record.headword
             if headword.lower() in self.function_words:
                 continue  # "she" gives "žena" too: no measure of žena's use
             for text in record.translations:
@@ -295,26 +245,102 @@ class Dictionary:
                 # a Czech word that mostly translates other English words loses
                 score += 0.8 * math.log(min(1.0, 2 * share))
                 score += 0.6 * math.log(ev.count)
-                score -= form_penalty(text, record.pos, texts)
+                score -= ranking.form_penalty(text, record.pos, texts, self.czech_pos)
                 if ev.specialist:
                     score -= 1.5
                 if ev.irregular:
                     score += 1.5
-                if hasattr(record, "supplement") and ev.count >= 100:
+                if record.supplement and ev.count >= 100:
                     score = 1000 - index  # the author's order
                 scored.append((-score, index, text))
             scored.sort()
-            if record.pos == "v" and any(czech_pos(t) == "v" for t in texts):
+            if record.pos == "v" and any(self.czech_pos(t) == "v" for t in texts):
                 # nouns that the source filed under the verb ("house" v. domácnost)
-                scored = [x for x in scored if czech_pos(x[2]) == "v" or x[0] < -500]
+                scored = [x for x in scored if self.czech_pos(x[2]) == "v" or x[0] < -500]
             record.ranked = [text for _, _, text in scored]
+            if record.core:
+                # the teacher's list is shown whole and alone; the source's other
+                # translations still find the word from the Czech side
+                record.czech = list(record.core.czech)
+                record.ranked = record.czech + [t for t in record.ranked if t not in record.core.czech]
+                continue
             shown, length = [], 0
             for _, _, text in scored:
-                if shown and length + 2 + len(text) > MAX_TRANSLATION:
+                if shown and length + 2 + len(text) > ranking.MAX_TRANSLATION:
                     continue
                 shown.append(text)
                 length += len(text) + (2 if len(shown) > 1 else 0)
             record.czech = shown
+
+    # --- word forms ----------------------------------------------------------------
+
+    def irregular_lists(self):
+        """irreg.dat's and irregverbs.dat's (base, [forms]) pairs: WordNet's
+        exception forms that the suffix reduction does not already lead to
+        their base, for bases the dictionary holds."""
+        headwords = {r.headword.lower() for r in self.records.values() if r.czech}
+        nominal = forms.needed_irregular(common.load_exceptions(common.IRREGULAR_FILES, self.args.wordnet))
+        nominal = [(b, f) for b, f in nominal if b.lower() in headwords]
+        base_of = {f.lower(): b for b, fs in nominal for f in fs}
+        verbal = forms.needed_irregular(common.load_exceptions(common.IRREGULAR_VERB_FILES, self.args.wordnet),
+                                        base_of)
+        verbal = [(b, f) for b, f in verbal if b.lower() in headwords]
+        return nominal, verbal
+
+    def add_form_entries(self, candidates, lists):
+        """A short entry for each form whose search would show a wrong word first
+        or nothing (passed, rolled, felled), and its base in the irregular lists
+        (`lists`: the two lists' pairs, extended here). `candidates`: the word
+        forms to look at, commonest first."""
+        morphology = self.morphology
+        by_headword = collections.defaultdict(list)
+        for record in sorted(self.records.values(), key=lambda r: -r.weight):
+            if record.czech:
+                by_headword[record.headword.lower()].append(record)
+        irregular = {}
+        for slot, pairs in enumerate(lists):
+            for base, fs in pairs:
+                for f in fs:
+                    irregular.setdefault(f.lower(), ["", ""])[slot] = irregular.get(f.lower(), ["", ""])[slot] or base
+        added = {0: collections.defaultdict(list), 1: collections.defaultdict(list)}
+        # an entry added for one form may be what a search of another lands on
+        # (nos, noses): look again until nothing changes
+        for _ in range(MAX_FORM_PASSES):
+            if not self._form_pass(candidates, morphology, by_headword, irregular, added):
+                break
+        for slot, pairs in enumerate(lists):
+            known = {b for b, _ in pairs}
+            for base, fs in pairs:
+                fs.extend(added[slot].pop(base, []))
+            pairs.extend((b, fs) for b, fs in added[slot].items() if b not in known)
+
+    def _form_pass(self, candidates, morphology, by_headword, irregular, added):
+        """One look at every candidate form; the number of entries added."""
+        count = 0
+        for form in candidates:
+            if (form, "form") in self.records or (
+                    forms.first_found(form, by_headword, irregular) in morphology.right_lemmas(form, self.function_words)):
+                continue
+            bases = [(b, pos) for b, pos in morphology.bases(form)
+                     if b in by_headword]
+            if not bases:
+                continue
+            base, pos = max(bases, key=lambda bp: self.freq.english.get(bp[0], 0))
+            base_record = next((r for r in by_headword[base] if r.pos == pos), by_headword[base][0])
+            record = Record(form, pos)
+            record.form_of = forms.describe(form, base, pos, self.irregular_note(base, "v") if pos == "v" else "")
+            record.czech = list(base_record.czech)
+            record.weight = CORE_WEIGHT * 10  # before any record of the form's own
+            self.records[(form, "form")] = record
+            by_headword[form].insert(0, record)
+            if base not in {x.lower() for x in common.lookup_forms(form)}:
+                slot = 1 if pos == "v" else 0
+                if not irregular.get(form, ["", ""])[slot]:
+                    irregular.setdefault(form, ["", ""])[slot] = base
+                    added[slot][base].append(form)
+            self.form_entries += 1
+            count += 1
+        return count
 
     # --- grammar notes and definitions -------------------------------------------
 
@@ -324,33 +350,46 @@ class Dictionary:
         base = headword.lower()
         # archaic and rare forms ("wrought" of work) are left out
         least = max(3, self.freq.english.get(base, 0) / 100)
-        forms = [f for f in dict.fromkeys(self.forms_of.get(pos, {}).get(base, []))
-                 if self.freq.english.get(f, 0) >= least and " " not in f]
-        if not forms:
+        # a participle of the exception list stays even when rare beside its verb
+        # (lain of lie: "lay, lay" would mislead)
+        listed = [f for f in dict.fromkeys(self.forms_of.get(pos, {}).get(base, []))
+                 if " " not in f and (self.freq.english.get(f, 0) >= least
+                                      or (pos == "v" and forms.PARTICIPLE.search(f) and self.freq.english.get(f, 0) >= 3))]
+        if not listed:
             return ""
         if pos == "v":
-            return verb_forms(base, forms, self.freq.english)
+            return forms.verb_forms(base, listed, self.freq.english)
         if pos == "n":
-            forms = [f for f in forms if not regular_plural(base, f)]
+            listed = [f for f in listed if not forms.regular_plural(base, f)]
         if pos in ("adj", "adv"):
-            forms = [f for f in forms if not regular_comparison(base, f)]
-            forms.sort(key=lambda f: (f.endswith("st"), -self.freq.english.get(f, 0)))
-        return ", ".join(forms)
+            listed = [f for f in listed if not forms.regular_comparison(base, f)]
+            listed.sort(key=lambda f: (f.endswith("st"), -self.freq.english.get(f, 0)))
+        return ", ".join(listed)
 
     def write_notes(self):
         for record in self.records.values():
             note = POS_NOTE.get(record.pos, "")
-            supplement = getattr(record, "supplement", None)
+            supplement = record.supplement
             irregular = supplement.get("irr", "") if supplement else ""
             if not irregular and record.pos in ("n", "v", "adj", "adv"):
                 irregular = self.irregular_note(record.headword, record.pos)
-            if irregular:
+            if record.form_of:
+                record.grammar, record.definition = note, record.form_of
+                continue
+            if record.vulgar:
+                note = (note + " " if note else "") + "(vulg.)"
+            elif irregular:
                 note = (note + " " if note else "") + "*irr:" + irregular + "*"
             record.grammar = note
-            if supplement and supplement.get("definition"):
+            if record.core:
+                record.definition = record.core.definition_line()
+            elif record.vulgar:
+                record.definition = ""
+            elif supplement and supplement.get("definition"):
                 record.definition = supplement["definition"]
             elif record.pos in sources.POS_FILES:
-                record.definition = definition(self.wordnet.glosses(record.headword, record.pos))
+                shown = [record.headword] + self.forms_of.get(record.pos, {}).get(record.headword.lower(), [])
+                record.definition = definition(self.wordnet.glosses(record.headword, record.pos), shown)
 
     # --- transcriptions ------------------------------------------------------------
 
@@ -361,7 +400,7 @@ class Dictionary:
         # recording of the word does
         say = {}
         for record in self.records.values():
-            supplement = getattr(record, "supplement", None)
+            supplement = record.supplement
             if supplement and supplement.get("say"):
                 say[record.headword.lower()] = supplement["say"]
         say.setdefault("a", "uh")  # the article, not the letter's name
@@ -380,101 +419,17 @@ class Dictionary:
             side_rows[record.headword] = (keys, drawn, raw)
 
 
-_PREFIXES = ("vy", "za", "po", "při", "na", "u", "od", "roz", "s", "z", "pře", "pro", "do", "ob", "v", "vz")
-
-
-def form_penalty(text, pos, texts):
-    """How much a translation loses for being the less basic form of its record:
-    a verb record's non-infinitive, an adjective's feminine or neuter form beside
-    the masculine one, a noun record's adjective, feminine (-ka) or plural form
-    beside the basic one, a prefixed verb beside the plain one."""
-    penalty = 0.0
-    kind = czech_pos(text)
-    words = text.split()
-    if pos == "v":
-        if kind != "v":
-            penalty += 2.0
-        elif len(words) == 1 and any(text == p + t for p in _PREFIXES for t in texts if t != text):
-            penalty += 0.7
-    elif pos == "adj":
-        if text[-1:] in ("á", "é") and text[:-1] + "ý" in texts:
-            penalty += 3.0
-        elif kind not in ("adj", "adj?"):
-            penalty += 1.0
-    elif pos == "n":
-        if kind in ("adj", "adj?") and len(words) == 1:
-            penalty += 3.0 if text.endswith(("ní", "ský", "cký")) else 1.5
-        if text.endswith("ka") and (text[:-2] in texts or text[:-3] in texts):
-            penalty += 2.0
-        if text[-1:] in ("y", "i", "e") and any(text[:-1] + end in texts for end in ("a", "o", "")):
-            penalty += 2.0
-    if len(words) > 1 and any(w in texts for w in words):
-        penalty += 1.0  # "vysoká bota" beside "bota"
-    return penalty
-
-
-def regular_plural(base, form):
-    return form in (base + "s", base + "es") or (base.endswith("y") and form == base[:-1] + "ies")
-
-
-def regular_comparison(base, form):
-    stem = base[:-1] if base.endswith(("e", "y")) else base
-    return any(form == s + end for s in (stem, stem + stem[-1:], base[:-1] + "i") for end in ("er", "est", "r", "st"))
-
-
-_PARTICIPLE = re.compile(r"(?:en|wn|ne|un|unk|ung|um|orn|ain)$")
-# American participles a British learner's dictionary leaves out.
-_AMERICAN = {"gotten", "proven"}
-
-
-def verb_forms(base, forms, english):
-    """"past, participle" of an irregular verb from WordNet's exception forms
-    (which mix in -s, -ing and regular -ed spellings of doubled consonants)."""
-    irregular = []
-    for f in forms:
-        if f.endswith("ing") or f in (base + "s", base + "es", base[:-1] + "ies"):
-            continue
-        if f in ("am", "is", "are", "art") or f in _AMERICAN:
-            continue
-        if f.endswith("s") and f != "was":
-            continue  # present forms ("has", "does"); "was" is the one past in -s
-        stem = f[:-2] if f.endswith("ed") else None
-        if stem is not None and (stem in (base, base + base[-1:], base[:-1] + "i") or f == base + "d"):
-            continue
-        if f == base + "d" and base.endswith("e"):
-            continue
-        irregular.append(f)
-    if not irregular:
-        return ""
-    irregular.sort(key=lambda f: -english.get(f, 0))
-    participles = [f for f in irregular if _PARTICIPLE.search(f) and f != base]
-    pasts = [f for f in irregular if f not in participles]
-    if not pasts:
-        # shown: showed (in use); beaten: beat ("beated" is no word in use)
-        past = participles[0]
-        if re.search(r"(?:en|wn)$", past):
-            past = regular_past(base) if english.get(regular_past(base), 0) >= 3 else base
-        pasts = [past]
-    if not participles:
-        participles = [base] if base.endswith(("come", "run")) else pasts[:1]
-    return "/".join(pasts[:2]) + ", " + "/".join(participles[:2])
-
-
-def regular_past(base):
-    if base.endswith("e"):
-        return base + "d"
-    return base + "ed"
-
-
-def definition(glosses):
-    """The commonest senses' definitions, each with its first example, as one
+def definition(glosses, forms=()):
+    """The commonest senses' definitions, each with its first example that shows
+    the word (one of `forms`, or a word beginning like the first of them), as one
     line: "1. a dwelling ... (\"he has a house on Cape Cod\") 2. ..."."""
     parts = []
     length = 0
     for i, (text, examples) in enumerate(glosses[:MAX_SENSES]):
         piece = text
-        if examples:
-            piece += ' ("' + examples[0] + '")'
+        shown = [e for e in examples if shows_word(e, forms)] if forms else examples
+        if shown:
+            piece += ' ("' + shown[0] + '")'
         if len(glosses) > 1:
             piece = f"{i + 1}. {piece}"
         if parts and length + len(piece) + 1 > MAX_DEFINITION:
@@ -487,86 +442,20 @@ def definition(glosses):
     return line
 
 
-# --- writing the files ---------------------------------------------------------------
+def shows_word(example, forms):
+    """Whether an example holds one of the word forms, or a word that begins with
+    the first form's stem (break: breaks, breaking)."""
+    text = " " + " ".join(re.findall(r"[a-z]+", example.lower())) + " "
+    if any(" " + f.lower() + " " in text for f in forms):
+        return True
+    stem = forms[0].lower()
+    stem = stem[:-1] if len(stem) > 3 and stem[-1] in "ey" else stem
+    return any(w.startswith(stem) and _INFLECTION.match(w[len(stem):]) for w in text.split())
 
 
-def file_key(word):
-    """The file a word's records go in: its first character, lower case
-    ("House" -> "h"; "čaj" -> "č", stored as a UTF-8 file name "č.dat")."""
-    return word[0].lower()
-
-
-def encode_lines(lines):
-    return "".join(line + "\r\n" for line in lines).encode("cp1250")
-
-
-def single_line(text):
-    return re.sub(r"[\r\n]+", " ", text).strip()
-
-
-def write_files(folder, files):
-    os.makedirs(folder, exist_ok=True)
-    for key, lines in sorted(files.items()):
-        with open(os.path.join(folder, key + ".dat"), "wb") as f:
-            f.write(encode_lines(lines))
-
-
-def english_files(records):
-    """Eng file lines by first character: seven-line records, a headword's
-    records together, the commonest part of speech first."""
-    by_word = collections.defaultdict(list)
-    for record in records:
-        if record.czech:
-            by_word[record.headword].append(record)
-    files = collections.defaultdict(list)
-    # a word's lower-case spelling comes before its capitalised ones (help before
-    # Help, cat before CAT); "I" is a word of its own
-    for headword in sorted(by_word, key=lambda w: (w.lower(), w != w.lower() and w.lower() != "i", w)):
-        for r in sorted(by_word[headword], key=lambda r: -r.weight):
-            files[file_key(headword)] += [headword, r.grammar, ", ".join(r.czech), single_line(r.definition),
-                                          r.picture, r.sound, ""]
-    return files
-
-
-MAX_CZECH_MATCHES = 9  # the dictionary window offers nine results
-
-
-def czech_files(records, extra_pairs, english_count):
-    """Cze file lines by first character: four-line records (Czech word, English
-    word, the English word's sound field), for each Czech word its English words
-    with the best-ranked pair first."""
-    pairs = {}
-    for record in records:
-        if not record.czech:
-            continue
-        for position, text in enumerate(record.ranked):
-            key = (text.lower(), record.headword.lower())
-            rank = (position, -english_count(record.headword))
-            if key not in pairs or rank < pairs[key][0]:
-                pairs[key] = (rank, text, record.headword, record.sound)
-    for czech, english, sound in extra_pairs:
-        key = (czech.lower(), english.lower())
-        if key not in pairs:
-            pairs[key] = ((5, -english_count(english)), czech, english, sound)
-    by_czech = collections.defaultdict(list)
-    for (czech_low, _), value in pairs.items():
-        by_czech[czech_low].append(value)
-    files = collections.defaultdict(list)
-    for czech_low in sorted(by_czech):
-        for _, text, english, sound in sorted(by_czech[czech_low])[:MAX_CZECH_MATCHES]:
-            files[file_key(text)] += [text, english, sound, ""]
-    return files
-
-
-def irregular_lines(pairs, headwords):
-    """irreg.dat / irregverbs.dat lines: a base, then its forms as "+form" items,
-    one item to a line; only bases the dictionary holds."""
-    lines = []
-    for base, forms in pairs:
-        if base.lower() in headwords:
-            lines.append(base)
-            lines.extend("+" + f for f in forms)
-    return lines
+# what an English word may end with after its stem (a doubled consonant first:
+# stopped; the y of happy as i: happier)
+_INFLECTION = re.compile(r"^(?:[bdgklmnprtz]?(?:s|es|ed|d|ing|er|est|r|st)|ies|ied|ier|iest|e|y|)$")
 
 
 def main(argv=None):
@@ -576,6 +465,7 @@ def main(argv=None):
     parser.add_argument("--side", required=True, help="a build folder for the transcription list")
     parser.add_argument("--freedict", default=common.FREEDICT_DIR)
     parser.add_argument("--wordnet", default=common.WORDNET_DIR)
+    parser.add_argument("--hunspell", default=czechforms.HUNSPELL_DIR)
     args = parser.parse_args(argv)
     started = time.time()
 
@@ -583,8 +473,13 @@ def main(argv=None):
     raw = sources.read_dictd(os.path.join(args.freedict, "freedict-eng-ces.index"),
                              os.path.join(args.freedict, "freedict-eng-ces.dict.dz"))
     d.read_english(raw)
+    taboo = vulgar.read_list(vulgar.list_path(args.source))
+    d.set_apart_vulgar(taboo)
     d.add_supplement()
+    d.add_core(core.read_all(args.source))
     d.rank_translations()
+    lists = d.irregular_lists()
+    d.add_form_entries(common.common_english_words(FORM_CANDIDATES), lists)
     d.write_notes()
     side = {}
     d.write_transcriptions(side)
@@ -598,18 +493,22 @@ def main(argv=None):
     reverse = sources.read_dictd(os.path.join(args.freedict, "freedict-ces-eng.index"),
                                  os.path.join(args.freedict, "freedict-ces-eng.dict.dz"))
     sound_of = {r.headword.lower(): r.sound for r in records if r.czech}
-    extra = [(e.headword, e.translation, sound_of.get(e.translation.lower(), ""))
-             for e in reverse if clean_translation(e.headword, e.translation) and e.translation.lower() in sound_of]
+    taboo_ok = {r.headword.lower() for r in records if r.vulgar and r.czech}
+    extra = []
+    for e in reverse:
+        czech = ranking.clean_translation(ranking.strip_transcription(e.headword), e.translation)
+        if czech and e.translation.lower() in sound_of and (
+                e.translation.lower() in taboo_ok or not vulgar.vulgar_words(czech, taboo)):
+            extra.append((czech, e.translation, sound_of[e.translation.lower()]))
 
     for sub in ("Eng", "Cze"):
         shutil.rmtree(os.path.join(args.out, sub), ignore_errors=True)
-    write_files(os.path.join(args.out, "Eng"), english_files(records))
-    write_files(os.path.join(args.out, "Cze"), czech_files(records, extra, d.freq.english_count))
-    with open(os.path.join(args.out, "irreg.dat"), "wb") as f:
-        f.write(encode_lines(irregular_lines(common.load_exceptions(common.IRREGULAR_FILES, args.wordnet), headwords)))
-    with open(os.path.join(args.out, "irregverbs.dat"), "wb") as f:
-        f.write(encode_lines(irregular_lines(common.load_exceptions(common.IRREGULAR_VERB_FILES, args.wordnet),
-                                             headwords)))
+    output.write_files(os.path.join(args.out, "Eng"), output.english_files(records))
+    output.write_files(os.path.join(args.out, "Cze"), output.czech_files(records, extra, d.freq.english_count,
+                                                           d.czech_forms, d.freq.czech))
+    for name, pairs in zip(("irreg.dat", "irregverbs.dat"), lists):
+        with open(os.path.join(args.out, name), "wb") as f:
+            f.write(output.encode_lines(output.irregular_lines(pairs, headwords)))
 
     os.makedirs(args.side, exist_ok=True)
     with open(os.path.join(args.side, "transcriptions.tsv"), "w", encoding="utf-8") as f:
@@ -622,6 +521,8 @@ def main(argv=None):
     print(f"dictgen: transcriptions: {len(side)}; symbols dropped or drawn with a near symbol: "
           + (", ".join(f"{k} {v}" for k, v in d.changes.most_common()) or "none")
           + f"; written with a blank between two symbols: {d.breaks}")
+    print(f"dictgen: {d.form_entries} entries of word forms; {d.changes_vulgar} vulgar translations "
+          "taken from innocent senses")
     result = coverage.check(args.source, os.path.dirname(args.out.rstrip("/")))
     print(coverage.report(result))
     return 0

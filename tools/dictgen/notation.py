@@ -93,13 +93,13 @@ _REPLACE = {
 _DROP = {"ˌ", "ʔ", "-", "‿"}
 
 # The glyph set's symbols (length mark and stress mark included).
-_DRAWN = set("ʌɑaˈæbːdðeɜfghɪijklmnŋɒoɔprsʃtθʊuəvwzʒ ")
+_DRAWN = set("ʌɑaˈæbːdðeɜfghɪijklmnŋɒoɔprsʃtθʊuəᵊvwzʒ ")
 
 # IPA onsets that may stand after a stress mark (longest first); the stress mark is
 # moved from before the vowel, where espeak puts it, to the start of the syllable.
 _ONSET_SET = set("""p b t d k g f v θ ð s z ʃ ʒ h m n l r w j tʃ dʒ
 pl pr bl br tr dr tw dw kl kr kw gl gr gw fl fr θr θw ʃr sp st sk sm sn sl sw sf
-spl spr str skr skw skl pj bj tj dj kj gj mj nj fj vj hj lj sj zj θj
+spl spr str skr skw skl stj spj skj pj bj tj dj kj gj mj nj fj vj hj lj sj zj θj
 """.split())
 
 
@@ -137,7 +137,7 @@ def _move_stress(symbols):
     return out
 
 
-_VOWELS = set("ʌɑaæeɜɪiɒoɔʊuə")
+_VOWELS = set("ʌɑaæeɜɪiɒoɔʊuəᵊ")
 _VOWELS |= {v + "ː" for v in _VOWELS} | {"aɪ", "aʊ", "ɔɪ", "əʊ", "eɪ", "aɪə", "aʊə"}
 
 
@@ -152,8 +152,9 @@ def normalise_ipa(ipa, changes=None):
     collections.Counter when given, counts the symbols dropped ("ˌ -") or drawn
     with a near symbol ("ɐ>ə").
 
-    Short i and u (happy, to) are written ɪ and ʊ, the glyph set's short vowels;
-    secondary stress and glottal stops are dropped."""
+    Short i and u (happy, to) are written ɪ and ʊ: the notation reads every í as
+    long, so the glyph set's i cannot stand alone. Secondary stress and glottal
+    stops are dropped; a syllabic l or n is written with the raised schwa."""
     symbols = []
     for s in _symbols(ipa):
         base, long_mark = (s[:-1], "ː") if s.endswith("ː") and len(s) > 1 else (s, "")
@@ -186,9 +187,36 @@ def normalise_ipa(ipa, changes=None):
             # short vowels the notation can only write long
             _count(changes, s + ">" + _SHORT_NEAR[s])
             symbols[i] = _SHORT_NEAR[s]
+    _mark_syllabic(symbols)
     # a stress mark on the first syllable of a one-syllable word stays: it is how
     # British dictionaries write a stressed word
     return "".join(_move_stress(symbols))
+
+
+# The consonants after which learner's dictionaries write a syllabic n (button,
+# garden, lesson, station); a syllabic l follows any consonant but r, l, w, j
+# (little, apple, castle, final).
+_SYLLABIC_N_AFTER = {"t", "d", "s", "z", "ʃ", "ʒ", "f", "v", "θ", "ð"}
+_NOT_BEFORE_SYLLABIC_L = {"r", "l", "w", "j", "ˈ", " "}
+_ENDINGS = {"z", "d"}  # a plural or past ending after it: gardens, travelled
+
+
+def _mark_syllabic(symbols):
+    """Writes the weak ə of a word-final -əl or -ən after a consonant as the
+    raised schwa ᵊ, the glyph set's way of showing a syllabic l or n, as learner's
+    dictionaries show it: /ˈlɪtᵊl/, /ˈbʌtᵊn/ (not after r or a vowel: general,
+    usual; not in open, chicken)."""
+    for i in range(1, len(symbols) - 1):
+        if symbols[i] != "ə" or symbols[i + 1] not in ("l", "n"):
+            continue
+        before, rest = symbols[i - 1], symbols[i + 2:i + 4]
+        final = not rest or rest[0] == " " or (rest[0] in _ENDINGS and (len(rest) == 1 or rest[1] == " "))
+        if not final or before in _VOWELS:
+            continue
+        if symbols[i + 1] == "n" and before in _SYLLABIC_N_AFTER:
+            symbols[i] = "ᵊ"
+        elif symbols[i + 1] == "l" and before not in _NOT_BEFORE_SYLLABIC_L:
+            symbols[i] = "ᵊ"
 
 
 def _count(changes, key):
@@ -201,7 +229,7 @@ _KEYBOARD = {
     "ʃ": "sh", "ʒ": "zh", "θ": "th", "ð": "dh", "ŋ": "ng", "tʃ": "tsh", "dʒ": "dzh",
     "ɑː": "a:", "iː": "i:", "ɔː": "o:", "uː": "u:", "ɜː": "3:", "æ": "ae", "ʌ": "a",
     "ə": ".", "ɒ": "o", "ɔ": "q", "ɪ": "i", "ʊ": "u", "ˈ": "'", "ɑ": "á", "a": "a",
-    "o": "0", "aɪ": "ai", "aʊ": "au", "ɔɪ": "oi", "əʊ": "ou", "eɪ": "ei",
+    "o": "0", "aɪ": "ai", "aʊ": "au", "ɔɪ": "oi", "əʊ": "ou", "eɪ": "ei", "ᵊ": ",",
 }
 # The same symbols written in the converted alphabet itself, which the notation
 # passes through unchanged: used where a keyboard spelling would be misread
@@ -210,7 +238,7 @@ _DIRECT = {
     "ʃ": "š", "ʒ": "ž", "θ": "ť", "ð": "ď", "ŋ": "ň", "tʃ": "tš", "dʒ": "dž",
     "ɑː": "á", "iː": "í", "ɔː": "ó", "uː": "ú", "ɜː": "3", "æ": "@", "ʌ": "^",
     "ə": ".", "ɒ": "o", "ɔ": "q", "ɪ": "i", "ʊ": "u", "ˈ": "'", "o": "0",
-    "aɪ": "ai", "aʊ": "au", "ɔɪ": "qi", "əʊ": ".u", "eɪ": "ei",
+    "aɪ": "ai", "aʊ": "au", "ɔɪ": "qi", "əʊ": ".u", "eɪ": "ei", "ᵊ": ",",
 }
 
 

@@ -67,6 +67,22 @@ def parse_dictd_entry(text):
 
 
 POS_FILES = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv"}
+# WordNet's usage domains of taboo and slang words: obscenity, profanity,
+# ethnic slur, disparagement, slang (two synsets).
+VULGAR_DOMAINS = {"07124340", "07128527", "06718862", "06717170", "07157273", "07159467"}
+_VULGAR_GLOSS = re.compile(r"\b(?:obscene|vulgar|offensive|slang|taboo)\b", re.I)
+
+
+# WordNet quotes words in glosses as `good'
+_BACKTICKS = re.compile(r"`([^`']*)'")
+
+
+def _usage_domains(fields):
+    """The synsets a data line's ";u" pointers name (the usage domains)."""
+    words = int(fields[3], 16)
+    at = 4 + 2 * words
+    pointers = int(fields[at])
+    return tuple(fields[at + 2 + 4 * i] for i in range(pointers) if fields[at + 1 + 4 * i] == ";u")
 _SS_TYPE = {"1": "n", "2": "v", "3": "adj", "4": "adv", "5": "adj"}
 
 
@@ -77,6 +93,7 @@ class WordNet:
     def __init__(self, wordnet_dir):
         self.dir = wordnet_dir
         self.senses = {}  # (lemma, pos) -> [offset, ...] commonest first
+        self.tagged = {}  # (lemma, pos) -> how many of its senses have a use count
         for pos, name in POS_FILES.items():
             with open(os.path.join(wordnet_dir, "index." + name), encoding="latin-1") as f:
                 for line in f:
@@ -85,6 +102,9 @@ class WordNet:
                     parts = line.split()
                     synsets = int(parts[2])
                     self.senses[(parts[0], pos)] = parts[-synsets:]
+                    # the senses come commonest first; this many were ever met
+                    # in WordNet's tagged texts
+                    self.tagged[(parts[0], pos)] = int(parts[-synsets - 1])
         self.counts = collections.Counter()  # (lemma, pos) -> tagged sense count
         with open(os.path.join(wordnet_dir, "cntlist.rev"), encoding="latin-1") as f:
             for line in f:
@@ -109,22 +129,45 @@ class WordNet:
     def count(self, word, pos):
         return self.counts[(self.lemma_key(word), pos)]
 
-    def _gloss(self, pos, offset):
+    def _synsets(self, pos):
+        """offset -> (gloss, usage domains) of one part of speech's data file."""
         data = self._data.get(pos)
         if data is None:
             data = {}
             with open(os.path.join(self.dir, "data." + POS_FILES[pos]), encoding="latin-1") as f:
                 for line in f:
                     if not line.startswith(" "):
-                        data[line[:8]] = line.split(" | ", 1)[1].strip() if " | " in line else ""
+                        head, _, gloss = line.partition(" | ")
+                        data[line[:8]] = (gloss.strip(), _usage_domains(head.split()))
             self._data[pos] = data
-        return data.get(offset, "")
+        return data
+
+    def _gloss(self, pos, offset):
+        return self._synsets(pos).get(offset, ("", ()))[0]
+
+    def vulgar_sense(self, word):
+        """Whether the word has a vulgar, offensive or slang sense: one that
+        WordNet files under obscenity, profanity, ethnic slurs, disparagement or
+        slang, or whose gloss says it is such a term ("obscene terms for ...")."""
+        key = self.lemma_key(word)
+        for pos in POS_FILES:
+            synsets = self._synsets(pos)
+            for offset in self.senses.get((key, pos), []):
+                gloss, domains = synsets.get(offset, ("", ()))
+                if set(domains) & VULGAR_DOMAINS or _VULGAR_GLOSS.search(gloss.split('"')[0]):
+                    return True
+        return False
 
     def glosses(self, word, pos):
-        """[(definition, [examples])] of the word's senses, commonest first."""
+        """[(definition, [examples])] of the word's senses, commonest first; the
+        senses never met in WordNet's tagged texts are left out when another
+        was met."""
         out = []
-        for offset in self.senses.get((self.lemma_key(word), pos), []):
-            parts = [p.strip() for p in self._gloss(pos, offset).split(";")]
+        key = (self.lemma_key(word), pos)
+        offsets = self.senses.get(key, [])
+        for offset in offsets[: max(1, self.tagged.get(key, 0))]:
+            gloss = _BACKTICKS.sub(r"\1", self._gloss(pos, offset))
+            parts = [p.strip() for p in gloss.split(";")]
             definition = parts[0]
             examples = [p.strip('"') for p in parts[1:] if p.startswith('"')]
             extra = [p for p in parts[1:] if not p.startswith('"') and p]
@@ -144,6 +187,9 @@ class WordNet:
         return out
 
 
+ONE_LETTER_WORDS = {"v": "ve", "s": "se", "z": "ze", "k": "ke", "o": "po", "u": "po", "a": "ale", "i": "ale"}
+
+
 class Frequencies:
     """English counts (SUBTLEX-US) and Czech ranks (subtitles) from data/."""
 
@@ -157,6 +203,12 @@ class Frequencies:
         with open(os.path.join(DATA, "czech-frequency.txt"), encoding="utf-8") as f:
             for rank, line in enumerate(f, 1):
                 self.czech.setdefault(line.strip(), rank)
+        # the list leaves out one-letter words: the prepositions v, s, z, k rank as
+        # their longer forms ve, se, ze, ke; o and u as po, a preposition of like
+        # use; the conjunctions a and i as ale
+        for short, longer in ONE_LETTER_WORDS.items():
+            if longer in self.czech:
+                self.czech.setdefault(short, self.czech[longer])
         self.czech_unknown = len(self.czech) * 2
         # how often the forms of a stem are used, summed over the forms of the
         # list (the list holds word forms: boty, botu, bota ...)
@@ -209,9 +261,11 @@ def czech_stems(word, verb=False):
 
 
 class Espeak:
-    """British phonemes from libespeak-ng (the en-gb voice), in IPA."""
+    """British phonemes from libespeak-ng in IPA, by its Received Pronunciation
+    voice, the voice of the British recordings (its plain en-gb voice says bath
+    and aunt with the northern short a)."""
 
-    def __init__(self, voice=b"gmw/en"):
+    def __init__(self, voice=b"gmw/en-GB-x-rp"):
         self.lib = ctypes.CDLL("libespeak-ng.so.1")
         self.lib.espeak_Initialize.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
         self.lib.espeak_SetVoiceByName.argtypes = [ctypes.c_char_p]
