@@ -7,7 +7,7 @@
   dictionary will hold and the dictionary's own English lookup rules, so that
   a word of the game is mapped to the entry a search shows;
 - `recording_words`: the headwords that need recordings (and are offered pictures);
-- `picture_name`: the picture an entry names.
+- `picture_table`, `picture_name`: the table of pictures, the picture an entry names.
 
 Standard library only. Paths are folders on disk, never built from the words.
 """
@@ -234,6 +234,11 @@ def find_headwords(word, headwords, irregular):
         if base and base.lower() in headwords:
             found.append(base.lower())
     return _unique(found)
+
+
+def picture_table(source_dir):
+    """The hand-made table of which emoji pictures which word."""
+    return os.path.join(source_dir, "content", "dictionary", "pictures.txt")
 
 
 def supplement_path(source_dir):
