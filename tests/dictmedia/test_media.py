@@ -237,6 +237,18 @@ class PictureTable(unittest.TestCase):
         self.assertEqual(os.listdir(out), ["alarm_clock.png"])
 
 
+class PictureNames(unittest.TestCase):
+    def test_an_entry_names_a_picture_only_of_its_own_lower_case_word(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name in ("turkey.png", "alarm_clock.png"):
+                open(os.path.join(d, name), "wb").close()
+            cases = [("turkey", "turkey.png"), ("Turkey", ""), ("TURKEY", ""),
+                     ("alarm clock", "alarm_clock.png"), ("cabinet", "")]
+            for headword, want in cases:
+                with self.subTest(headword=headword):
+                    self.assertEqual(common.picture_name(headword, d), want)
+
+
 class ThePictureTable(unittest.TestCase):
     """The project's own table, against the CLDR names installed."""
 

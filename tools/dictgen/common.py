@@ -41,9 +41,11 @@ def sound_name(headword):
 
 
 def picture_name(headword, picbank_dir):
-    """"<name>.png" when the picture exists in the PicBank folder, else ""."""
+    """"<name>.png" when the picture exists in the PicBank folder, else "".
+    The pictures are of lower-case words: a headword with a capital is another
+    word (Turkey the country, CAT an abbreviation) and gets none."""
     name = sound_name(headword)
-    if name and os.path.isfile(os.path.join(picbank_dir, name + ".png")):
+    if name and headword == headword.lower() and os.path.isfile(os.path.join(picbank_dir, name + ".png")):
         return name + ".png"
     return ""
 
