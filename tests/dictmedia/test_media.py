@@ -209,7 +209,8 @@ class PictureTable(unittest.TestCase):
              ["pictures.txt:1: no emoji is named 'candel'", "pictures.txt:2:", "'oil lamp'"]),
             ("family\tfamily: man, woman, girl\n", ["no emoji is named"]),
             ("candle candle\nclock\t\n", ["pictures.txt:1: expected", "pictures.txt:2: expected"]),
-            ("candle\tcandle\nCandle\tnone\n", ["pictures.txt:2: 'candle' already listed on line 1"]),
+            ("candle\tcandle\nCandle\tnone\n",
+             ["pictures.txt:2: 'candle' already listed on line 1"]),
         ]
         for table, texts in cases:
             with self.subTest(table=table):

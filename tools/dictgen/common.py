@@ -6,7 +6,7 @@
 - `dictionary_headwords`, `irregular_forms`, `find_headwords`: the headwords the
   dictionary will hold and the dictionary's own English lookup rules, so that
   a word of the game is mapped to the entry a search shows;
-- `recording_words`: the headwords that need recordings (and are offered pictures);
+- `recording_words`: the headwords that need recordings;
 - `picture_table`, `picture_name`: the table of pictures, the picture an entry names.
 
 Standard library only. Paths are folders on disk, never built from the words.
@@ -45,9 +45,9 @@ def picture_name(headword, picbank_dir):
     The pictures are of lower-case words: a headword with a capital is another
     word (Turkey the country, CAT an abbreviation) and gets none."""
     name = sound_name(headword)
-    if name and headword == headword.lower() and os.path.isfile(os.path.join(picbank_dir, name + ".png")):
-        return name + ".png"
-    return ""
+    if not name or headword != headword.lower():
+        return ""
+    return name + ".png" if os.path.isfile(os.path.join(picbank_dir, name + ".png")) else ""
 
 
 def read_lines(path):

@@ -9,9 +9,10 @@
 --stamp: touched when everything worked.
 
 The pictures are the emoji that content/dictionary/pictures.txt names. Only
-recordings that are missing or would now be made differently are made again. Prints what it made, its time and the size of the two folders; exits
-with 1 when a recording or picture could not be made or the picture
-table names an emoji CLDR does not know.
+recordings that are missing or would now be made differently are made again.
+Prints what it made, its time and the size of the two folders; exits with 1 when
+a recording or picture could not be made or the picture table cannot be used
+(a name CLDR does not know, a word listed twice).
 """
 
 import argparse
