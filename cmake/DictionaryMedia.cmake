@@ -22,7 +22,6 @@ file(GLOB media_supplement CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/diction
 file(GLOB media_system_inputs
      /usr/share/dictd/freedict-eng-ces.index /usr/share/wordnet/index.noun
      /usr/share/wordnet/data.noun /usr/share/unicode/cldr/common/annotations/en.xml
-     /usr/share/unicode/cldr/common/properties/labels.txt
      /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
 
 add_custom_command(

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The media step's rules on small inputs: which words are recorded and under what
 name, the levelling of a recording (on generated tones), the making of only what is
-missing, and which emoji pictures which word."""
+missing, and the table of which emoji pictures which word."""
 
 import gzip
 import math
@@ -163,76 +163,108 @@ class MakingOnlyWhatIsMissing(unittest.TestCase):
             self.assertIn("hen.br.wav", os.listdir(out))
 
 
-def entry(cp, name, keywords):
-    return (cp, name, set(keywords))
+# A few emoji as CLDR's annotations name them: the keywords line of each and its
+# name line; a sequence (the family) is no single picture.
+ANNOTATIONS = """<ldml><annotations>
+<annotation cp="🕯">candle | light</annotation>
+<annotation cp="🕯" type="tts">candle</annotation>
+<annotation cp="⏰">alarm | clock</annotation>
+<annotation cp="⏰" type="tts">alarm clock</annotation>
+<annotation cp="🏮">lantern | red</annotation>
+<annotation cp="🏮" type="tts">red paper lantern</annotation>
+<annotation cp="👨‍👩‍👧">family</annotation>
+<annotation cp="👨‍👩‍👧" type="tts">family: man, woman, girl</annotation>
+<annotation cp="☂️" type="tts">umbrella</annotation>
+</annotations></ldml>
+"""
 
 
-# A few emoji as CLDR names them, and their group labels (the last one is unlabelled).
-EMOJI = picbank.Emoji([
-    entry("🏠", "house", ["home", "house"]),
-    entry("🏦", "bank", ["bank", "building"]),
-    entry("🚗", "automobile", ["automobile", "car"]),
-    entry("🚽", "toilet", ["toilet"]),
-    entry("🔪", "kitchen knife", ["cooking", "knife", "tool"]),
-    entry("🎊", "confetti ball", ["ball", "celebration"]),
-    entry("⚽", "soccer ball", ["ball", "football", "soccer"]),
-    entry("🐚", "spiral shell", ["shell", "spiral"]),
-    entry("🌳", "deciduous tree", ["deciduous", "shedding"]),
-    entry("🧉", "mate", ["drink", "mate"]),
-    entry("🪑", "chair", ["chair", "seat", "sit"]),
-])
-LABELS = {"🏠": ("Travel & Places", "place-building"), "🏦": ("Travel & Places", "place-building"),
-          "🚗": ("Travel & Places", "transport-ground"), "🚽": ("Objects", "household"),
-          "🔪": ("Food & Drink", "dishware"), "🎊": ("Activities", "event"),
-          "⚽": ("Activities", "sport"), "🐚": ("Animals & Nature", "animal-marine"),
-          "🌳": ("Animals & Nature", "plant-other")}
+class PictureTable(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.annotations = self.write("en.xml", ANNOTATIONS)
 
+    def tearDown(self):
+        self.dir.cleanup()
 
-class PictureMatching(unittest.TestCase):
-    def test_an_emoji_pictures_a_word_only_in_its_first_sense(self):
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return path
+
+    def choose(self, table):
+        return picbank.choose_pictures(self.write("pictures.txt", table), self.annotations)
+
+    def test_only_the_words_the_table_names_an_emoji_for_get_one(self):
+        chosen = self.choose("# comment\n\ncandle\tcandle\nAlarm Clock\tAlarm clock\n"
+                             "lantern\tred paper lantern\nhair\tnone\numbrella\tumbrella\r\n")
+        self.assertEqual(chosen, {"candle": "🕯", "alarm clock": "⏰", "lantern": "🏮",
+                                  "umbrella": "☂"})
+
+    def test_a_table_that_cannot_be_used_names_every_line_at_fault(self):
         cases = [
-            # word, (sense, synonyms, gloss), the emoji or None
-            ("house", ("artifact", {"house"}, {"dwelling"}), "🏠"),
-            ("bank", ("object", {"bank"}, {"sloping", "land"}), None),
-            ("car", ("artifact", {"car", "automobile", "auto"}, {"motor"}), "🚗"),
-            ("john", ("artifact", {"toilet", "john", "can"}, {"room"}), None),
-            ("knife", ("artifact", {"knife"}, {"edge"}), "🔪"),
-            ("ball", ("artifact", {"ball"}, {"round"}), "⚽"),
-            ("shell", ("artifact", {"shell"}, {"ammunition"}), None),
-            ("tree", ("plant", {"tree"}, {"woody"}), None),
-            ("freedom", ("other", {"freedom"}, {"state"}), None),
-            ("mate", ("person", {"mate", "partner"}, {"friend"}), None),
-            ("chair", ("artifact", {"chair"}, {"a", "seat", "for", "one"}), "🪑"),
-            ("house", None, None),
+            # table, the texts the error must hold
+            ("candle\tcandel\nlamp\toil lamp\nclock\talarm clock\n",
+             ["pictures.txt:1: no emoji is named 'candel'", "pictures.txt:2:", "'oil lamp'"]),
+            ("family\tfamily: man, woman, girl\n", ["no emoji is named"]),
+            ("candle candle\nclock\t\n", ["pictures.txt:1: expected", "pictures.txt:2: expected"]),
+            ("candle\tcandle\nCandle\tnone\n",
+             ["pictures.txt:2: 'candle' already listed on line 1"]),
         ]
-        for word, sense, want in cases:
-            with self.subTest(word=word):
-                self.assertEqual(picbank.choose_emoji(word, sense, EMOJI, LABELS), want)
+        for table, texts in cases:
+            with self.subTest(table=table):
+                with self.assertRaises(picbank.PictureTableError) as raised:
+                    self.choose(table)
+                for text in texts:
+                    self.assertIn(text, str(raised.exception))
 
-    def test_the_game_own_choices_come_first(self):
-        emoji = picbank.Emoji([entry("🪙", "coin", ["money"]), entry("🪢", "knot", ["rope"])])
-        self.assertEqual(picbank.choose_emoji("rope", None, emoji, {}), "🪢")
+    @unittest.skipUnless(os.path.isfile(picbank.EMOJI_FONT), "Noto Color Emoji")
+    def test_the_picbank_holds_the_table_pictures_and_nothing_else(self):
+        cldr = os.path.join(self.dir.name, "cldr")
+        os.makedirs(os.path.join(cldr, "annotations"))
+        os.replace(self.annotations, os.path.join(cldr, "annotations", "en.xml"))
+        out = os.path.join(self.dir.name, "PicBank")
+        os.makedirs(out)
+        self.write("PicBank/hair.png", "an old picture")
+        table = self.write("pictures.txt", "alarm clock\talarm clock\nhair\tnone\n")
+        made, undrawn = picbank.make_picbank(table, common.sound_name, out, cldr_dir=cldr)
+        self.assertEqual((made, undrawn), ({"alarm clock": "⏰"}, []))
+        self.assertEqual(os.listdir(out), ["alarm_clock.png"])
 
-    def test_labels_read_ranges_and_leave_out_sequences(self):
-        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as f:
-            f.write("# comment\n[🐀-🐂🐕{👨‍🌾}]\t;\tAnimals & Nature\t;\tanimal-mammal\n"
-                    "[🏠]\t;\tTravel & Places\t;\tplace-building\n")
-        try:
-            labels = picbank.read_labels(f.name)
-        finally:
-            os.remove(f.name)
-        self.assertEqual(sorted(labels), sorted("🐀🐁🐂🐕🏠"))
-        self.assertEqual(labels["🐁"], ("Animals & Nature", "animal-mammal"))
+        bad = self.write("bad.txt", "hair\twhite hair\n")
+        with self.assertRaises(picbank.PictureTableError):
+            picbank.make_picbank(bad, common.sound_name, out, cldr_dir=cldr)
+        self.assertEqual(os.listdir(out), ["alarm_clock.png"])
 
-    @unittest.skipUnless(os.path.isfile(os.path.join(picbank.WORDNET_DIR, "index.noun")), "WordNet")
-    def test_wordnet_gives_the_commonest_sense(self):
-        nouns = picbank.WordNetNouns()
-        self.assertEqual(nouns.first_sense("bank")[0], "object")
-        kind, synonyms, _ = nouns.first_sense("car")
-        self.assertEqual(kind, "artifact")
-        self.assertIn("automobile", synonyms)
-        self.assertIsNone(nouns.first_sense("quindle"))
 
+class PictureNames(unittest.TestCase):
+    def test_an_entry_names_a_picture_only_of_its_own_lower_case_word(self):
+        with tempfile.TemporaryDirectory() as d:
+            for name in ("turkey.png", "alarm_clock.png"):
+                open(os.path.join(d, name), "wb").close()
+            cases = [("turkey", "turkey.png"), ("Turkey", ""), ("TURKEY", ""),
+                     ("alarm clock", "alarm_clock.png"), ("cabinet", "")]
+            for headword, want in cases:
+                with self.subTest(headword=headword):
+                    self.assertEqual(common.picture_name(headword, d), want)
+
+
+class ThePictureTable(unittest.TestCase):
+    """The project's own table, against the CLDR names installed."""
+
+    TABLE = common.picture_table(os.path.join(HERE, "..", ".."))
+    ANNOTATIONS = os.path.join(picbank.CLDR_DIR, "annotations", "en.xml")
+
+    @unittest.skipUnless(os.path.isfile(ANNOTATIONS), "CLDR annotations")
+    def test_every_name_is_known_and_the_misleading_pictures_stay_out(self):
+        chosen = picbank.choose_pictures(self.TABLE, self.ANNOTATIONS)
+        for word, emoji in (("candle", "🕯"), ("alarm clock", "⏰"), ("cabinet", None),
+                            ("hair", None), ("well", None), ("lantern", "🏮")):
+            self.assertEqual(chosen.get(word), emoji, word)
+
+
+class PictureRendering(unittest.TestCase):
     @unittest.skipUnless(os.path.isfile(picbank.EMOJI_FONT), "Noto Color Emoji")
     def test_a_picture_fills_the_square_and_a_missing_glyph_makes_none(self):
         from PIL import Image, ImageFont

@@ -6,8 +6,8 @@
 - `dictionary_headwords`, `irregular_forms`, `find_headwords`: the headwords the
   dictionary will hold and the dictionary's own English lookup rules, so that
   a word of the game is mapped to the entry a search shows;
-- `recording_words`: the headwords that need recordings (and are offered pictures);
-- `picture_name`: the picture an entry names.
+- `recording_words`: the headwords that need recordings;
+- `picture_table`, `picture_name`: the table of pictures, the picture an entry names.
 
 Standard library only. Paths are folders on disk, never built from the words.
 """
@@ -41,11 +41,13 @@ def sound_name(headword):
 
 
 def picture_name(headword, picbank_dir):
-    """"<name>.png" when the picture exists in the PicBank folder, else ""."""
+    """"<name>.png" when the picture exists in the PicBank folder, else "".
+    The pictures are of lower-case words: a headword with a capital is another
+    word (Turkey the country, CAT an abbreviation) and gets none."""
     name = sound_name(headword)
-    if name and os.path.isfile(os.path.join(picbank_dir, name + ".png")):
-        return name + ".png"
-    return ""
+    if not name or headword != headword.lower():
+        return ""
+    return name + ".png" if os.path.isfile(os.path.join(picbank_dir, name + ".png")) else ""
 
 
 def read_lines(path):
@@ -234,6 +236,11 @@ def find_headwords(word, headwords, irregular):
         if base and base.lower() in headwords:
             found.append(base.lower())
     return _unique(found)
+
+
+def picture_table(source_dir):
+    """The hand-made table of which emoji pictures which word."""
+    return os.path.join(source_dir, "content", "dictionary", "pictures.txt")
 
 
 def supplement_path(source_dir):

@@ -8,9 +8,11 @@
 --work: a folder of the build for what the step remembers between runs;
 --stamp: touched when everything worked.
 
-Only recordings that are missing or would now be made differently are made
-again. Prints what it made, its time and the size of the two folders; exits
-with 1 when a recording could not be made.
+The pictures are the emoji that content/dictionary/pictures.txt names. Only
+recordings that are missing or would now be made differently are made again.
+Prints what it made, its time and the size of the two folders; exits with 1 when
+a recording or picture could not be made or the picture table cannot be used
+(a name CLDR does not know, a word listed twice).
 """
 
 import argparse
@@ -51,8 +53,17 @@ def main(argv=None):
     spoken = spoken_texts(args.source)
 
     pictures_dir = os.path.join(args.dictionary, "PicBank")
-    pictures = picbank.make_picbank(words, common.sound_name, pictures_dir)
+    try:
+        pictures, undrawn = picbank.make_picbank(common.picture_table(args.source),
+                                                 common.sound_name, pictures_dir)
+    except picbank.PictureTableError as e:
+        print(f"error: the picture table cannot be used:\n{e}", file=sys.stderr)
+        return 1
     print(f"PicBank: {len(pictures)} pictures, {folder_size(pictures_dir) / 1e6:.1f} MB")
+    if undrawn:
+        print(f"error: the emoji font has no picture for the emoji of {', '.join(undrawn)}",
+              file=sys.stderr)
+        return 1
 
     sounds_dir = os.path.join(args.dictionary, "SndBank")
     manifest = os.path.join(args.work, "sndbank.manifest")
