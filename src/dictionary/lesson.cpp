@@ -205,14 +205,12 @@ LessonSaveResult Lesson::saveLesson() {
         return result;
     };
     // The rewrite holds every entry read and every one added, or it is not written.
-    if (lessonEntryCount(content) <
-        static_cast<std::size_t>(lessonCount()) + tailEntries_.size())
+    if (lessonEntryCount(content) < static_cast<std::size_t>(lessonCount()) + tailEntries_.size())
         return failed();
     if (keepAside_) {
         const fs::path aside =
             file.parent_path() / keptAsideName(file.filename().string(), std::time(nullptr));
-        if (!folder_.reachableWithoutLinks(file.parent_path(), true) ||
-            fs::exists(aside, ec))
+        if (!folder_.reachableWithoutLinks(file.parent_path(), true) || fs::exists(aside, ec))
             return failed();
         fs::rename(file, aside, ec);
         if (ec) return failed();

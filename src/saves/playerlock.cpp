@@ -113,8 +113,8 @@ bool apparentlyStale(const fs::path& file) {
     }
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0) return false;
-    const auto age = std::chrono::system_clock::now() -
-                     std::chrono::system_clock::from_time_t(status.st_mtime);
+    const auto age =
+        std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime);
     return age > kStaleAge || age < -kStaleAge;
 }
 

@@ -127,13 +127,13 @@ Text savedGameProblem(const std::vector<Text>& lines, const World& game) {
     if (!number(1, 0, "the score", INT16_MIN, INT16_MAX)) return problem;
     if (!number(2, 0, "the room number", INT16_MIN, INT16_MAX)) return problem;
     const int room = *value;
-    if (room < 1 || room > game.roomCount || room > kMaxVisitRoom ||
-        game.roomRecord(room).empty())
+    if (room < 1 || room > game.roomCount || room > kMaxVisitRoom || game.roomRecord(room).empty())
         return "the room number " + std::to_string(room) + " is not a room of this game" + at(2);
     if (!number(3, 0, "the turn count", 0, INT16_MAX)) return problem;
     if (!number(kItemCountLine, 0, "the item count", game.itemCount, game.itemCount)) {
-        if (value) return "the item count " + std::to_string(*value) + " is not this game's " +
-                          std::to_string(game.itemCount) + at(kItemCountLine);
+        if (value)
+            return "the item count " + std::to_string(*value) + " is not this game's " +
+                   std::to_string(game.itemCount) + at(kItemCountLine);
         return problem;
     }
     for (int item = 1; item <= game.itemCount; ++item) {
@@ -143,8 +143,9 @@ Text savedGameProblem(const std::vector<Text>& lines, const World& game) {
     }
     const std::size_t roomLine = roomCountLine(game.itemCount);
     if (!number(roomLine, 0, "the room count", game.roomCount, game.roomCount)) {
-        if (value) return "the room count " + std::to_string(*value) + " is not this game's " +
-                          std::to_string(game.roomCount) + at(roomLine);
+        if (value)
+            return "the room count " + std::to_string(*value) + " is not this game's " +
+                   std::to_string(game.roomCount) + at(roomLine);
         return problem;
     }
     for (int r = 0; r <= game.roomCount; ++r)
@@ -296,8 +297,7 @@ bool copyQuickSaveToSlot(const GameFolder& folder, int slot) {
            copySavedGame(folder.resolveWritable(paths::quickSave), target);
 }
 
-SlotCopy copySlotToQuickSave(const GameFolder& folder, int slot, const World& game,
-                             Text& problem) {
+SlotCopy copySlotToQuickSave(const GameFolder& folder, int slot, const World& game, Text& problem) {
     ReadProblem readProblem;
     auto lines = readSavedGameFile(folder.resolve(slotPath(slot)), &readProblem);
     if (!lines) {

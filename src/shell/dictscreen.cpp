@@ -378,7 +378,8 @@ void DictionaryScreen::closeWindow() {
     const LessonSaveResult saved = dictionary_->close();
     dismiss();
     enableOpener();
-    if (!saved.written) shell_.reportLessonNotSaved(QString::fromStdString(saved.error));
+    if (!saved.written)
+        shell_.reportLessonNotSaved(QString::fromStdString(saved.error));
     else if (!saved.notice.empty())
         showNotice(parentWidget(), QString::fromStdString(saved.notice));
 }

@@ -480,8 +480,7 @@ void GameEnvironment::EngineRequests::dataFault(const DataFault& fault) {
 
 // The game goes on as a new one; the player learns why the saved one did not come.
 void GameEnvironment::EngineRequests::savedGameRefused(const Text& message) {
-    screen_.pending_.push_back(
-        [this, text = fromGame(message)] { showNotice(&screen_, text); });
+    screen_.pending_.push_back([this, text = fromGame(message)] { showNotice(&screen_, text); });
 }
 
 // The game has written the quick save before it asks for the map.

@@ -176,10 +176,10 @@ void LoadSave::act() {
         // be loaded is reported and the game behind the dialog goes on as it was.
         GameEnvironment* game = shell_.game();
         Text problem;
-        const SlotCopy copy = game && !game->stopped()
-                                  ? copySlotToQuickSave(folder, chosenSlot_, game->game().world,
-                                                        problem)
-                                  : SlotCopy::notWritten;
+        const SlotCopy copy =
+            game && !game->stopped()
+                ? copySlotToQuickSave(folder, chosenSlot_, game->game().world, problem)
+                : SlotCopy::notWritten;
         if (copy != SlotCopy::copied) {
             lblCaption->setText(QStringLiteral("The game could not be loaded!"));
             if (copy == SlotCopy::refused) showNotice(this, fromGame(cannotLoadMessage(problem)));

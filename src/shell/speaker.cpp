@@ -1,8 +1,8 @@
 #include "shell/speaker.hpp"
 
 #include <QAudioDevice>
-#include <QMediaDevices>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 

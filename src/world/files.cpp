@@ -87,11 +87,16 @@ bool GameFolder::reachableWithoutLinks(const fs::path& path, bool folderWanted) 
 std::uintmax_t fileSizeLimit(FileKind kind) {
     constexpr std::uintmax_t kMiB = 1024 * 1024;
     switch (kind) {
-    case FileKind::data: return 8 * kMiB;
-    case FileKind::savedGame: return 8 * kMiB;
-    case FileKind::lesson: return 8 * kMiB;
-    case FileKind::dictionary: return 64 * kMiB;
-    case FileKind::picture: return 32 * kMiB;
+        case FileKind::data:
+            return 8 * kMiB;
+        case FileKind::savedGame:
+            return 8 * kMiB;
+        case FileKind::lesson:
+            return 8 * kMiB;
+        case FileKind::dictionary:
+            return 64 * kMiB;
+        case FileKind::picture:
+            return 32 * kMiB;
     }
     return 0;
 }
@@ -120,7 +125,8 @@ std::optional<Text> readWholeFile(const fs::path& path, FileKind kind, ReadProbl
     // Without O_NONBLOCK, opening a pipe waits for a writer that never comes. Links are
     // followed here: what matters is what the game reads, which fstat sees.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return refuse(errno == ENOENT ? "the file is missing" : "the file cannot be opened");
+    if (fd < 0)
+        return refuse(errno == ENOENT ? "the file is missing" : "the file cannot be opened");
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -128,8 +134,8 @@ std::optional<Text> readWholeFile(const fs::path& path, FileKind kind, ReadProbl
     }
     if (static_cast<std::uintmax_t>(info.st_size) > fileSizeLimit(kind)) {
         ::close(fd);
-        return refuse("the file is too large (" + std::to_string(info.st_size) + " bytes, at most " +
-                      std::to_string(fileSizeLimit(kind)) + ")");
+        return refuse("the file is too large (" + std::to_string(info.st_size) +
+                      " bytes, at most " + std::to_string(fileSizeLimit(kind)) + ")");
     }
     // The dictionary's letter files run to megabytes: one buffer of the file's size, not
     // a stream that grows it character by character.
@@ -207,7 +213,8 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 int openForWriting(const fs::path& path, int flags) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | flags, 0666);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | flags, 0666);
     if (fd < 0) return -1;
     // O_NOFOLLOW refuses a link; a pipe or a device that was there already is refused too.
     struct stat info {};

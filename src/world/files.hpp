@@ -65,8 +65,8 @@ using ReadProblem = Text;
 // The bytes of a file. Only a regular file within the size limit of its kind is read;
 // a folder, a device, a pipe or a socket in its place is refused without waiting on
 // it. nullopt, with `problem` set when given, when the file cannot be read.
-std::optional<Text> readWholeFile(const std::filesystem::path& path,
-                                  FileKind kind = FileKind::data, ReadProblem* problem = nullptr);
+std::optional<Text> readWholeFile(const std::filesystem::path& path, FileKind kind = FileKind::data,
+                                  ReadProblem* problem = nullptr);
 
 // Whole lines of a text file. A line ends only at a carriage return (a line feed
 // right after it belongs to the line end); a lone line feed stays inside the line.

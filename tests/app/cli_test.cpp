@@ -410,10 +410,10 @@ TEST_F(CliTest, LinksAndSpecialFilesAreReportedNotFollowed) {
     EXPECT_EQ(check.status, 1);
     for (const std::string& expected : std::vector<std::string>{
              "Quindles\\data\\items.dat: is a link (to /dev/zero)",
-          "Quindles\\data\\log.txt: is a link (to " + bashrc.string() + ")",
-          "Quindles\\data\\ini.dat: is a special file",
-          "Quindles\\data\\items.dat: the file cannot be read: it is not a regular file",
-          "Quindles\\data\\rooms.dat:2: a line feed inside the record"})
+             "Quindles\\data\\log.txt: is a link (to " + bashrc.string() + ")",
+             "Quindles\\data\\ini.dat: is a special file",
+             "Quindles\\data\\items.dat: the file cannot be read: it is not a regular file",
+             "Quindles\\data\\rooms.dat:2: a line feed inside the record"})
         EXPECT_THAT(check.out, HasSubstr(expected));
 }
 

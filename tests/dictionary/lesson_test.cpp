@@ -196,7 +196,7 @@ TEST(Lesson, ALessonIsReadWhateverItsLineEnds) {
         EXPECT_TRUE(lesson.saveLesson().written);
         EXPECT_EQ(lessonEntryCount(dir.read(kFile)), 3u);
         EXPECT_THAT(dir.read(kFile), ::testing::StartsWith(kHeader + entryLines("house", "d\xF9m") +
-                                                          entryLines("cat", "ko\xE8ka")));
+                                                           entryLines("cat", "ko\xE8ka")));
     }
 }
 

@@ -120,7 +120,8 @@ std::vector<Target> targets() {
              ASSERT_TRUE(label);
              EXPECT_FALSE(label->isEmpty());
              Text problem;
-             ASSERT_EQ(copySlotToQuickSave(folder, 2, gameVersion(0), problem), SlotCopy::copied) << problem;
+             ASSERT_EQ(copySlotToQuickSave(folder, 2, gameVersion(0), problem), SlotCopy::copied)
+                 << problem;
              World loaded;
              FaultList faults;
              ASSERT_TRUE(readQuickSave(loaded, folder, faults));

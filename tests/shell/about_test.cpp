@@ -1,8 +1,8 @@
 // The help pages: tabs, keys, closing, and pages that cannot reach outside the game.
 
-#include <QSignalSpy>
 #include <sys/stat.h>
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 

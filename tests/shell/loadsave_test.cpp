@@ -220,8 +220,8 @@ class LoadSaveTest : public QObject {
         lines[4] = " 3 ";
         bytes.clear();
         for (const auto& l : lines) bytes += l + "\r\n";
-        QTest::newRow("item count") << QByteArray::fromStdString(bytes)
-                                    << "the item count 3 is not this game's 2";
+        QTest::newRow("item count")
+            << QByteArray::fromStdString(bytes) << "the item count 3 is not this game's 2";
     }
     void aSlotThatCannotBeLoadedIsReportedAndTheGameGoesOn() {
         QFETCH(QByteArray, slot);

@@ -191,8 +191,8 @@ TEST_F(Turn, ABadQuickSaveAtTheStartGivesANewGameAndAMessage) {
         lines[n] = text;
         return joinLines(lines);
     };
-    for (const std::string& bytes : {withLine(2, " 101 "), withLine(2, "-5 "),
-                                     withLine(4, " 200 "), std::string(5000, '\r'), std::string()}) {
+    for (const std::string& bytes : {withLine(2, " 101 "), withLine(2, "-5 "), withLine(4, " 200 "),
+                                     std::string(5000, '\r'), std::string()}) {
         dir.write("Quindles/data/quicksave.dat", bytes);
         effects.events.clear();
         start(true);

@@ -137,8 +137,8 @@ TEST(Files, WritesDoNotFollowLinks) {
     std::filesystem::create_symlink(target, dir.path() / "Quindles/data/log.txt");
     EXPECT_FALSE(appendToFile(dir.path() / "Quindles/data/log.txt", "echo owned\n"));
     EXPECT_FALSE(appendGameFile(folder, "Quindles\\data\\log.txt", "echo owned\n"));
-    std::filesystem::create_symlink(target, dir.path() / ("Quindles/data/ini.dat.tmp" +
-                                                          std::to_string(::getpid())));
+    std::filesystem::create_symlink(
+        target, dir.path() / ("Quindles/data/ini.dat.tmp" + std::to_string(::getpid())));
     EXPECT_FALSE(writeFileReplacing(dir.path() / "Quindles/data/ini.dat", "owned"));
     EXPECT_EQ(outside.read("bashrc"), "mine");
 

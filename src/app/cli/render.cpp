@@ -76,8 +76,7 @@ std::vector<std::string> renderForTerminal(std::string_view markup, int width, b
             continue;
         }
         const bool highlighted = run.style == StyledRun::Style::highlighted;
-        for (char c : run.text)
-            paragraph.push_back({isControlCharacter(c) ? ' ' : c, highlighted});
+        for (char c : run.text) paragraph.push_back({isControlCharacter(c) ? ' ' : c, highlighted});
     }
     return lines;
 }
