@@ -103,7 +103,7 @@ Text savedGameProblem(const std::vector<Text>& lines, const World& game) {
     auto shortFile = [&](std::size_t line) {
         return "the file ends before line " + std::to_string(line + 1);
     };
-    if (lines.empty() || trimBlanks(lines[0]).empty()) return "it has no name";
+    // The name is whatever the room's record gave, an empty one too.
     // A number line: the value when it is a whole number within the range given.
     std::optional<int> value;
     Text problem;

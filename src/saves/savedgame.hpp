@@ -46,8 +46,8 @@ std::optional<std::vector<Text>> readSavedGameFile(const std::filesystem::path& 
 // or the file is shorter than that.
 std::optional<std::size_t> layoutLength(const std::vector<Text>& lines);
 
-// Checks a saved game whole before it may replace the game: the name, every number a
-// whole number in its range (the room one of this game's rooms, the item and room
+// Checks a saved game whole before it may replace the game: every number a whole
+// number in its range (the room one of this game's rooms, the item and room
 // counts this game's, known states -1 to 1, visits 0 to 2), and every line the counts
 // call for present. Empty when the game can be loaded, otherwise what is wrong with it,
 // in words for the player.

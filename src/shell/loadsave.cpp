@@ -7,6 +7,7 @@
 #include "shell/gamescreen.hpp"
 #include "shell/pictures.hpp"
 #include "shell/style.hpp"
+#include "turn/game.hpp"
 
 namespace marrowick::shell {
 

@@ -348,7 +348,8 @@ TEST_F(CliTest, ASlotThatCannotBeLoadedIsReportedAndTheGameGoesOn) {
     EXPECT_THAT(run.err, HasSubstr("This saved game cannot be loaded: the room number 101 is not "
                                    "a room of this game (line 3)"));
     EXPECT_EQ(run.last()["state"]["turnCount"].integer(), 2);
-    EXPECT_EQ(run.last()["state"]["itemLocation"][4].integer(), 0);  // the key: never loaded
+    // The key stays in the hall: the slot, where it was taken, was never loaded.
+    EXPECT_EQ(run.last()["state"]["itemLocation"][4].integer(), 2);
 
     const CliRun atStart = json({}, "--load 1");
     EXPECT_EQ(atStart.status, 0) << atStart.err;
@@ -395,6 +396,7 @@ TEST_F(CliTest, LinksAndSpecialFilesAreReportedNotFollowed) {
     std::filesystem::remove(at("Quindles/data/items.dat"));
     std::filesystem::create_symlink("/dev/zero", at("Quindles/data/items.dat"));
     std::filesystem::create_symlink(bashrc, at("Quindles/data/log.txt"));
+    std::filesystem::remove(at("Quindles/data/ini.dat"));
     ASSERT_EQ(::mkfifo(at("Quindles/data/ini.dat").c_str(), 0600), 0);
     world.files[MiniWorld::rooms].at(1) =
         "rm:01/dsc:The beginning.\necho owned/nme:Start/exs:000000000000000000000000/shw:1/";

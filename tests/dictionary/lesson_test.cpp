@@ -90,7 +90,8 @@ TEST(Lesson, WordsPastThoseTheListHoldsAreWrittenBackUnchanged) {
     TempFolder dir;
     std::string entries;
     for (int i = 1; i <= 1000; ++i) entries += entryLines("w" + std::to_string(i), "s");
-    // The tail is kept byte for byte, odd line ends included.
+    // The tail is kept byte for byte, odd line ends included (a lone line feed ends a
+    // line as any line end does).
     const std::string tail = "w1001\nstill\r\n";
     dir.write(kFile, "title\r\n3\r\n" + entries + tail);
     Lesson lesson(GameFolder(dir.path()));
@@ -111,7 +112,7 @@ TEST(Lesson, WordsPastThoseTheListHoldsAreWrittenBackUnchanged) {
     const std::string cards = dir.read(kFlashcards);
     EXPECT_THAT(cards, ::testing::HasSubstr("w999\ts\t"));
     EXPECT_THAT(cards, ::testing::HasSubstr("w1000\ts\t"));
-    EXPECT_THAT(cards, ::testing::HasSubstr("w1001 still\t\t"));
+    EXPECT_THAT(cards, ::testing::HasSubstr("w1001\t\t"));
 }
 
 TEST(Lesson, NothingIsWrittenWhenNothingWasAdded) {

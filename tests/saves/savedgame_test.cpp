@@ -73,6 +73,7 @@ TEST(SavedGame, SaveCopyAndLoadRestoreTheWholeGame) {
 TEST(SavedGame, EndLinesTypedOrNotedSurviveSaveAndLoad) {
     TempFolder dir;
     std::filesystem::create_directories(dir.path() / "Quindles/data");
+    std::filesystem::create_directories(dir.path() / "Quindles/saved");
     GameFolder folder(dir.path());
     World saved = smallWorld();
     saved.historyCommands[0] = "!end";
@@ -133,7 +134,6 @@ TEST(SavedGame, ABadSlotIsRefusedAndTheQuickSaveKept) {
         {6, "-99 ", "not a number"},
         {48, " 3 ", "room count 3"},
         {50, " 3 ", "visit state 3"},
-        {0, "", "no name"},
     };
     for (const Case& c : cases) {
         std::vector<Text> lines = good;

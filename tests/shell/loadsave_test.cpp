@@ -215,13 +215,14 @@ class LoadSaveTest : public QObject {
         for (const auto& l : lines) bytes += l + "\r\n";
         QTest::newRow("room 101") << QByteArray::fromStdString(bytes)
                                   << "the room number 101 is not a room of this game (line 3)";
-        QTest::newRow("carriage returns") << QByteArray(3000, '\r') << "it has no name";
+        QTest::newRow("carriage returns")
+            << QByteArray(3000, '\r') << "the score is not a number (line 2)";
         lines = shelltest::TestGame::savedGame({"Lane", 25, 3, 7});
         lines[4] = " 3 ";
         bytes.clear();
         for (const auto& l : lines) bytes += l + "\r\n";
         QTest::newRow("item count")
-            << QByteArray::fromStdString(bytes) << "the item count 3 is not this game's 2";
+            << QByteArray::fromStdString(bytes) << "the item count 3 is not this game's 2 (line 5)";
     }
     void aSlotThatCannotBeLoadedIsReportedAndTheGameGoesOn() {
         QFETCH(QByteArray, slot);

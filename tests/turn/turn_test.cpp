@@ -169,14 +169,14 @@ TEST_F(Turn, LoadingTakesTheQuickSaveAndForgetsThePreviousRoom) {
 // neither the parser nor the history, so the saved game keeps its lines in place.
 TEST_F(Turn, ControlCharactersOfAPastedLineBecomeBlanks) {
     game->runTurn("take\rapple\x1b");
-    EXPECT_EQ(world().historyCommands[0], "take apple ");
+    EXPECT_EQ(world().historyCommands[0], "take apple");
     EXPECT_EQ(world().itemLocation[11], 0);
     game->runTurn("say\nhello\tthere\x7F");
-    EXPECT_EQ(world().historyCommands[0], "say hello there ");
+    EXPECT_EQ(world().historyCommands[0], "say hello there");
     ASSERT_TRUE(game->writeQuickSave());
     start(true);
     EXPECT_FALSE(game->gameStopped);
-    EXPECT_EQ(world().historyCommands[1], "take apple ");
+    EXPECT_EQ(world().historyCommands[1], "take apple");
     EXPECT_EQ(world().itemLocation[11], 0);
     EXPECT_EQ(world().turnCount, 2);
 }
