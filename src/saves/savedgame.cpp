@@ -7,16 +7,23 @@
 namespace marrowick {
 namespace {
 
-// The numbers of a line: tokens separated by blanks or commas.
-std::vector<std::int16_t> numbersOf(std::string_view line) {
-    std::vector<std::int16_t> numbers;
+// The tokens of a line as the readers take numbers: separated by blanks or commas.
+std::vector<std::string_view> tokensOf(std::string_view line) {
+    std::vector<std::string_view> tokens;
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == ',' || line[i] == '\t')) ++i;
         std::size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != ',' && line[i] != '\t') ++i;
-        if (i > start) numbers.push_back(leadingNumber(line.substr(start, i - start)));
+        if (i > start) tokens.push_back(line.substr(start, i - start));
     }
+    return tokens;
+}
+
+// The numbers of a line, each token read as its leading number.
+std::vector<std::int16_t> numbersOf(std::string_view line) {
+    std::vector<std::int16_t> numbers;
+    for (std::string_view token : tokensOf(line)) numbers.push_back(leadingNumber(token));
     return numbers;
 }
 
@@ -34,19 +41,6 @@ Text trimBlanks(std::string_view s) {
 
 Text nameOf(std::string_view line) {
     return trimBlanks(line.substr(0, line.find(',')));
-}
-
-// The tokens of a line as the readers take numbers: separated by blanks or commas.
-std::vector<std::string_view> tokensOf(std::string_view line) {
-    std::vector<std::string_view> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == ',' || line[i] == '\t')) ++i;
-        std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != ',' && line[i] != '\t') ++i;
-        if (i > start) tokens.push_back(line.substr(start, i - start));
-    }
-    return tokens;
 }
 
 // A whole number as the layout writes it, within 16 bits; nullopt for anything else.
