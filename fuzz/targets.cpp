@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -62,8 +63,39 @@ void slot(std::string_view input) {
         slotLabelText(*label);
         if (label->isEmpty()) return;
     }
-    if (!copySlotToQuickSave(folder, 1)) return;
+    auto running = setUpGame(false);
+    Text problem;
+    if (copySlotToQuickSave(folder, 1, running->game.world, problem) != SlotCopy::copied) return;
     setUpGame(true)->play(kProbeTurns);
+}
+
+// The load dialog's whole path, from a game under way: the slot's label, the check and
+// the copy into the quick save, and the game set up from it. Whatever the slot holds,
+// the quick save is afterwards the one the running game wrote or a saved game that
+// passes the check whole; nothing else may be left there.
+void load(std::string_view input) {
+    ScratchGame& scratch = ScratchGame::instance();
+    const GameFolder& folder = scratch.folder();
+    const int position = input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 2 + 1;
+    const Text old = scratch.savedPosition(position);
+    scratch.put(paths::quickSave, old);
+    scratch.put(slotPath(1), input);
+    auto running = setUpGame(true);
+    if (auto label = readSlotLabel(folder.resolve(slotPath(1)))) slotLabelText(*label);
+    Text problem;
+    const bool loaded =
+        copySlotToQuickSave(folder, 1, running->game.world, problem) == SlotCopy::copied;
+    const auto now = readWholeFile(folder.resolve(paths::quickSave), FileKind::savedGame);
+    if (!now) std::abort();
+    if (!loaded) {
+        if (*now != old || problem.empty()) std::abort();
+        return;
+    }
+    if (!savedGameProblem(splitLines(*now, kMaxSavedGameLines), running->game.world).empty())
+        std::abort();
+    auto loadedGame = setUpGame(true);
+    if (loadedGame->game.gameStopped) std::abort();
+    loadedGame->play(kProbeTurns);
 }
 
 void notes(std::string_view input) {
@@ -209,6 +241,7 @@ Target target(std::string_view name) {
     if (name == "tips") return tips;
     if (name == "quicksave") return quickSave;
     if (name == "slot") return slot;
+    if (name == "load") return load;
     if (name == "notes") return notes;
     if (name == "map_rooms") return [](std::string_view in) { map(paths::rooms, in); };
     if (name == "map_quicksave") return [](std::string_view in) { map(paths::quickSave, in); };

@@ -24,6 +24,7 @@
 #include "app/cli/render.hpp"
 #include "app/cli/session.hpp"
 #include "saves/playerfolder.hpp"
+#include "saves/playerlock.hpp"
 #include "saves/savedgame.hpp"
 #include "turn/closing_story.hpp"
 #include "world/record.hpp"
@@ -94,7 +95,7 @@ LineAction parseAction(std::string_view line) {
 
 void reportFaults(Session& session) {
     for (const DataFault& f : session.takeFaults()) {
-        const std::string message = cp1250ToUtf8(f.message);
+        const std::string message = terminalSafe(cp1250ToUtf8(f.message));
         if (f.line > 0)
             std::fprintf(stderr, "marrowick-cli: %s:%d: %s\n", f.file.c_str(), f.line,
                          message.c_str());
@@ -103,11 +104,13 @@ void reportFaults(Session& session) {
     }
 }
 
-const char* slotProblem(SlotResult result) {
+std::string slotProblem(SlotResult result, const Session& session) {
     switch (result) {
         case SlotResult::done:
         case SlotResult::gameStopped:
-            return nullptr;
+            return {};
+        case SlotResult::refused:
+            return terminalSafe(cp1250ToUtf8(session.refusal()));
         case SlotResult::emptySlot:
             return "the slot is empty";
         case SlotResult::unreadable:
@@ -115,7 +118,7 @@ const char* slotProblem(SlotResult result) {
         case SlotResult::failed:
             return "a saved-game file cannot be written";
     }
-    return nullptr;
+    return {};
 }
 
 int criticalError() {
@@ -129,8 +132,10 @@ int criticalError() {
 int runJson(Session& session, const Options& options) {
     const SlotResult started = session.start(options.load);
     reportFaults(session);
-    if (const char* problem = slotProblem(started); problem && started != SlotResult::emptySlot)
-        std::fprintf(stderr, "marrowick-cli: slot %d not loaded: %s\n", *options.load, problem);
+    if (const std::string problem = slotProblem(started, session);
+        !problem.empty() && started != SlotResult::emptySlot)
+        std::fprintf(stderr, "marrowick-cli: slot %d not loaded: %s\n", *options.load,
+                     problem.c_str());
     std::cout << stateJson(session.game(), std::nullopt, session.takeEvents()) << '\n'
               << std::flush;
     if (session.stopped()) return criticalError();
@@ -160,8 +165,9 @@ int runJson(Session& session, const Options& options) {
         }
         reportFaults(session);
         // Choosing an empty slot in the load dialog does nothing, as the contract says.
-        if (const char* problem = slotProblem(result); problem && result != SlotResult::emptySlot)
-            std::fprintf(stderr, "marrowick-cli: %s: %s\n", line.c_str(), problem);
+        if (const std::string problem = slotProblem(result, session);
+            !problem.empty() && result != SlotResult::emptySlot)
+            std::fprintf(stderr, "marrowick-cli: %s: %s\n", line.c_str(), problem.c_str());
         std::cout << stateJson(session.game(), line, session.takeEvents()) << '\n' << std::flush;
         if (session.stopped()) return criticalError();
         if (session.ended()) return 0;
@@ -215,7 +221,7 @@ class Terminal {
         const SlotResult started = session_.start(loadSlot);
         reportFaults(session_);
         showStart();
-        if (const char* problem = slotProblem(started))
+        if (const std::string problem = slotProblem(started, session_); !problem.empty())
             say(std::string("Slot ") + std::to_string(*loadSlot) + " was not loaded (" + problem +
                 "); a new game begins.");
         if (auto exit = handleEvents(session_.takeEvents())) return *exit;
@@ -249,7 +255,8 @@ class Terminal {
     }
 
   private:
-    void say(std::string_view utf8) { std::cout << utf8 << '\n'; }
+    // Names, notes and commands come from files a player may have been given.
+    void say(std::string_view utf8) { std::cout << terminalSafe(utf8) << '\n'; }
 
     void print(std::string_view markup) {
         for (const std::string& l : renderForTerminal(markup, terminalWidth() - 1, bold_))
@@ -330,16 +337,16 @@ class Terminal {
         const SlotResult result = session_.saveToSlot(slot);
         if (result == SlotResult::done)
             say("Game Saved Successfully!");
-        else if (const char* problem = slotProblem(result))
-            say(std::string("The game was not saved: ") + problem + ".");
+        else if (const std::string problem = slotProblem(result, session_); !problem.empty())
+            say("The game was not saved: " + problem + ".");
     }
 
     void load(int slot) {
         const SlotResult result = session_.loadFromSlot(slot);
         if (result == SlotResult::done)
             say("Game Loaded Successfully!");
-        else if (const char* problem = slotProblem(result))
-            say(std::string("No game was loaded: ") + problem + ".");
+        else if (const std::string problem = slotProblem(result, session_); !problem.empty())
+            say(result == SlotResult::refused ? problem : "No game was loaded: " + problem + ".");
     }
 
     void showMap() {
@@ -428,6 +435,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "marrowick-cli: %s\n", problem.c_str());
             return 1;
         }
+    }
+    // Two programs on one player's folder would save through one quick save; and only
+    // the program that holds the lock may take another's temporary files for leftovers.
+    PlayerLock lock;
+    if (!lock.tryLock(lockFilePath(folder->root()))) {
+        std::fprintf(stderr, "marrowick-cli: %s\n", kAlreadyRunning.data());
+        return 1;
     }
     removeWriteLeftovers(*folder);
     // JSON Lines stand for the game screen, whose box shows the room at all times.

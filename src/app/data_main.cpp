@@ -68,11 +68,16 @@ int check(const char* dir) {
     }
     const FaultList faults = checkGameData(GameFolder(dir));
     for (const DataFault& f : faults) {
-        const Text message = cp1250ToUtf8(f.message);
+        // Snippets of the data may hold control characters; the terminal gets none.
+        Text message = cp1250ToUtf8(f.message);
+        Text file = f.file;
+        for (Text* text : {&message, &file})
+            for (char& c : *text)
+                if (isControlCharacter(c)) c = ' ';
         if (f.line > 0)
-            std::printf("%s:%d: %s\n", f.file.c_str(), f.line, message.c_str());
+            std::printf("%s:%d: %s\n", file.c_str(), f.line, message.c_str());
         else
-            std::printf("%s: %s\n", f.file.c_str(), message.c_str());
+            std::printf("%s: %s\n", file.c_str(), message.c_str());
     }
     if (faults.empty()) std::printf("%s: no faults\n", dir);
     return faults.empty() ? 0 : 1;

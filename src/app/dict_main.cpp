@@ -14,6 +14,7 @@
 
 #include "app/cli/json.hpp"
 #include "dictionary/window.hpp"
+#include "saves/playerlock.hpp"
 
 using namespace marrowick;
 using namespace marrowick::cli;
@@ -102,6 +103,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marrowick-dict: %s: not a folder\n", options.root.c_str());
         return 2;
     }
+    // The lesson is the player's, and the game may be writing it.
+    PlayerLock lock;
+    if (!lock.tryLock(lockFilePath(options.root))) {
+        std::fprintf(stderr, "marrowick-dict: %s\n", kAlreadyRunning.data());
+        return 1;
+    }
     DictionaryWindow window{GameFolder(options.root)};
     window.activate();
     window.setDirection(options.czech ? Direction::Czech : Direction::English);
@@ -117,6 +124,7 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     const LessonSaveResult saved = window.close();
+    if (!saved.notice.empty()) std::fprintf(stderr, "marrowick-dict: %s\n", saved.notice.c_str());
     if (!saved.written) {
         std::fprintf(stderr, "marrowick-dict: %s\n", saved.error.c_str());
         return 1;

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLockFile>
 #include <QMessageBox>
 #include <filesystem>
 
 #include "saves/playerfolder.hpp"
+#include "saves/playerlock.hpp"
 #include "shell/shell.hpp"
 #include "shell/speaker.hpp"
 #include "shell/speechcache.hpp"
@@ -37,6 +39,14 @@ int main(int argc, char* argv[]) {
         QMessageBox::critical(
             nullptr, QStringLiteral("Marrowick"),
             QStringLiteral("The game cannot start: %1").arg(QString::fromStdString(problem)));
+        return 1;
+    }
+    // One program at a time in a player's folder; the text front end takes the same lock.
+    QLockFile lock(QString::fromStdString(marrowick::lockFilePath(folder->root()).string()));
+    if (!lock.tryLock(0)) {
+        QMessageBox::warning(nullptr, QStringLiteral("Marrowick"),
+                             QString::fromUtf8(marrowick::kAlreadyRunning.data(),
+                                               marrowick::kAlreadyRunning.size()));
         return 1;
     }
     marrowick::shell::Shell shell(std::move(*folder), options.isSet(windowed));

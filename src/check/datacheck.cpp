@@ -1,6 +1,7 @@
 #include "check/datacheck.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "rules/language.hpp"
@@ -207,9 +208,10 @@ std::vector<NumberedLine> readTable(const GameFolder& folder, const TableLayout&
                                     FaultList& faults) {
     std::vector<NumberedLine> records;
     const Text file(format.gamePath);
-    const auto lines = readLines(folder.resolve(format.gamePath));
+    ReadProblem problem;
+    const auto lines = readLines(folder.resolve(format.gamePath), FileKind::data, &problem);
     if (!lines) {
-        faults.push_back({file, 0, "the file cannot be read"});
+        faults.push_back({file, 0, "the file cannot be read: " + problem});
         return records;
     }
     if (lines->empty()) {
@@ -243,13 +245,56 @@ void addAll(FaultList& faults, std::string_view file, int lineNumber,
     for (const Text& m : messages) faults.push_back({Text(file), lineNumber, m});
 }
 
+// A record is one line, and so is every field in it; a line feed inside one would
+// become a line end wherever the text is written (the log, a saved game's name line).
+void checkLineFeeds(const std::vector<NumberedLine>& records, std::string_view file,
+                    FaultList& faults) {
+    for (const NumberedLine& r : records)
+        if (r.text.find('\n') != npos)
+            faults.push_back({Text(file), r.lineNumber,
+                              "a line feed inside the record: its fields are single lines"});
+}
+
+// The game path of a file under the folder, "\" separated.
+Text gamePathOf(const std::filesystem::path& file, const std::filesystem::path& root) {
+    Text path = file.lexically_relative(root).generic_string();
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// A game folder holds folders and regular files only. A link may lead out of the folder
+// (the log appended to a file elsewhere), and a pipe or a device never ends.
+void checkFileKinds(const GameFolder& folder, FaultList& faults) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator
+             it(folder.root(), fs::directory_options::skip_permission_denied, ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec) break;
+        const Text path = gamePathOf(it->path(), folder.root());
+        if (fs::is_symlink(status)) {
+            std::error_code readEc;
+            const fs::path target = fs::read_symlink(it->path(), readEc);
+            faults.push_back({path, 0,
+                              "is a link (to " + target.string() +
+                                  "); the game reads and writes only files of its own folder"});
+        } else if (!fs::is_directory(status) && !fs::is_regular_file(status)) {
+            faults.push_back(
+                {path, 0, "is a special file (a pipe, a device or a socket), not a file"});
+        }
+    }
+}
+
 // ---------------------------------------------------------------- initial.dat
 
 void checkInitial(const GameFolder& folder, const DataCounts& counts, FaultList& faults) {
-    const auto lines = readLines(folder.resolve(paths::initial));
+    ReadProblem problem;
+    const auto lines = readLines(folder.resolve(paths::initial), FileKind::savedGame, &problem);
     const Text file(paths::initial);
     if (!lines) {
-        faults.push_back({file, 0, "the file cannot be read"});
+        faults.push_back({file, 0, "the file cannot be read: " + problem});
         return;
     }
     World initial;
@@ -280,9 +325,10 @@ constexpr std::size_t kMaxListLines = 500;
 std::optional<std::vector<Text>> readWordList(const GameFolder& folder, std::string_view gamePath,
                                               FaultList& faults) {
     const Text file(gamePath);
-    auto lines = readLines(folder.resolve(gamePath));
+    ReadProblem problem;
+    auto lines = readLines(folder.resolve(gamePath), FileKind::data, &problem);
     if (!lines) {
-        faults.push_back({file, 0, "the file cannot be read"});
+        faults.push_back({file, 0, "the file cannot be read: " + problem});
         return std::nullopt;
     }
     const auto end = std::find_if(lines->begin(), lines->end(),
@@ -412,6 +458,11 @@ FaultList checkGameData(const GameFolder& folder) {
         folder, {paths::beforecom, "!end", true, kMaxBeforeRules, "per-turn rules"}, faults);
     const DataCounts counts{static_cast<int>(items.size()), static_cast<int>(rooms.size())};
 
+    checkFileKinds(folder, faults);
+    checkLineFeeds(items, paths::items, faults);
+    checkLineFeeds(rooms, paths::rooms, faults);
+    checkLineFeeds(commands, paths::commands, faults);
+    checkLineFeeds(perTurn, paths::beforecom, faults);
     for (const NumberedLine& r : items)
         addAll(faults, paths::items, r.lineNumber, itemRecordFaults(r.text, counts));
     for (std::size_t i = 0; i < rooms.size(); ++i)

@@ -3,6 +3,7 @@
 // window opens, written when it closes if something was added. The lesson file
 // belongs to the vocabulary trainer; a copy for flashcard programs is written beside it.
 
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ LessonEntry lessonEntryOf(const DictionaryEntry& entry, Direction direction);
 struct LessonSaveResult {
     bool written = true;  // false: the player's words could not be written
     std::string error;    // what failed, UTF-8, for the player
+    std::string notice;   // what the player must know although the words were written
 };
 
 class Lesson {
@@ -68,7 +70,19 @@ class Lesson {
     // flashcard file: the list does not hold them, but the player's words are kept.
     Text tailBytes_;
     std::vector<LessonEntry> tailEntries_;
+    // The file at open could not be read or understood: before a rewrite it is kept
+    // aside under a dated name, never written over.
+    bool keepAside_ = false;
 };
+
+// Whether lesson file content is one the lesson can read and write back whole: every
+// whole entry ends with its "---" line (lines end with CR LF, LF or CR).
+bool understoodLesson(std::string_view content);
+// The entries a lesson file holds, all of them, for the count a rewrite must keep.
+std::size_t lessonEntryCount(std::string_view content);
+// The name a lesson file that cannot be understood is kept under:
+// "My Quindles Vcb.txt" becomes "My Quindles Vcb.unreadable-20261214-012233.txt".
+std::string keptAsideName(const std::string& fileName, std::time_t when);
 
 // The lesson file's bytes for the entries.
 Text lessonFileContent(const std::vector<LessonEntry>& entries, std::string_view tailBytes,

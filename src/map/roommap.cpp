@@ -160,6 +160,10 @@ Text noteToBoxText(std::string_view note) {
 Text boxTextToNote(std::string_view boxText) {
     Text out(boxText);
     std::replace(out.begin(), out.end(), '\r', kNoteLineBreak);
+    // The line feed after a line break stays; any other control character is blanked,
+    // as in a typed command.
+    for (char& c : out)
+        if (c != '\n' && isControlCharacter(c)) c = ' ';
     return out;
 }
 
@@ -331,8 +335,7 @@ NotesSaveResult RoomMap::saveNotes(std::string_view boxText) {
     World out = saved;
     // The saved-game layout holds visits of rooms 0 to 100 only.
     out.roomCount = static_cast<std::int16_t>(std::min(roomCount, kMaxVisitRoom));
-    if (!writeFileReplacing(folder_.resolveWritable(paths::quickSave),
-                            joinLines(savedGameLines(out))))
+    if (!writeGameFile(folder_, paths::quickSave, joinLines(savedGameLines(out))))
         return NotesSaveResult::quickSaveFailed;
     if (!writeNotesFile(out, folder_)) return NotesSaveResult::notesFileFailed;
     notesChanged = 0;

@@ -1,6 +1,6 @@
 #include "shell/dictscreen.hpp"
 
-#include <QImageReader>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,6 +63,7 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 QLabel* label(const QString& name, QWidget* parent, QRect place, const QFont& font,
               const QColor& colour) {
     auto* made = new QLabel(parent);
+    made->setTextFormat(Qt::PlainText);  // the dictionary's texts, never markup
     made->setObjectName(name);
     made->setGeometry(place);
     made->setFont(font);
@@ -377,7 +378,10 @@ void DictionaryScreen::closeWindow() {
     const LessonSaveResult saved = dictionary_->close();
     dismiss();
     enableOpener();
-    if (!saved.written) shell_.reportLessonNotSaved(QString::fromStdString(saved.error));
+    if (!saved.written)
+        shell_.reportLessonNotSaved(QString::fromStdString(saved.error));
+    else if (!saved.notice.empty())
+        showNotice(parentWidget(), QString::fromStdString(saved.notice));
 }
 
 bool DictionaryScreen::listening() const {
@@ -461,8 +465,11 @@ void DictionaryScreen::loadPicture() {
     picture_ = QPixmap();
     const PictureView& picture = dictionary_->view().picture;
     if (!picture.panelVisible || picture.file.empty()) return;
-    QImageReader reader(QString::fromStdString(picture.file.string()));
-    const QImage image = reader.read();
+    // Read as any file of the game is: a pipe or a device in the picture's place is
+    // refused instead of read for ever.
+    const auto bytes = readWholeFile(picture.file, FileKind::picture);
+    if (!bytes) return;
+    const QImage image = QImage::fromData(QByteArrayView(bytes->data(), bytes->size()));
     if (image.isNull()) return;
     picture_ = QPixmap::fromImage(image);
     dictionary_->pictureLoaded(image.width() * 15, image.height() * 15);

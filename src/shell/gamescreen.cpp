@@ -478,6 +478,11 @@ void GameEnvironment::EngineRequests::dataFault(const DataFault& fault) {
              cp1250ToUtf8(fault.message).c_str());
 }
 
+// The game goes on as a new one; the player learns why the saved one did not come.
+void GameEnvironment::EngineRequests::savedGameRefused(const Text& message) {
+    screen_.pending_.push_back([this, text = fromGame(message)] { showNotice(&screen_, text); });
+}
+
 // The game has written the quick save before it asks for the map.
 void GameEnvironment::EngineRequests::openMap() {
     screen_.pending_.push_back([this] { screen_.shell_.openMap(); });

@@ -109,6 +109,7 @@ class GameEnvironment : public Screen {
         explicit EngineRequests(GameEnvironment& screen) : screen_(screen) {}
         void criticalError() override;
         void dataFault(const DataFault& fault) override;
+        void savedGameRefused(const Text& message) override;
         void openMap() override;
         void openQuitConfirmation() override;
         void openLoadDialog() override;

@@ -138,7 +138,7 @@ void IntroScreen::setStartHighlight(bool over) {
 }
 
 void IntroScreen::newGame() {
-    appendLine(shell_.folder().resolveWritable(paths::log), "NEW START");
+    appendGameFile(shell_.folder(), paths::log, "NEW START\r\n");
     // The label is bold until the mouse has moved over the story.
     lblStart->setFont(arial(14, true));
     setColours(lblStart, colours::lightOrange());
@@ -152,7 +152,7 @@ void IntroScreen::startGame() {
 }
 
 void IntroScreen::loadGame() {
-    appendLine(shell_.folder().resolveWritable(paths::log), "LOAD GAME");
+    appendGameFile(shell_.folder(), paths::log, "LOAD GAME\r\n");
     shell_.startGameForLoad();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/gamescreen.hpp"
 #include "shell/pictures.hpp"
 #include "shell/style.hpp"
+#include "turn/game.hpp"
 
 namespace marrowick::shell {
 
@@ -172,8 +173,17 @@ void LoadSave::act() {
         saved_ = true;
     } else if (canAct() && loadMode()) {
         setCanAct(false);
-        if (!copySlotToQuickSave(folder, chosenSlot_)) {
+        // The slot is checked whole before the quick save is touched: a slot that cannot
+        // be loaded is reported and the game behind the dialog goes on as it was.
+        GameEnvironment* game = shell_.game();
+        Text problem;
+        const SlotCopy copy =
+            game && !game->stopped()
+                ? copySlotToQuickSave(folder, chosenSlot_, game->game().world, problem)
+                : SlotCopy::notWritten;
+        if (copy != SlotCopy::copied) {
             lblCaption->setText(QStringLiteral("The game could not be loaded!"));
+            if (copy == SlotCopy::refused) showNotice(this, fromGame(cannotLoadMessage(problem)));
             setCanAct(true);
             shell_.activateGame();
             return;

@@ -197,6 +197,7 @@ Map::Map(Shell& shell, QWidget* frame)
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
 
     lblRoomName = new QLabel(picMap);
+    lblRoomName->setTextFormat(Qt::PlainText);  // a name from the data, never markup
     lblRoomName->setObjectName(QStringLiteral("lblRoomName"));
     lblRoomName->setGeometry(kPanelLeft, 36, kPanelWidth, 30);
     lblRoomName->setAlignment(Qt::AlignCenter);

@@ -97,7 +97,20 @@ void nameForScreenReaders(QWidget* widget) {
 
 }  // namespace
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+QMessageBox* showNotice(QWidget* parent, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Marrowick"), text,
+                                QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    // Slot names and other texts from files reach these labels: never as markup, or a
+    // name such as <img src=...> would load a file.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleClickLabel);
         return true;

@@ -4,6 +4,7 @@
 // the small dialogs, closing when the player turns to another part of the program.
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -26,6 +27,10 @@ class ClickLabel : public QLabel {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A warning over `parent` that does not wait for the player (the game goes on behind
+// it) and shows its text as it is, never as markup: the text may come from a file.
+QMessageBox* showNotice(QWidget* parent, const QString& text);
 
 class Screen : public QWidget {
     Q_OBJECT

@@ -359,6 +359,7 @@ void Shell::reportLessonNotSaved(const QString& reason) {
         QMessageBox::Warning, QStringLiteral("Marrowick"),
         what + QStringLiteral("\nPlease check that the game folder can be written to."),
         QMessageBox::Ok, frame_);
+    lessonBox_->setTextFormat(Qt::PlainText);
     lessonBox_->setAttribute(Qt::WA_DeleteOnClose);
     lessonBox_->open();
 }

@@ -1,6 +1,7 @@
 #include "shell/speaker.hpp"
 
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -73,6 +74,11 @@ void SoundSpeaker::start(const QString& wavPath) {
     effect_.reset();
     started_ = false;
     if (QMediaDevices::audioOutputs().isEmpty()) {
+        ended();
+        return;
+    }
+    // Only a regular file: the sound thread would wait for ever on a pipe.
+    if (!QFileInfo(wavPath).isFile()) {
         ended();
         return;
     }

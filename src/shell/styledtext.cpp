@@ -1,6 +1,7 @@
 #include "shell/styledtext.hpp"
 
 #include <QFile>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -65,21 +66,51 @@ void paintRuns(QTextEdit* box, const std::vector<StyledRun>& runs) {
 GameDocument::GameDocument(const GameFolder& folder, QObject* parent)
     : QTextDocument(parent), folder_(folder) {}
 
-QVariant GameDocument::loadResource(int type, const QUrl& name) {
-    if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
-        return {};
-    if (!name.scheme().isEmpty() || !name.host().isEmpty()) return {};
+namespace {
+
+// What a refused or unreadable picture shows: nothing. It must not be a null picture,
+// for then the text layout would load the name from the disk by itself, past every
+// rule of the game folder.
+QVariant noPicture() {
+    QPixmap none(1, 1);
+    none.fill(Qt::transparent);
+    return none;
+}
+
+// A picture or style sheet the page names, when it is a regular file of the game
+// folder's own (no link) reached by a relative path without "..".
+std::optional<Text> ownFile(const GameFolder& folder, const QUrl& name, FileKind kind) {
+    if (!name.scheme().isEmpty() || !name.host().isEmpty()) return std::nullopt;
     const QString path = name.path();
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')) ||
         path.contains(QLatin1Char(':')))
-        return {};
+        return std::nullopt;
     const QStringList parts = path.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    if (parts.contains(QStringLiteral(".."))) return {};
+    if (parts.contains(QStringLiteral(".."))) return std::nullopt;
     // Pages name their pictures relative to the game folder, as all game paths are.
-    const auto file = folder_.resolve(toGame(parts.join(QLatin1Char('\\'))));
-    const auto bytes = readWholeFile(file);
-    if (!bytes) return {};
-    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    const auto file = folder.resolve(toGame(parts.join(QLatin1Char('\\'))));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)))
+        return std::nullopt;
+    return readWholeFile(file, kind);
+}
+
+}  // namespace
+
+QVariant GameDocument::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::ImageResource) {
+        const auto bytes = ownFile(folder_, name, FileKind::picture);
+        QPixmap picture;
+        if (bytes)
+            picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                 static_cast<uint>(bytes->size()));
+        return picture.isNull() ? noPicture() : QVariant(picture);
+    }
+    if (type == QTextDocument::StyleSheetResource) {
+        const auto bytes = ownFile(folder_, name, FileKind::data);
+        return bytes ? fromGame(*bytes) : QString(QLatin1String(""));
+    }
+    return {};
 }
 
 bool loadGamePage(QTextEdit* box, const GameFolder& folder, std::string_view gamePath) {

@@ -137,7 +137,9 @@ void Tips::writeSettings() {
     SettingsValues values = settings_;
     values[1] = toGame(showAtStart_);
     values[2] = tipCount() > 0 ? std::to_string(tipNumber()) : settings_[2];
-    const bool written = writeSettingsValues(shell_.folder().resolveWritable(paths::ini), values);
+    const auto ini = shell_.folder().resolveWritable(paths::ini);
+    const bool written =
+        shell_.folder().reachableWithoutLinks(ini) && writeSettingsValues(ini, values);
     lblSettingsFailed->setVisible(!written);
 }
 

@@ -4,6 +4,7 @@
 // are two views of one engine.
 
 #include "world/faults.hpp"
+#include "world/text.hpp"
 
 namespace marrowick {
 
@@ -15,6 +16,9 @@ class Effects {
     virtual void criticalError() {}
     // A fault in the game's data, found while loading or playing.
     virtual void dataFault(const DataFault&) {}
+    // The saved game to be loaded was refused ("This saved game cannot be loaded: ...",
+    // Windows-1250); a new game goes on in its place. The player must be told.
+    virtual void savedGameRefused(const Text& /*message*/) {}
 
     // Screens a command opens. The quick save has been written where the screen needs it.
     virtual void openMap() {}

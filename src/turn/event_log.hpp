@@ -1,7 +1,7 @@
 #pragma once
 // Effects that keep what the game asked of its screens, in order, by short names:
 // "map", "quit", "load", "save", "dictionary", "endGame", "figurine:N",
-// "criticalError"; data faults apart. The text front end reports these names.
+// "criticalError", "savedGameRefused"; data faults apart. The text front end reports these names.
 
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ class EventLog : public Effects {
 
     void criticalError() override { events.push_back("criticalError"); }
     void dataFault(const DataFault& fault) override { faults.push_back(fault); }
+    void savedGameRefused(const Text&) override { events.push_back("savedGameRefused"); }
     void openMap() override { events.push_back("map"); }
     void openQuitConfirmation() override { events.push_back("quit"); }
     void openLoadDialog() override { events.push_back("load"); }

@@ -47,7 +47,7 @@ void Game::setUp(bool loadingSavedGame) {
 
     parser.loadWordLists(faults);
     world.placeItems();
-    if (loadingSavedGame) readQuickSave(world, folder, faults);
+    if (loadingSavedGame) loadQuickSave(faults);
     reportFaults(faults);
 
     // The first pass may move the player, but is not repeated for it.
@@ -57,6 +57,20 @@ void Game::setUp(bool loadingSavedGame) {
     if (gameStopped) return;
     roomPicture = world.currentRoom;
     layoutTranscript();
+}
+
+void Game::loadQuickSave(FaultList& faults) {
+    // Checked whole against the new game first: a damaged or foreign quick save leaves
+    // the new game as it is, and the player is told, instead of a game that cannot run.
+    ReadProblem problem;
+    auto lines = readSavedGameFile(folder.resolveWritable(paths::quickSave), &problem);
+    if (lines) problem = savedGameProblem(*lines, world);
+    if (!problem.empty()) {
+        faults.push_back({Text(paths::quickSave), 0, problem});
+        effects.savedGameRefused(cannotLoadMessage(problem));
+        return;
+    }
+    readSavedGame(*lines, world, paths::quickSave, faults);
 }
 
 // ---------------------------------------------------------------- room description
@@ -230,12 +244,17 @@ void Game::flushLog() {
         logPath_ = folder.resolveWritable(paths::log);
         logRoot_ = folder.root();
     }
-    if (!appendToFile(logPath_, logBuffer_)) {
+    // A link on the way would carry the log (and text of the game's data) into a file
+    // outside the game folder; such a log is not written.
+    auto append = [this] {
+        return folder.reachableWithoutLinks(logPath_) && appendToFile(logPath_, logBuffer_);
+    };
+    if (!append()) {
         // The folders may have changed after all: find the log afresh, as a first line would.
         std::filesystem::path fresh = folder.resolveWritable(paths::log);
         if (fresh != logPath_) {
             logPath_ = std::move(fresh);
-            appendToFile(logPath_, logBuffer_);
+            append();
         }
     }
     logBuffer_.clear();

@@ -103,6 +103,7 @@ class Game {
 
   private:
     void reportFaults(const FaultList& faults);
+    void loadQuickSave(FaultList& faults);
 
     // Where the log was last appended to, and the game folder it was found in: the
     // folder's entries do not change under a running game, and a directory scan for

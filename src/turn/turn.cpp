@@ -39,7 +39,9 @@ class LogHold {
 void Game::runTurn(const Text& commandBoxText) {
     if (gameEnded || gameStopped) return;
     LogHold hold(*this);
-    commandBox = commandBoxText;
+    // A pasted line may hold line ends and other control characters; they go no
+    // further than this, neither to the parser nor to the history the saves keep.
+    commandBox = typedLine(commandBoxText);
     world.ruleResult.clear();
     log(commandBox);
     parser.resetLineState();

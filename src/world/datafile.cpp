@@ -35,9 +35,10 @@ Text scrambleLine(std::string_view line) {
 std::vector<Text> loadDataFile(const std::filesystem::path& file, const TableFormat& format,
                                FaultList& faults) {
     std::vector<Text> records;
-    auto lines = readLines(file);
+    ReadProblem problem;
+    auto lines = readLines(file, FileKind::data, &problem);
     if (!lines) {
-        faults.push_back({Text(format.gamePath), 0, "the file cannot be read"});
+        faults.push_back({Text(format.gamePath), 0, problem});
         return records;
     }
     if (lines->empty()) {

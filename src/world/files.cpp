@@ -66,10 +66,45 @@ fs::path GameFolder::resolveWritable(std::string_view gamePath) const {
     return resolveUnder(root_, gamePath, exists);
 }
 
-std::vector<Text> splitLines(std::string_view content) {
+bool GameFolder::reachableWithoutLinks(const fs::path& path, bool folderWanted) const {
+    const fs::path relative = path.lexically_relative(root_);
+    if (relative.empty() || *relative.begin() == "..") return false;
+    fs::path current = root_;
+    std::size_t parts = static_cast<std::size_t>(std::distance(relative.begin(), relative.end()));
+    for (const fs::path& part : relative) {
+        current /= part;
+        --parts;
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) return errno == ENOENT;
+        if (S_ISLNK(info.st_mode)) return false;
+        const bool last = parts == 0;
+        if (!last && !S_ISDIR(info.st_mode)) return false;
+        if (last) return folderWanted ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+    }
+    return true;
+}
+
+std::uintmax_t fileSizeLimit(FileKind kind) {
+    constexpr std::uintmax_t kMiB = 1024 * 1024;
+    switch (kind) {
+        case FileKind::data:
+            return 8 * kMiB;
+        case FileKind::savedGame:
+            return 8 * kMiB;
+        case FileKind::lesson:
+            return 8 * kMiB;
+        case FileKind::dictionary:
+            return 64 * kMiB;
+        case FileKind::picture:
+            return 32 * kMiB;
+    }
+    return 0;
+}
+
+std::vector<Text> splitLines(std::string_view content, std::size_t maxLines) {
     std::vector<Text> lines;
     std::size_t start = 0;
-    while (start < content.size()) {
+    while (start < content.size() && lines.size() < maxLines) {
         std::size_t cr = content.find('\r', start);
         if (cr == npos) {
             lines.emplace_back(content.substr(start));
@@ -82,18 +117,30 @@ std::vector<Text> splitLines(std::string_view content) {
     return lines;
 }
 
-std::optional<Text> readWholeFile(const fs::path& path) {
-    // A folder opens like a file on Linux and only fails on reading; it is no text file.
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+std::optional<Text> readWholeFile(const fs::path& path, FileKind kind, ReadProblem* problem) {
+    auto refuse = [&](std::string_view why) -> std::optional<Text> {
+        if (problem) *problem = Text(why);
+        return std::nullopt;
+    };
+    // Without O_NONBLOCK, opening a pipe waits for a writer that never comes. Links are
+    // followed here: what matters is what the game reads, which fstat sees.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return refuse(errno == ENOENT ? "the file is missing" : "the file cannot be opened");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse("it is not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > fileSizeLimit(kind)) {
+        ::close(fd);
+        return refuse("the file is too large (" + std::to_string(info.st_size) +
+                      " bytes, at most " + std::to_string(fileSizeLimit(kind)) + ")");
+    }
     // The dictionary's letter files run to megabytes: one buffer of the file's size, not
     // a stream that grows it character by character.
     Text content;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        content.reserve(static_cast<std::size_t>(info.st_size));
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[1 << 16];
     bool ok = true;
     for (;;) {
@@ -104,14 +151,20 @@ std::optional<Text> readWholeFile(const fs::path& path) {
             break;
         }
         content.append(chunk, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (content.size() > fileSizeLimit(kind)) {
+            ::close(fd);
+            return refuse("the file is too large");
+        }
     }
     ::close(fd);
-    if (!ok) return std::nullopt;
+    if (!ok) return refuse("the file cannot be read");
     return content;
 }
 
-std::optional<std::vector<Text>> readLines(const fs::path& path) {
-    auto content = readWholeFile(path);
+std::optional<std::vector<Text>> readLines(const fs::path& path, FileKind kind,
+                                           ReadProblem* problem) {
+    auto content = readWholeFile(path, kind, problem);
     if (!content) return std::nullopt;
     return splitLines(*content);
 }
@@ -159,9 +212,24 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+int openForWriting(const fs::path& path, int flags) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | flags, 0666);
+    if (fd < 0) return -1;
+    // O_NOFOLLOW refuses a link; a pipe or a device that was there already is refused too.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int blocking = ::fcntl(fd, F_GETFL);
+    if (blocking >= 0) ::fcntl(fd, F_SETFL, blocking & ~O_NONBLOCK);
+    return fd;
+}
+
 bool writeFileReplacing(const fs::path& path, std::string_view content) {
     const fs::path temp = temporaryPathFor(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = openForWriting(temp, O_CREAT | O_TRUNC);
     if (fd < 0) return false;
     // The content must be on the disk before its name replaces the old file's, or a
     // power cut could leave the name on an empty file.
@@ -203,7 +271,7 @@ bool appendLine(const fs::path& path, std::string_view line) {
 bool appendToFile(const fs::path& path, std::string_view bytes) {
     // The log gets a few lines every turn: a stream, its buffer and its locale for
     // each would cost more than the write.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    const int fd = openForWriting(path, O_CREAT | O_APPEND);
     if (fd < 0) return false;
     bool ok = true;
     for (std::size_t done = 0; ok && done < bytes.size();) {
@@ -213,6 +281,16 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
         if (ok) done += static_cast<std::size_t>(n);
     }
     return ::close(fd) == 0 && ok;
+}
+
+bool writeGameFile(const GameFolder& folder, std::string_view gamePath, std::string_view content) {
+    const fs::path path = folder.resolveWritable(gamePath);
+    return folder.reachableWithoutLinks(path) && writeFileReplacing(path, content);
+}
+
+bool appendGameFile(const GameFolder& folder, std::string_view gamePath, std::string_view bytes) {
+    const fs::path path = folder.resolveWritable(gamePath);
+    return folder.reachableWithoutLinks(path) && appendToFile(path, bytes);
 }
 
 }  // namespace marrowick

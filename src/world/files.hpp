@@ -3,6 +3,7 @@
 // the data writes them ("Quindles\data\items.dat"): "\" separates, and the letter
 // case of folders and files does not matter, even on a case-sensitive file system.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -35,21 +36,57 @@ class GameFolder {
     // even while a read-only folder holds a file of that name.
     std::filesystem::path resolveWritable(std::string_view gamePath) const;
 
+    // Whether a path under root() reaches its place through real folders only: no part
+    // between root() and the file is a link or anything but a folder, and the file is
+    // missing, a regular file, or (for `folderWanted`) a folder. A link planted in a
+    // player's folder must not carry a write outside it.
+    bool reachableWithoutLinks(const std::filesystem::path& path, bool folderWanted = false) const;
+
   private:
     std::filesystem::path root_;
     std::vector<std::filesystem::path> readOnly_;
 };
 
+// What a file holds decides how large it may sanely be. A file beyond its limit is
+// refused before a byte is read, so that a huge or endless file (a link to /dev/zero)
+// cannot exhaust the memory.
+enum class FileKind {
+    data,        // the game's data files, word lists, help pages, tips, ini.dat
+    savedGame,   // the quick save, the slots, initial.dat, the notes file
+    lesson,      // the vocabulary lesson files
+    dictionary,  // the dictionary's letter files and word lists
+    picture,     // pictures and cursors
+};
+std::uintmax_t fileSizeLimit(FileKind kind);
+
+// Why a file could not be read, in words for the player; empty when it was read.
+using ReadProblem = Text;
+
+// The bytes of a file. Only a regular file within the size limit of its kind is read;
+// a folder, a device, a pipe or a socket in its place is refused without waiting on
+// it. nullopt, with `problem` set when given, when the file cannot be read.
+std::optional<Text> readWholeFile(const std::filesystem::path& path, FileKind kind = FileKind::data,
+                                  ReadProblem* problem = nullptr);
+
 // Whole lines of a text file. A line ends only at a carriage return (a line feed
 // right after it belongs to the line end); a lone line feed stays inside the line.
 // A last line without a line end is still a line. nullopt when the file cannot be read.
-std::optional<std::vector<Text>> readLines(const std::filesystem::path& path);
+std::optional<std::vector<Text>> readLines(const std::filesystem::path& path,
+                                           FileKind kind = FileKind::data,
+                                           ReadProblem* problem = nullptr);
 
-// Splits text the same way readLines splits a file.
-std::vector<Text> splitLines(std::string_view content);
+// Splits text the same way readLines splits a file; at most `maxLines` lines (the
+// rest of the text is dropped), so that a file of line ends cannot become millions
+// of strings.
+std::vector<Text> splitLines(std::string_view content, std::size_t maxLines = npos);
 
 // Lines joined with CR LF after every line, the last one included.
 Text joinLines(const std::vector<Text>& lines);
+
+// Opens a file for writing without following a link: a link, a folder or a special
+// file at the path makes it fail. `flags` add to O_WRONLY | O_CLOEXEC | O_NOFOLLOW.
+// The file descriptor, or -1.
+int openForWriting(const std::filesystem::path& path, int flags);
 
 // Replaces the file through a temporary file in the same folder ("<name>.tmp" and the
 // process number), synced to the disk before the rename and the folder synced after it,
@@ -65,9 +102,14 @@ void removeLeftoverTemporaries(const std::filesystem::path& path);
 
 // Appends one line and CR LF, creating the file when missing.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
-// Appends the bytes as they are, creating the file when missing.
+// Appends the bytes as they are, creating the file when missing. A link or a special
+// file in the file's place is not written through.
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-std::optional<Text> readWholeFile(const std::filesystem::path& path);
+// The same for a file of the game folder's own (root()), which must be reached without
+// a link on the way: a player's folder whose "data" or lessons folder was made a link
+// to somewhere else gets nothing written there.
+bool writeGameFile(const GameFolder& folder, std::string_view gamePath, std::string_view content);
+bool appendGameFile(const GameFolder& folder, std::string_view gamePath, std::string_view bytes);
 
 }  // namespace marrowick

@@ -262,4 +262,11 @@ Text utf8ToCp1250(std::string_view s) {
     return out;
 }
 
+Text typedLine(std::string_view s) {
+    Text line(s.substr(0, kMaxTypedLine));
+    for (char& c : line)
+        if (isControlCharacter(c)) c = ' ';
+    return line;
+}
+
 }  // namespace marrowick

@@ -35,6 +35,17 @@ std::int16_t leadingNumber(std::string_view s);
 // Decimal digits with a blank in front of a number that is not negative.
 Text signedNumber(int n);
 
+// A typed or pasted line as the game takes it: every control character (carriage
+// return, line feed, tab and the other codes below the blank, and DEL) becomes a
+// blank, so nothing typed can end or shift a line of a file the game writes; cut to
+// kMaxTypedLine characters, the command box's own limit.
+inline constexpr std::size_t kMaxTypedLine = 32767;
+Text typedLine(std::string_view s);
+// Whether a character is one of the control characters typedLine blanks.
+inline bool isControlCharacter(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+}
+
 Text cp1250ToUtf8(std::string_view s);
 // Appends one code point of the Basic Multilingual Plane in UTF-8.
 void appendUtf8(Text& out, std::uint32_t codePoint);

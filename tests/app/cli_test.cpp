@@ -4,11 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "app/json_value.hpp"
 #include "app/mini_world.hpp"
 #include "app/run_program.hpp"
+#include "saves/playerlock.hpp"
 
 namespace marrowick::testing {
 namespace {
@@ -320,6 +324,99 @@ TEST_F(CliTest, LookAndHelpAnswerForTheScreenThatShowsTheGame) {
                 ElementsAre(std::pair<std::string, std::string>{"help", " F1 opens the menu."},
                             std::pair<std::string, std::string>{
                                 "look", " Everything I can see is in the box at the top."}));
+}
+
+// ---------------------------------------------------------------- hostile input
+
+TEST_F(CliTest, APastedCarriageReturnCannotSpoilASave) {
+    const CliRun run = json({"look\rxyz\x1b[2J", "@save 3", "@load 3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.objects.size(), 4u) << run.err;
+    EXPECT_TRUE(run.last()["events"].strings().empty());
+    EXPECT_EQ(history(run.last()).at(0).first, "look xyz [2J");
+    EXPECT_EQ(logLines().at(1), "look xyz [2J");
+}
+
+TEST_F(CliTest, ASlotThatCannotBeLoadedIsReportedAndTheGameGoesOn) {
+    ASSERT_EQ(json({"take key", "@save 1"}).status, 0);
+    std::string slot = game.read("Quindles/saved/saved1.sav");
+    slot.replace(slot.find("\r\n 2 \r\n"), 7, "\r\n 101 \r\n");  // the room number
+    game.write("Quindles/saved/saved1.sav", slot);
+    const CliRun run = json({"take lamp", "@load 1", "drop lamp"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.objects.size(), 4u) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("This saved game cannot be loaded: the room number 101 is not "
+                                   "a room of this game (line 3)"));
+    EXPECT_EQ(run.last()["state"]["turnCount"].integer(), 2);
+    // The key stays in the hall: the slot, where it was taken, was never loaded.
+    EXPECT_EQ(run.last()["state"]["itemLocation"][4].integer(), 2);
+
+    const CliRun atStart = json({}, "--load 1");
+    EXPECT_EQ(atStart.status, 0) << atStart.err;
+    EXPECT_THAT(atStart.err, HasSubstr("This saved game cannot be loaded"));
+    EXPECT_EQ(atStart.last()["state"]["turnCount"].integer(), 0);
+}
+
+TEST_F(CliTest, TheTerminalVersionPrintsNoControlCharactersFromTheData) {
+    world.files[MiniWorld::rooms].at(2) =
+        "rm:02/dsc:A hall\x1b]0;owned\x07\x1b[2J./nme:Hall\x1b[31m/exs:030000000000000000000000/"
+        "shw:1/";
+    rewrite(MiniWorld::rooms);
+    const CliRun run = plain({"look", "map"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("]0;owned"));
+    EXPECT_EQ(run.out.find_first_of("\x1b\x07"), std::string::npos) << run.out;
+}
+
+TEST_F(CliTest, OneProgramAtATimeInAPlayersFolder) {
+    const std::string leftover = "Quindles/data/quicksave.dat.tmp99999";
+    game.write(leftover, "half a quick save");
+    CliRun second;
+    {
+        PlayerLock running;
+        ASSERT_TRUE(running.tryLock(lockFilePath(game.path())));
+        second = json({"take lamp"});
+    }
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.err, HasSubstr("The game is already running for this player."));
+    EXPECT_TRUE(std::filesystem::exists(game.path() / leftover));  // not the second's to remove
+    // The lock goes with the program that held it.
+    const CliRun alone = json({"take lamp"});
+    EXPECT_EQ(alone.status, 0) << alone.err;
+    EXPECT_FALSE(std::filesystem::exists(game.path() / leftover));
+    EXPECT_FALSE(std::filesystem::exists(lockFilePath(game.path())));
+}
+
+// A link or a special file in place of a data file: the programs neither hang nor grow,
+// and the data check names it.
+TEST_F(CliTest, LinksAndSpecialFilesAreReportedNotFollowed) {
+    TempFolder outside;
+    const auto bashrc = outside.write("bashrc", "# the player's own file\n");
+    const auto at = [&](const char* file) { return game.path() / file; };
+    std::filesystem::remove(at("Quindles/data/items.dat"));
+    std::filesystem::create_symlink("/dev/zero", at("Quindles/data/items.dat"));
+    std::filesystem::create_symlink(bashrc, at("Quindles/data/log.txt"));
+    std::filesystem::remove(at("Quindles/data/ini.dat"));
+    ASSERT_EQ(::mkfifo(at("Quindles/data/ini.dat").c_str(), 0600), 0);
+    world.files[MiniWorld::rooms].at(1) =
+        "rm:01/dsc:The beginning.\necho owned/nme:Start/exs:000000000000000000000000/shw:1/";
+    rewrite(MiniWorld::rooms);
+
+    const CliRun run = json({"look"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("items.dat: it is not a regular file"));
+    EXPECT_EQ(outside.read("bashrc"), "# the player's own file\n");
+
+    const CliRun check =
+        runProgram(MARROWICK_DATA, "check " + shellQuoted(game.path().string()), {}, io);
+    EXPECT_EQ(check.status, 1);
+    for (const std::string& expected : std::vector<std::string>{
+             "Quindles\\data\\items.dat: is a link (to /dev/zero)",
+             "Quindles\\data\\log.txt: is a link (to " + bashrc.string() + ")",
+             "Quindles\\data\\ini.dat: is a special file",
+             "Quindles\\data\\items.dat: the file cannot be read: it is not a regular file",
+             "Quindles\\data\\rooms.dat:2: a line feed inside the record"})
+        EXPECT_THAT(check.out, HasSubstr(expected));
 }
 
 // ---------------------------------------------------------------- marrowick-data check

@@ -238,7 +238,7 @@ TEST(DataCheck, MissingFilesAreFaults) {
     const FaultList faults = checkGameData(GameFolder(folder.path()));
     std::vector<std::string> files;
     for (const DataFault& f : faults)
-        if (f.message == "the file cannot be read") files.push_back(f.file);
+        if (f.message.starts_with("the file cannot be read")) files.push_back(f.file);
     EXPECT_THAT(files, ::testing::UnorderedElementsAre(kItems, kRooms, kCommands, kBefore, kInitial,
                                                        kWords, kVerbs));
 }

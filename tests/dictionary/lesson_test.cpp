@@ -90,7 +90,8 @@ TEST(Lesson, WordsPastThoseTheListHoldsAreWrittenBackUnchanged) {
     TempFolder dir;
     std::string entries;
     for (int i = 1; i <= 1000; ++i) entries += entryLines("w" + std::to_string(i), "s");
-    // The tail is kept byte for byte, odd line ends included.
+    // The tail is kept byte for byte, odd line ends included (a lone line feed ends a
+    // line as any line end does).
     const std::string tail = "w1001\nstill\r\n";
     dir.write(kFile, "title\r\n3\r\n" + entries + tail);
     Lesson lesson(GameFolder(dir.path()));
@@ -111,7 +112,7 @@ TEST(Lesson, WordsPastThoseTheListHoldsAreWrittenBackUnchanged) {
     const std::string cards = dir.read(kFlashcards);
     EXPECT_THAT(cards, ::testing::HasSubstr("w999\ts\t"));
     EXPECT_THAT(cards, ::testing::HasSubstr("w1000\ts\t"));
-    EXPECT_THAT(cards, ::testing::HasSubstr("w1001 still\t\t"));
+    EXPECT_THAT(cards, ::testing::HasSubstr("w1001\t\t"));
 }
 
 TEST(Lesson, NothingIsWrittenWhenNothingWasAdded) {
@@ -172,6 +173,75 @@ TEST(Lesson, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     const LessonSaveResult partly = second.saveLesson();
     EXPECT_FALSE(partly.written);
     EXPECT_THAT(partly.error, ::testing::HasSubstr("anki"));
+}
+
+// The lesson may pass through an editor or another system that changes its line ends;
+// it is read all the same, and the rewrite keeps every entry that was read.
+TEST(Lesson, ALessonIsReadWhateverItsLineEnds) {
+    for (const std::string ending : {"\r\n", "\n", "\r"}) {
+        TempFolder dir;
+        const std::string crlf =
+            kHeader + entryLines("house", "d\xF9m") + entryLines("cat", "ko\xE8ka");
+        std::string content;
+        for (std::size_t at = 0; at < crlf.size(); ++at) {
+            const bool lineEnd = crlf.compare(at, 2, "\r\n") == 0;
+            content += lineEnd ? ending : crlf.substr(at, 1);
+            if (lineEnd) ++at;
+        }
+        dir.write(kFile, content);
+        Lesson lesson(GameFolder(dir.path()));
+        lesson.loadLesson();
+        ASSERT_EQ(lesson.lessonCount(), 2) << "line end " << int(ending.back());
+        EXPECT_EQ(lesson.entries()[1].czech, "ko\xE8ka");
+        lesson.addToLesson({"dog", "n.", "pes", "an animal", "", ""}, Direction::English);
+        EXPECT_TRUE(lesson.saveLesson().written);
+        EXPECT_EQ(lessonEntryCount(dir.read(kFile)), 3u);
+        EXPECT_THAT(dir.read(kFile), ::testing::StartsWith(kHeader + entryLines("house", "d\xF9m") +
+                                                           entryLines("cat", "ko\xE8ka")));
+    }
+}
+
+// A file the lesson cannot understand is the player's all the same: it is kept aside
+// under a dated name before the new lesson is written, and the player is told.
+TEST(Lesson, ALessonThatCannotBeUnderstoodIsKeptAside) {
+    TempFolder dir;
+    const std::string strange = kHeader + "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nnot a separator\r\ng\r\n";
+    dir.write(kFile, strange);
+    {
+        Lesson looked(GameFolder(dir.path()));
+        looked.loadLesson();
+        EXPECT_EQ(looked.lessonCount(), 0);
+        EXPECT_TRUE(looked.saveLesson().notice.empty());  // nothing added: nothing touched
+        EXPECT_EQ(dir.read(kFile), strange);
+    }
+    Lesson lesson(GameFolder(dir.path()));
+    lesson.loadLesson();
+    lesson.addToLesson(kHouse, Direction::English);
+    const LessonSaveResult result = lesson.saveLesson();
+    EXPECT_TRUE(result.written);
+    EXPECT_THAT(result.notice, ::testing::HasSubstr("was kept as My Quindles Vcb.unreadable-"));
+    EXPECT_EQ(lessonEntryCount(dir.read(kFile)), 1u);
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "Lexorium/Lessons"))
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+            ++keptAside;
+            EXPECT_EQ(dir.read("Lexorium/Lessons/" + entry.path().filename().string()), strange);
+        }
+    EXPECT_EQ(keptAside, 1);
+    EXPECT_EQ(keptAsideName("My Quindles Vcb.txt", 0).substr(0, 27), "My Quindles Vcb.unreadable-");
+}
+
+// A lessons folder made a link to somewhere else gets nothing written there.
+TEST(Lesson, ALinkedLessonsFolderIsNotWrittenThrough) {
+    TempFolder dir;
+    TempFolder outside;
+    std::filesystem::create_directories(dir.path() / "Lexorium");
+    std::filesystem::create_directory_symlink(outside.path(), dir.path() / "Lexorium/Lessons");
+    Lesson lesson(GameFolder(dir.path()));
+    lesson.loadLesson();
+    lesson.addToLesson(kHouse, Direction::English);
+    EXPECT_FALSE(lesson.saveLesson().written);
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 }
 
 }  // namespace

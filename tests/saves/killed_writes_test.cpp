@@ -119,7 +119,9 @@ std::vector<Target> targets() {
              const auto label = readSlotLabel(folder.resolve(slotPath(2)));
              ASSERT_TRUE(label);
              EXPECT_FALSE(label->isEmpty());
-             ASSERT_TRUE(copySlotToQuickSave(folder, 2));
+             Text problem;
+             ASSERT_EQ(copySlotToQuickSave(folder, 2, gameVersion(0), problem), SlotCopy::copied)
+                 << problem;
              World loaded;
              FaultList faults;
              ASSERT_TRUE(readQuickSave(loaded, folder, faults));

@@ -50,7 +50,8 @@ TEST(SavedGame, SaveCopyAndLoadRestoreTheWholeGame) {
     EXPECT_EQ(dir.read("Quindles/saved/saved3.sav"), dir.read("Quindles/data/quicksave.dat"));
 
     dir.writeLines("Quindles/data/quicksave.dat", {"overwritten"});
-    ASSERT_TRUE(copySlotToQuickSave(folder, 3));
+    Text problem;
+    ASSERT_EQ(copySlotToQuickSave(folder, 3, smallWorld(), problem), SlotCopy::copied) << problem;
     World loaded;
     loaded.roomRecords = saved.roomRecords;
     loaded.previousRoom = 1;
@@ -67,13 +68,111 @@ TEST(SavedGame, SaveCopyAndLoadRestoreTheWholeGame) {
     EXPECT_EQ(slotLabelText(*label), "Village Square ( 25%)");
 }
 
-TEST(SavedGame, CopyStopsAtTheFirstExactEndLine) {
+// A typed "!end" and a note that reads "!end" are lines of the layout like any other:
+// the copies keep everything after them (they used to stop there and lose the rest).
+TEST(SavedGame, EndLinesTypedOrNotedSurviveSaveAndLoad) {
     TempFolder dir;
-    auto from = dir.writeLines("a.sav", {"Name", "!END", "kept", "!end", "dropped"});
+    std::filesystem::create_directories(dir.path() / "Quindles/data");
+    std::filesystem::create_directories(dir.path() / "Quindles/saved");
+    GameFolder folder(dir.path());
+    World saved = smallWorld();
+    saved.historyCommands[0] = "!end";
+    saved.historyAnswers[1] = "!end";
+    saved.roomNotes[1] = "!end";
+    ASSERT_EQ(writeQuickSave(saved, folder), QuickSaveResult::written);
+    ASSERT_TRUE(copyQuickSaveToSlot(folder, 2));
+    EXPECT_EQ(dir.read("Quindles/saved/saved2.sav"), dir.read("Quindles/data/quicksave.dat"));
+    dir.writeLines("Quindles/data/quicksave.dat", {"overwritten"});
+    Text problem;
+    ASSERT_EQ(copySlotToQuickSave(folder, 2, smallWorld(), problem), SlotCopy::copied) << problem;
+    World loaded;
+    FaultList faults;
+    ASSERT_TRUE(readQuickSave(loaded, folder, faults));
+    EXPECT_EQ(joinLines(savedGameLines(loaded)), joinLines(savedGameLines(saved)));
+
+    // What follows the layout's own "!end" is not copied; a source that is no whole
+    // layout is not copied at all and leaves the target as it was.
+    auto withTail = savedGameLines(saved);
+    withTail.push_back("dropped");
+    const auto from = dir.write("a.sav", joinLines(withTail));
     ASSERT_TRUE(copySavedGame(from, dir.path() / "b.sav"));
-    EXPECT_EQ(dir.read("b.sav"), "Name\r\n!END\r\nkept\r\n!end\r\n");
+    EXPECT_EQ(dir.read("b.sav"), joinLines(savedGameLines(saved)));
+    EXPECT_FALSE(copySavedGame(dir.write("c.sav", "Name\r\n 1 \r\n"), dir.path() / "b.sav"));
     EXPECT_FALSE(copySavedGame(dir.path() / "missing.sav", dir.path() / "b.sav"));
-    EXPECT_EQ(dir.read("b.sav"), "Name\r\n!END\r\nkept\r\n!end\r\n");  // left whole
+    EXPECT_EQ(dir.read("b.sav"), joinLines(savedGameLines(saved)));
+}
+
+// Loading checks the slot whole before the quick save is touched: a slot damaged by
+// hand, by another program or by a classmate is refused with its reason, and the
+// quick save stays the running game's.
+TEST(SavedGame, ABadSlotIsRefusedAndTheQuickSaveKept) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir.path() / "Quindles/data");
+    GameFolder folder(dir.path());
+    World game = smallWorld();
+    ASSERT_EQ(writeQuickSave(game, folder), QuickSaveResult::written);
+    const std::string quickSave = dir.read("Quindles/data/quicksave.dat");
+    const std::vector<Text> good = savedGameLines(game);
+    // Line numbers from 0 of smallWorld's layout: 2 the room, 4 the item count, 5 to 7
+    // the items, 48 the room count, 49 to 51 the visits, 52 to 54 the notes.
+    struct Case {
+        std::size_t line;
+        Text replacement;
+        std::string why;  // part of the reason given
+    } cases[] = {
+        {2, "-5 ", "room number -5"},
+        {2, " 0 ", "room number 0"},
+        {2, " 101 ", "room number 101"},
+        {2, " 32767 ", "room number 32767"},
+        {2, " 99999 ", "not a number"},
+        {2, "north", "not a number"},
+        {3, "-1 ", "turn count"},
+        {4, "-1 ", "item count -1"},
+        {4, " 201 ", "item count 201"},
+        {4, " 2 ", "item count 2"},
+        {6, "-99  7 ", "known state 7"},
+        {6, "-99 ", "not a number"},
+        {48, " 3 ", "room count 3"},
+        {50, " 3 ", "visit state 3"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Text> lines = good;
+        lines[c.line] = c.replacement;
+        dir.write("Quindles/saved/saved1.sav", joinLines(lines));
+        Text problem;
+        EXPECT_EQ(copySlotToQuickSave(folder, 1, game, problem), SlotCopy::refused) << c.why;
+        EXPECT_NE(problem.find(c.why), npos) << problem;
+        EXPECT_EQ(dir.read("Quindles/data/quicksave.dat"), quickSave) << c.why;
+    }
+    // Whole files: cut short, made of carriage returns, missing.
+    const std::vector<Text> shortLines(good.begin(), good.begin() + 50);
+    for (const std::string& bytes : {joinLines(shortLines), std::string(100000, '\r')}) {
+        dir.write("Quindles/saved/saved1.sav", bytes);
+        Text problem;
+        EXPECT_EQ(copySlotToQuickSave(folder, 1, game, problem), SlotCopy::refused);
+        EXPECT_FALSE(problem.empty());
+        EXPECT_EQ(dir.read("Quindles/data/quicksave.dat"), quickSave);
+    }
+    Text problem;
+    EXPECT_EQ(copySlotToQuickSave(folder, 4, game, problem), SlotCopy::refused);
+    EXPECT_EQ(cannotLoadMessage(problem), "This saved game cannot be loaded: the file is missing");
+}
+
+// A slot file of many megabytes is refused by its size before it is read, and the
+// lines of one within the size are read no further than a saved game can reach.
+TEST(SavedGame, HugeSlotsAreRefusedBySize) {
+    TempFolder dir;
+    const auto huge = dir.path() / "huge.sav";
+    std::filesystem::resize_file(dir.write("huge.sav", "Name\r\n"), 30 * 1024 * 1024);
+    EXPECT_FALSE(readSlotLabel(huge));
+    ReadProblem problem;
+    EXPECT_FALSE(readSavedGameFile(huge, &problem));
+    EXPECT_NE(problem.find("too large"), npos) << problem;
+
+    const auto returns = dir.write("returns.sav", std::string(4 * 1024 * 1024, '\r'));
+    const auto lines = readSavedGameFile(returns);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), kMaxSavedGameLines);
 }
 
 TEST(SavedGame, SlotLabels) {

@@ -1,5 +1,7 @@
 // The help pages: tabs, keys, closing, and pages that cannot reach outside the game.
 
+#include <sys/stat.h>
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -73,7 +75,11 @@ class AboutTest : public QObject {
         QTest::newRow("file scheme") << "file:OUTSIDE" << false;
         QTest::newRow("network") << "http://example.org/dot.png" << false;
         QTest::newRow("program resource") << ":/art/icon.svg" << false;
+        QTest::newRow("link out of the folder") << "Quindles/gfx/link.png" << false;
+        QTest::newRow("pipe") << "Quindles/gfx/pipe.png" << false;
     }
+    // What a page shows once laid out: a refused picture must not be loaded from the disk
+    // by the text layout on its own, nor may a pipe stop the program.
     void pagesReachNothingOutsideTheGameFolder() {
         QFETCH(QString, source);
         QFETCH(bool, loads);
@@ -83,16 +89,22 @@ class AboutTest : public QObject {
         QImage dot(2, 2, QImage::Format_ARGB32);
         dot.fill(Qt::red);
         dot.save(QString::fromStdString(outside.string()));
-        std::filesystem::create_directories(fixture->game.root() / "Quindles/gfx");
-        dot.save(QString::fromStdString((fixture->game.root() / "Quindles/gfx/dot.png").string()));
+        const auto gfx = fixture->game.root() / "Quindles/gfx";
+        std::filesystem::create_directories(gfx);
+        dot.save(QString::fromStdString((gfx / "dot.png").string()));
+        std::filesystem::create_symlink(outside, gfx / "link.png");
+        QCOMPARE(::mkfifo((gfx / "pipe.png").c_str(), 0600), 0);
         source.replace(QStringLiteral("OUTSIDE"), QString::fromStdString(outside.string()));
         source.replace(QStringLiteral("outside.png"),
                        QString::fromStdString(outside.filename().string()));
 
         GameDocument document(GameFolder(fixture->game.root()), nullptr);
-        const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(source));
+        document.setHtml(QStringLiteral("<p><img src=\"%1\"></p>").arg(source.toHtmlEscaped()));
+        document.size();  // lays the page out, pictures and all
+        const QPixmap shown =
+            document.resource(QTextDocument::ImageResource, QUrl(source)).value<QPixmap>();
         std::filesystem::remove(outside);
-        QCOMPARE(resource.isValid() && !resource.toByteArray().isEmpty(), loads);
+        QCOMPARE(shown.size() == QSize(2, 2), loads);
     }
 
     void linksOpenNothing() {

@@ -97,6 +97,9 @@ class DictionaryTest : public QObject {
         QVERIFY(dictionary && dictionary->isVisible());
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("well"));
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("studna"));
+        // The dictionary's texts are never markup.
+        for (QLabel* field : {dictionary->lblEng, dictionary->lblCze, dictionary->lblIrreg})
+            QCOMPARE(field->textFormat(), Qt::PlainText);
         QCOMPARE(dictionary->txtDef->toPlainText(),
                  QStringLiteral("A deep hole in the ground for water."));
         // Found: the box is empty; one result, on display, so its button cannot act.

@@ -1,5 +1,6 @@
 // The save and load dialog: focus frames, choosing slots, saving and loading.
 
+#include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
 
@@ -191,6 +192,61 @@ class LoadSaveTest : public QObject {
         QVERIFY(loaded && loaded != game);
         QCOMPARE(int(loaded->game().world.turnCount), 7);
         QCOMPARE(int(loaded->game().world.currentRoom), 3);
+    }
+
+    // A slot's name comes from a file that may have been handed round: it is shown as it
+    // is, never as markup that would load a picture from anywhere (or /dev/zero).
+    void slotNamesAreShownAsPlainText() {
+        const std::string name = "<img src=\"" + (fixture->game.root() / "x.png").string() + "\">";
+        fixture->game.folder.writeLines("Quindles/saved/saved3.sav",
+                                        shelltest::TestGame::savedGame({name, 5, 2, 1}));
+        LoadSave* dialog = fixture->shell->openLoadSave(LoadSaveMode::load);
+        QCOMPARE(dialog->lblSlot[3]->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog->lblSlot[3]->text(), QString::fromStdString(name + " ( 5%)"));
+    }
+
+    // A slot that holds no game of this data is refused before the quick save is touched;
+    // the player reads why, and the game behind the dialog goes on.
+    void aSlotThatCannotBeLoadedIsReportedAndTheGameGoesOn_data() {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("why");
+        std::vector<std::string> lines = shelltest::TestGame::savedGame({"Lane", 25, 101, 7});
+        std::string bytes;
+        for (const auto& l : lines) bytes += l + "\r\n";
+        QTest::newRow("room 101") << QByteArray::fromStdString(bytes)
+                                  << "the room number 101 is not a room of this game (line 3)";
+        QTest::newRow("carriage returns")
+            << QByteArray(3000, '\r') << "the score is not a number (line 2)";
+        lines = shelltest::TestGame::savedGame({"Lane", 25, 3, 7});
+        lines[4] = " 3 ";
+        bytes.clear();
+        for (const auto& l : lines) bytes += l + "\r\n";
+        QTest::newRow("item count")
+            << QByteArray::fromStdString(bytes) << "the item count 3 is not this game's 2 (line 5)";
+    }
+    void aSlotThatCannotBeLoadedIsReportedAndTheGameGoesOn() {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, why);
+        fixture->game.folder.write("Quindles/saved/saved3.sav", slot.toStdString());
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_F10);
+        LoadSave* dialog = fixture->shell->loadSave();
+        const std::string quickSave = fixture->game.read("Quindles/data/quicksave.dat");
+        QTest::keyClick(dialog, Qt::Key_3);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QCOMPARE(dialog->lblCaption->text(), QStringLiteral("The game could not be loaded!"));
+        auto* box = dialog->findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("This saved game cannot be loaded: ") + why);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(fixture->game.read("Quindles/data/quicksave.dat"), quickSave);
+        QCOMPARE(fixture->shell->game(), game.data());
+        box->accept();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!fixture->shell->loadSave());
+        const int turns = game->game().world.turnCount;
+        game->txtEnterCommand->setText(QStringLiteral("look"));
+        QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        QCOMPARE(int(game->game().world.turnCount), turns + 1);
     }
 
     void savingThenLoadingRestoresTheGame() {

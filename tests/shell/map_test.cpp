@@ -98,6 +98,7 @@ class MapTest : public QObject {
         QVERIFY(!map->model().shapes().empty());
         QCOMPARE(map->selectedRoom(), 2);
         QCOMPARE(map->lblRoomName->text(), QStringLiteral("Square"));
+        QCOMPARE(map->lblRoomName->textFormat(), Qt::PlainText);  // a name, never markup
         QVERIFY(!map->imgRoomImage->pixmap().isNull());
         QCOMPARE(map->lblHidden->text(), QString());
         QVERIFY(map->lblClose->isHidden() && map->lblHidden->isHidden());

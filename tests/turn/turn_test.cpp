@@ -165,5 +165,55 @@ TEST_F(Turn, LoadingTakesTheQuickSaveAndForgetsThePreviousRoom) {
     EXPECT_EQ(game->transcriptLines[0], ">take apple");
 }
 
+// A pasted line may hold carriage returns, line feeds, tabs and escapes: they reach
+// neither the parser nor the history, so the saved game keeps its lines in place.
+TEST_F(Turn, ControlCharactersOfAPastedLineBecomeBlanks) {
+    game->runTurn("take\rapple\x1b");
+    EXPECT_EQ(world().historyCommands[0], "take apple");
+    EXPECT_EQ(world().itemLocation[11], 0);
+    game->runTurn("say\nhello\tthere\x7F");
+    EXPECT_EQ(world().historyCommands[0], "say hello there");
+    ASSERT_TRUE(game->writeQuickSave());
+    start(true);
+    EXPECT_FALSE(game->gameStopped);
+    EXPECT_EQ(world().historyCommands[1], "take apple");
+    EXPECT_EQ(world().itemLocation[11], 0);
+    EXPECT_EQ(world().turnCount, 2);
+}
+
+// A quick save that does not hold a game of this data never reaches the world: the new
+// game goes on and the screen is told why.
+TEST_F(Turn, ABadQuickSaveAtTheStartGivesANewGameAndAMessage) {
+    ASSERT_TRUE(game->writeQuickSave());
+    const std::vector<Text> good = splitLines(dir.read("Quindles/data/quicksave.dat"));
+    const auto withLine = [&](std::size_t n, const char* text) {
+        std::vector<Text> lines = good;
+        lines[n] = text;
+        return joinLines(lines);
+    };
+    for (const std::string& bytes : {withLine(2, " 101 "), withLine(2, "-5 "), withLine(4, " 200 "),
+                                     std::string(5000, '\r'), std::string()}) {
+        dir.write("Quindles/data/quicksave.dat", bytes);
+        effects.events.clear();
+        start(true);
+        EXPECT_FALSE(game->gameStopped);
+        EXPECT_EQ(world().currentRoom, 2);
+        EXPECT_EQ(world().turnCount, 0);
+        EXPECT_EQ(effects.events, std::vector<std::string>{"savedGameRefused"});
+    }
+}
+
+// The log is appended only to a file of the game folder: a link in its place, planted to
+// reach a file elsewhere, is not followed.
+TEST_F(Turn, TheLogIsNotWrittenThroughALink) {
+    TempFolder outside;
+    const auto target = outside.write("bashrc", "# mine\n");
+    std::filesystem::remove(dir.path() / "Quindles/data/log.txt");
+    std::filesystem::create_symlink(target, dir.path() / "Quindles/data/log.txt");
+    game->runTurn("take apple");
+    EXPECT_EQ(outside.read("bashrc"), "# mine\n");
+    EXPECT_EQ(world().itemLocation[11], 0);  // the game goes on
+}
+
 }  // namespace
 }  // namespace marrowick

@@ -1,6 +1,8 @@
 #include "world/files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/temp_folder.hpp"
 
@@ -88,6 +90,66 @@ TEST(Files, ReplacingWritesWholeFilesAndFailsWithoutHarm) {
     EXPECT_TRUE(appendLine(dir.path() / "log.txt", "NEW START"));
     EXPECT_TRUE(appendLine(dir.path() / "log.txt", ""));
     EXPECT_EQ(dir.read("log.txt"), "NEW START\r\n\r\n");
+}
+
+// Only a regular file within the size of its kind is read; a pipe, a device or a huge
+// file is refused at once, without waiting on it or reading it.
+TEST(Files, OnlyRegularFilesOfSaneSizeAreRead) {
+    TempFolder dir;
+    const auto regular = dir.write("plain.dat", "a\r\nb\r\n");
+    const auto pipe = dir.path() / "pipe.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.dat");
+    std::filesystem::create_symlink(regular, dir.path() / "link.dat");
+    const auto huge = dir.write("huge.sav", "x");
+    std::filesystem::resize_file(huge, fileSizeLimit(FileKind::savedGame) + 1);
+    struct Case {
+        std::filesystem::path file;
+        FileKind kind;
+        const char* problem;  // empty: read
+    } cases[] = {
+        {regular, FileKind::data, ""},
+        {dir.path() / "link.dat", FileKind::data, ""},  // a link to a regular file reads as it
+        {pipe, FileKind::data, "it is not a regular file"},
+        {dir.path() / "zero.dat", FileKind::data, "it is not a regular file"},
+        {dir.path(), FileKind::data, "it is not a regular file"},
+        {huge, FileKind::savedGame, "the file is too large"},
+        {huge, FileKind::dictionary, ""},
+        {dir.path() / "missing.dat", FileKind::data, "the file is missing"},
+    };
+    for (const Case& c : cases) {
+        ReadProblem problem;
+        const auto content = readWholeFile(c.file, c.kind, &problem);
+        EXPECT_EQ(content.has_value(), *c.problem == 0) << c.file;
+        EXPECT_EQ(problem.substr(0, std::string_view(c.problem).size()), c.problem) << c.file;
+    }
+    EXPECT_EQ(splitLines(std::string(1000, '\r'), 7).size(), 7u);
+}
+
+// A write never goes through a link: not in the file's place, not in its temporary
+// file's place, and not in place of a folder between the game folder and the file.
+TEST(Files, WritesDoNotFollowLinks) {
+    TempFolder dir;
+    TempFolder outside;
+    const auto target = outside.write("bashrc", "mine");
+    const GameFolder folder(dir.path());
+    std::filesystem::create_directories(dir.path() / "Quindles/data");
+    std::filesystem::create_symlink(target, dir.path() / "Quindles/data/log.txt");
+    EXPECT_FALSE(appendToFile(dir.path() / "Quindles/data/log.txt", "echo owned\n"));
+    EXPECT_FALSE(appendGameFile(folder, "Quindles\\data\\log.txt", "echo owned\n"));
+    std::filesystem::create_symlink(
+        target, dir.path() / ("Quindles/data/ini.dat.tmp" + std::to_string(::getpid())));
+    EXPECT_FALSE(writeFileReplacing(dir.path() / "Quindles/data/ini.dat", "owned"));
+    EXPECT_EQ(outside.read("bashrc"), "mine");
+
+    std::filesystem::create_directory_symlink(outside.path(), dir.path() / "Quindles/saved");
+    EXPECT_FALSE(folder.reachableWithoutLinks(folder.resolveWritable("Quindles\\saved\\x.sav")));
+    EXPECT_FALSE(writeGameFile(folder, "Quindles\\saved\\saved1.sav", "owned"));
+    EXPECT_FALSE(std::filesystem::exists(outside.path() / "saved1.sav"));
+
+    EXPECT_TRUE(writeGameFile(folder, "Quindles\\data\\quicksave.dat", "game"));
+    EXPECT_TRUE(appendGameFile(folder, "Quindles\\data\\new.txt", "line"));
+    EXPECT_EQ(dir.read("Quindles/data/quicksave.dat"), "game");
 }
 
 }  // namespace

@@ -84,5 +84,18 @@ TEST(Text, UnicodeConversionRoundTripsAndMarksWhatTheCodePageLacks) {
     EXPECT_EQ(signedNumber(-3), "-3");
 }
 
+TEST(Text, TypedLinesLoseTheirControlCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"look\rxyz", "look xyz"},
+        {"take\r\nlamp\n", "take  lamp "},
+        {"say\thi\x1b[2J\x07\x7f", "say hi [2J  "},
+        {std::string("a\0b", 3), "a b"},
+        {"p\xF8\xEDli\x9A \x8A", "p\xF8\xEDli\x9A \x8A"},  // the code page's letters stay
+        {"!end", "!end"},
+    };
+    for (const auto& [typed, taken] : cases) EXPECT_EQ(typedLine(typed), taken);
+    EXPECT_EQ(typedLine(std::string(100000, 'a')).size(), kMaxTypedLine);
+}
+
 }  // namespace
 }  // namespace marrowick

@@ -76,10 +76,23 @@ std::vector<std::string> renderForTerminal(std::string_view markup, int width, b
             continue;
         }
         const bool highlighted = run.style == StyledRun::Style::highlighted;
-        for (char c : run.text)
-            paragraph.push_back({c == '\t' || c == '\n' || c == '\r' ? ' ' : c, highlighted});
+        for (char c : run.text) paragraph.push_back({isControlCharacter(c) ? ' ' : c, highlighted});
     }
     return lines;
+}
+
+std::string terminalSafe(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const bool c1 = c == 0xC2 && i + 1 < utf8.size() &&
+                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if (c1) ++i;
+        out += c1 || isControlCharacter(static_cast<char>(c)) ? ' ' : static_cast<char>(c);
+    }
+    return out;
 }
 
 }  // namespace marrowick::cli

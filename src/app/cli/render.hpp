@@ -16,4 +16,8 @@ inline constexpr std::string_view kBoldOff = "\x1b[0m";
 // dropped; an empty paragraph gives an empty line.
 std::vector<std::string> renderForTerminal(std::string_view markup, int width, bool bold);
 
+// UTF-8 text from the data or a save as a terminal may print it: control characters
+// (escape sequences among them, and the C1 codes) become blanks.
+std::string terminalSafe(std::string_view utf8);
+
 }  // namespace marrowick::cli

@@ -37,7 +37,18 @@ SlotResult Session::copyAndLoad(int slot) {
     const auto label = readSlotLabel(folder_.resolve(slotPath(slot)));
     if (!label) return SlotResult::unreadable;
     if (label->isEmpty()) return SlotResult::emptySlot;
-    if (!copySlotToQuickSave(folder_, slot)) return SlotResult::failed;
+    // Checked whole against the running game before the quick save is replaced: a slot
+    // that cannot be loaded leaves the game as it is.
+    Text problem;
+    switch (copySlotToQuickSave(folder_, slot, game_->world, problem)) {
+        case SlotCopy::copied:
+            break;
+        case SlotCopy::refused:
+            refusal_ = cannotLoadMessage(problem);
+            return SlotResult::refused;
+        case SlotCopy::notWritten:
+            return SlotResult::failed;
+    }
     setUpNewGame(true);
     return SlotResult::done;
 }

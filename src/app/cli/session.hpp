@@ -20,6 +20,7 @@ enum class SlotResult {
     emptySlot,    // an "<empty>" slot cannot be loaded; nothing happened
     unreadable,   // the slot file cannot be read; nothing happened
     failed,       // a file could not be written; the game is as it was
+    refused,      // the slot holds no game that can be loaded (refusal()); nothing happened
     gameStopped,  // the quick save met the critical error
 };
 
@@ -51,6 +52,9 @@ class Session {
     // Counts the games set up so far: a load starts a new one.
     int generation() const { return generation_; }
 
+    // Why the last slot was refused: "This saved game cannot be loaded: ..." (Windows-1250).
+    const Text& refusal() const { return refusal_; }
+
     // The events and faults reported since the last call.
     std::vector<std::string> takeEvents();
     FaultList takeFaults();
@@ -60,6 +64,7 @@ class Session {
     void setUpNewGame(bool loading);
 
     GameFolder folder_;
+    Text refusal_;
     FrontEnd frontEnd_;
     EventLog effects_;  // outlives every game, which holds a reference to it
     std::unique_ptr<Game> game_;
