@@ -121,12 +121,13 @@ void Game::describeRoom() {
         exitTarget[kDirections] = world.previousRoom;
 
     // 4. The exits sentence: ways back last. In and out are named too (a learner cannot
-    // guess a door that is never mentioned), except where "back" already leads there.
+    // guess a door that is never mentioned), except when they lead back, which a "back"
+    // of the sentence already names.
     std::vector<int> listed;
     for (bool backPass : {false, true})
         for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
             const bool inOrOut = d == 11 || d == 12;
-            if (inOrOut && exitTarget[kDirections] == exitTarget[d]) continue;
+            if (inOrOut && exitTarget[d] == world.previousRoom) continue;
             if (exitTarget[d] > 0 && startsWithIgnoreCase(directionName[d], "back") == backPass)
                 listed.push_back(d);
         }
