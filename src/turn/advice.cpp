@@ -416,8 +416,11 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         if (!seenCache) seenCache = seenWords(game);
         return *seenCache;
     };
-    auto namesThing = [&](const Text& english) {
+    // Whether advice may name the word: a word for a thing only when the player has read
+    // it, or the form of it that they typed.
+    auto namesThing = [&](const Text& english, const Text& typed = Text()) {
         if (english.empty()) return true;  // a word English leaves out
+        if (!typed.empty() && seen().count(toLower(typed))) return true;
         // A word for a thing may be named only when the player has read it; a phrase is
         // judged by its first word.
         Text lower = toLower(english);
@@ -438,6 +441,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // A further command of the line that is only a thing borrows the verb before it, as
     // the game does for a word it knows ("take the ladder and oars").
     bool borrow = false;
+    bool mended = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!isUnknown(words[i])) continue;
         anyUnknown = true;
@@ -446,6 +450,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         const Text next = i + 1 < words.size() ? toLower(words[i + 1]) : Text();
         auto mend = [&](const Text& correction) {
             fixed[i] = correction;
+            mended = true;
             const auto it = known_.find(toLower(correction));
             if (i == 0 && game.commandBox.empty() && it != known_.end() && !it->second.verb &&
                 !game.previousVerbPhrase.empty())
@@ -470,10 +475,18 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 continue;
             }
         }
-        if (auto base = baseForm(lower); base && namesThing(*base)) {
+        // A word of the room's own text is no mistake; only its form may be: it is
+        // mended to a thing's word, never to a verb ("washing line" is not "wash line").
+        const bool inText = here.count(lower) > 0;
+        auto nounOnly = [&](const Text& w) {
+            const auto it = known_.find(w);
+            return !inText || (it != known_.end() && it->second.noun);
+        };
+        if (auto base = baseForm(lower); base && nounOnly(*base) && namesThing(*base, lower)) {
             mend(*base);
             continue;
         }
+        if (inText) continue;
         if (auto c = closest(lower, verbSlot, next, seen(), here);
             c && (!english || c->rank <= 0 || c->distance == 1)) {
             mend(c->word);
@@ -499,7 +512,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             tip += allMended ? " In English: " + highlight(joinWords(fixed)) + "."
                              : Text(" Please type your command in English.");
             advice.push_back(std::move(tip));
-        } else if (allMended) {
+        } else if (allMended && mended) {
             advice.push_back("Did you mean " + highlight(joinWords(fixed)) + "?");
         }
         for (const Text& word : unused) {
@@ -615,14 +628,43 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                     ": " + highlight(fixed) + "."};
         }
     }
-    // Two things without a preposition: "give the letter Mrs Letts".
-    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.nounCount >= 2) {
-        const int firstNoun = p.nounWordIndex[1];
-        const int secondStart = firstNoun + 1;
-        if (firstNoun > v && secondStart < static_cast<int>(words.size())) {
-            std::vector<Text> fixed(words.begin(), words.begin() + secondStart);
+    // Two things without a preposition: "give the letter Mrs Letts". The tagger reads
+    // the first noun as an adjective of the second, so the words decide: the first thing
+    // ends after its first noun (or a name of two words that an item has), and "to"
+    // goes there. "give her the letter" and "give Mrs Letts the letter" are English:
+    // a determiner after the first thing leaves the line alone.
+    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.objectCount == 2 &&
+        p.objectPhraseStart[2] > v + 1 && p.objectPhraseStart[2] < static_cast<int>(words.size()) &&
+        !isOne(p.clauseClasses[p.objectPhraseStart[2]], {"*det"})) {
+        const int second = p.objectPhraseStart[2];
+        std::vector<Text> fixed(words.begin(), words.begin() + second);
+        fixed.push_back("to");
+        fixed.insert(fixed.end(), words.begin() + second, words.end());
+        return {"In English you " + verb + " something " + highlight("to") + " somebody: " +
+                highlight(joinWords(fixed)) + "."};
+    }
+    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.objectCount == 1) {
+        const int last = static_cast<int>(words.size()) - 1;
+        int j = v + 1;
+        auto isNoun = [&](int i) {
+            const auto it = known_.find(toLower(words[i]));
+            return it != known_.end() && it->second.noun && !isOne(p.clauseClasses[i], {"*det", "*pron"});
+        };
+        while (j <= last && !isNoun(j)) ++j;
+        auto namesTogether = [&](int i) {
+            const Text pair = toLower(words[i]) + " " + toLower(words[i + 1]);
+            for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n)
+                if (toLower(fieldValue(world.itemRecord(n), "nm1:")).find(pair) != npos) return true;
+            return false;
+        };
+        while (j < last && namesTogether(j)) ++j;
+        bool determinerAfter = false;
+        for (int i = j + 1; i <= last; ++i)
+            determinerAfter = determinerAfter || isOne(p.clauseClasses[i], {"*det"});
+        if (j < last && !determinerAfter) {
+            std::vector<Text> fixed(words.begin(), words.begin() + j + 1);
             fixed.push_back("to");
-            fixed.insert(fixed.end(), words.begin() + secondStart, words.end());
+            fixed.insert(fixed.end(), words.begin() + j + 1, words.end());
             return {"In English you " + verb + " something " + highlight("to") + " somebody: " +
                     highlight(joinWords(fixed)) + "."};
         }

@@ -101,7 +101,7 @@ class Advice : public ::testing::Test {
              "rm:02/dsc:A !ikitcheni!./nme:Kitchen/exs:000000000000000000000000/shw:0/",
              "rm:00"});
         dir.writeLines("Quindles/data/commands.dat",
-                       {"plain", "202011012/txt:The apple is in the box now./loc:11=-4/", "!end"});
+                       {"plain", "20101103012/txt:The apple is in the box now./chg:11=-4/", "!end"});
         dir.writeLines("Quindles/data/beforecom.dat", {"plain", "!end"});
         std::vector<std::string> initial = {"Kitchen", " 0 ", " 2 ", " 0 ", " 15 "};
         for (int i = 0; i < 15; ++i) initial.push_back(" 0 -1 ");
@@ -129,7 +129,7 @@ TEST_F(Advice, NamesTheMistakeAndTheCorrectedCommand) {
         {"tkae the apple", "Did you mean !itake the applei!?"},
         {"take the aple", "Did you mean !itake the applei!?"},
         {"teke teh lamp", "Did you mean !itake the lampi!?"},
-        {"take the apples", "Did you mean !itake the applei!?"},
+        {"open the boxes", "Did you mean !iopen the boxi!?"},
         {"vezmi apple", "'vezmi' is Czech. In English: !itake applei!."},
         {"otev\xF8i box", "'otev\xF8i' is Czech. In English: !iopen boxi!."},
         {"turn of the lamp", "Did you mean !iturn off the lampi!?"},
@@ -166,13 +166,15 @@ TEST_F(Advice, FollowsItsExchangeInTheHistoryAndTheTranscriptInItsOwnStyle) {
     ASSERT_EQ(game->historyAdvice[1].size(), 1u);
     // The answer of the game itself is as it always was.
     EXPECT_EQ(game->world.historyAnswers[1],
-              " Sorry, I don't understand the command at all.");
+              " Sorry, I don't understand that. Maybe if you try different words...");
     int adviceLine = -1;
     for (int i = 0; i < game->transcriptLineCount; ++i)
         if (game->transcriptLines[i].starts_with(kAdviceLineMark)) adviceLine = i;
     ASSERT_GE(adviceLine, 0);
-    game->setTranscriptTop(adviceLine);
-    const auto& runs = game->transcriptBoxes[0];
+    // The advice stands on the line after the answer it belongs to.
+    EXPECT_EQ(game->transcriptLines[adviceLine - 1], game->world.historyAnswers[1]);
+    ASSERT_LT(adviceLine - game->transcriptTop, kTranscriptBoxes);
+    const auto& runs = game->transcriptBoxes[adviceLine - game->transcriptTop];
     ASSERT_GE(runs.size(), 2u);
     EXPECT_EQ(runs[0], (StyledRun{StyledRun::Style::advice, "Did you mean "}));
     EXPECT_EQ(runs[1], (StyledRun{StyledRun::Style::adviceHighlighted, "take the apple"}));
