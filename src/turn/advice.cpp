@@ -66,6 +66,8 @@ constexpr std::string_view kGiveVerbs[] = {"give", "offer", "hand", "pass", "sho
 constexpr std::string_view kPutVerbs[] = {"put", "place", "insert", "drop", "throw", "pour"};
 constexpr std::string_view kPutWrongPreps[] = {"to", "at", "inside"};
 
+// The verb code of a verb that the verb list does not hold.
+constexpr int kUnknownVerb = 399;
 // Verb codes of movement and climbing.
 constexpr int kGoFirst = 501;
 constexpr int kGoLast = 515;
@@ -229,6 +231,36 @@ void Advisor::learnLists(const Game& game) {
         Known& k = known_[word];
         k.noun = k.noun || nounSection;
         k.verb = k.verb || verbSection;
+    }
+    // The nouns and adjectives of the item records and the scenery words are known to
+    // the game as well: the objects are found by them ("examine the ducks", "the sky").
+    const World& world = game.world;
+    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
+        const Text& record = world.itemRecord(n);
+        for (std::string_view key : {"nou=", "adj="})
+            for (std::size_t at = record.find(key); at != npos; at = record.find(key, at + 1)) {
+                const std::size_t start = at + key.size();
+                const std::size_t end = record.find_first_of("/:", start);
+                const Text word = toLower(record.substr(start, end == npos ? npos : end - start));
+                if (!word.empty()) known_[word].noun = true;
+            }
+    }
+    if (auto scenery = readWholeFile(folder_.resolve(paths::otherWords))) {
+        Text word;
+        auto take = [&] {
+            while (!word.empty() && (word.back() == ' ' || word.back() == '"')) word.pop_back();
+            std::size_t lead = 0;
+            while (lead < word.size() && (word[lead] == ' ' || word[lead] == '"')) ++lead;
+            if (lead < word.size()) known_[toLower(word.substr(lead))].noun = true;
+            word.clear();
+        };
+        for (char c : *scenery) {
+            if (c == ',' || c == '\r' || c == '\n')
+                take();
+            else
+                word += c;
+        }
+        take();
     }
     for (int e = 0; e <= p.verbListEnd; ++e) {
         const Text& line = p.verbList[e];
@@ -442,8 +474,16 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // the game does for a word it knows ("take the ladder and oars").
     bool borrow = false;
     bool mended = false;
+    // A rule or a verb of the game that answered a command with a strange word in it
+    // understood it well enough ("drink beer"), unless the strange word was the verb or
+    // left a thing unknown.
+    bool unknownThing = false;
+    for (int k = 1; k <= p.objectCount && k <= kMaxObjects; ++k)
+        unknownThing = unknownThing || p.objectItem[k] == 0;
+    const bool notUnderstood = p.answeredByReplies || p.verbCode == kUnknownVerb || unknownThing;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!isUnknown(words[i])) continue;
+        if (!notUnderstood) return {};
         anyUnknown = true;
         const Text lower = toLower(words[i]);
         const bool verbSlot = i == 0 || static_cast<int>(i) == p.verbIndex;

@@ -110,6 +110,7 @@ void Game::dispatchCommand() {
     std::optional<WorldSnapshot> before;
     if (adviceEnabled) before = WorldSnapshot::of(world);
     answer.clear();
+    parser.answeredByReplies = false;
     if (frontEnd == FrontEnd::terminal && parser.verbCode == kLookVerb)
         answer = Text(kTerminalLookOpening) + description;
     else if (frontEnd == FrontEnd::terminal && parser.verbCode == kHelpVerb)
