@@ -63,8 +63,8 @@ FaultList nounsMissingForms(const std::vector<Text>& lines) {
         const Text word = toLower(!line.empty() && line[0] == '+' ? line.substr(1) : line);
         if (word.empty() || hasDigit(word)) continue;
         const Text plural = regularPlural(word);
-        if (nouns.count(plural)) continue;     // its plural is listed
-        if (plurals.count(word)) continue;     // it is the plural of a listed word
+        if (nouns.count(plural)) continue;  // its plural is listed
+        if (plurals.count(word)) continue;  // it is the plural of a listed word
         notes.push_back({file, static_cast<int>(i + 1),
                          "the noun \"" + word + "\" has no plural (\"" + plural +
                              "\") or singular in the list"});

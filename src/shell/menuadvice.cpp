@@ -25,8 +25,9 @@ void Menu::addAdviceToggle() {
     lblAdvice->setAlignment(Qt::AlignCenter);
     lblAdvice->setFont(arial(11, true));
     setColours(lblAdvice, colours::adviceGreen(), colours::buttonBack());
-    lblAdvice->setToolTip(QStringLiteral("Tips after the game's answers when it does not "
-                                         "understand (key A)"));
+    lblAdvice->setToolTip(
+        QStringLiteral("Tips after the game's answers when it does not "
+                       "understand (key A)"));
     connect(lblAdvice, &ClickLabel::clicked, this, &Menu::toggleAdvice);
     showAdviceState();
 }

@@ -19,43 +19,105 @@ struct CzechCommand {
     std::string_view english;
 };
 constexpr CzechCommand kCzechCommands[] = {
-    {"vezmi", "take"},       {"vem", "take"},         {"seber", "take"},
-    {"vzit", "take"},        {"zvedni", "pick up"},   {"jdi", "go"},
-    {"bez", "go"},           {"jit", "go"},           {"otevri", "open"},
-    {"otevrit", "open"},     {"zavri", "close"},      {"zavrit", "close"},
-    {"odemkni", "unlock"},   {"odemknout", "unlock"}, {"poloz", "put"},
-    {"polozit", "put"},      {"dej", "give"},         {"dat", "give"},
-    {"podivej", "look"},     {"divej", "look"},       {"prozkoumej", "examine"},
-    {"prohledej", "search"}, {"precti", "read"},      {"cti", "read"},
-    {"snez", "eat"},         {"jez", "eat"},          {"vypij", "drink"},
-    {"pij", "drink"},        {"zapni", "turn on"},    {"vypni", "turn off"},
-    {"zapal", "light"},      {"rozsvit", "light"},    {"oblec", "wear"},
-    {"oblekni", "wear"},     {"sundej", "take off"},  {"svlekni", "take off"},
-    {"vylez", "climb"},      {"lez", "climb"},        {"vyslhej", "climb"},
-    {"zatahni", "pull"},     {"tahni", "pull"},       {"zatlac", "push"},
-    {"tlac", "push"},        {"zmackni", "press"},    {"zeptej", "ask"},
-    {"zeptat", "ask"},       {"mluv", "talk to"},     {"promluv", "talk to"},
-    {"rekni", "say"},        {"napis", "write"},      {"pis", "write"},
-    {"nakrm", "feed"},       {"krm", "feed"},         {"zazvon", "ring"},
-    {"pouzij", "use"},       {"hod", "throw"},        {"pust", "drop"},
-    {"odhod", "drop"},       {"probud", "wake up"},   {"vstan", "get up"},
-    {"pockej", "wait"},      {"cekej", "wait"},       {"poslouchej", "listen"},
-    {"kopej", "dig"},        {"plav", "swim"},        {"vesluj", "row"},
-    {"privaz", "tie"},       {"odvaz", "untie"},      {"rozvaz", "untie"},
-    {"dotkni", "touch"},     {"hledej", "find"},      {"spi", "sleep"},
-    {"skoc", "jump"},        {"zpivej", "sing"},      {"krici", "shout"},
-    {"sever", "north"},      {"jih", "south"},        {"vychod", "east"},
-    {"zapad", "west"},       {"nahoru", "up"},        {"dolu", "down"},
-    {"ven", "out"},          {"dovnitr", "in"},       {"zpet", "back"},
-    {"zpatky", "back"},      {"na", ""},      {"inventar", "inventory"}, {"pomoc", "help"},
-    {"napoveda", "hint"},    {"mapa", "map"},         {"slovnik", "dictionary"},
-    {"konec", "quit"},       {"uloz", "save"},        {"nahraj", "load"},
+    {"vezmi", "take"},
+    {"vem", "take"},
+    {"seber", "take"},
+    {"vzit", "take"},
+    {"zvedni", "pick up"},
+    {"jdi", "go"},
+    {"bez", "go"},
+    {"jit", "go"},
+    {"otevri", "open"},
+    {"otevrit", "open"},
+    {"zavri", "close"},
+    {"zavrit", "close"},
+    {"odemkni", "unlock"},
+    {"odemknout", "unlock"},
+    {"poloz", "put"},
+    {"polozit", "put"},
+    {"dej", "give"},
+    {"dat", "give"},
+    {"podivej", "look"},
+    {"divej", "look"},
+    {"prozkoumej", "examine"},
+    {"prohledej", "search"},
+    {"precti", "read"},
+    {"cti", "read"},
+    {"snez", "eat"},
+    {"jez", "eat"},
+    {"vypij", "drink"},
+    {"pij", "drink"},
+    {"zapni", "turn on"},
+    {"vypni", "turn off"},
+    {"zapal", "light"},
+    {"rozsvit", "light"},
+    {"oblec", "wear"},
+    {"oblekni", "wear"},
+    {"sundej", "take off"},
+    {"svlekni", "take off"},
+    {"vylez", "climb"},
+    {"lez", "climb"},
+    {"vyslhej", "climb"},
+    {"zatahni", "pull"},
+    {"tahni", "pull"},
+    {"zatlac", "push"},
+    {"tlac", "push"},
+    {"zmackni", "press"},
+    {"zeptej", "ask"},
+    {"zeptat", "ask"},
+    {"mluv", "talk to"},
+    {"promluv", "talk to"},
+    {"rekni", "say"},
+    {"napis", "write"},
+    {"pis", "write"},
+    {"nakrm", "feed"},
+    {"krm", "feed"},
+    {"zazvon", "ring"},
+    {"pouzij", "use"},
+    {"hod", "throw"},
+    {"pust", "drop"},
+    {"odhod", "drop"},
+    {"probud", "wake up"},
+    {"vstan", "get up"},
+    {"pockej", "wait"},
+    {"cekej", "wait"},
+    {"poslouchej", "listen"},
+    {"kopej", "dig"},
+    {"plav", "swim"},
+    {"vesluj", "row"},
+    {"privaz", "tie"},
+    {"odvaz", "untie"},
+    {"rozvaz", "untie"},
+    {"dotkni", "touch"},
+    {"hledej", "find"},
+    {"spi", "sleep"},
+    {"skoc", "jump"},
+    {"zpivej", "sing"},
+    {"krici", "shout"},
+    {"sever", "north"},
+    {"jih", "south"},
+    {"vychod", "east"},
+    {"zapad", "west"},
+    {"nahoru", "up"},
+    {"dolu", "down"},
+    {"ven", "out"},
+    {"dovnitr", "in"},
+    {"zpet", "back"},
+    {"zpatky", "back"},
+    {"na", ""},
+    {"inventar", "inventory"},
+    {"pomoc", "help"},
+    {"napoveda", "hint"},
+    {"mapa", "map"},
+    {"slovnik", "dictionary"},
+    {"konec", "quit"},
+    {"uloz", "save"},
+    {"nahraj", "load"},
 };
 
 // Verbs that take a thing only through a preposition ("look at", "listen to").
-constexpr std::string_view kNeedsParticle[] = {"look",  "listen", "talk", "speak",
-                                               "wait",  "knock",  "sit",  "jump",
-                                               "point", "lie",    "shout", "call"};
+constexpr std::string_view kNeedsParticle[] = {"look", "listen", "talk",  "speak", "wait",  "knock",
+                                               "sit",  "jump",   "point", "lie",   "shout", "call"};
 // The particle a learner most likely meant, best first.
 constexpr std::string_view kParticlePreference[] = {"at", "to", "for", "on", "in"};
 
@@ -192,20 +254,64 @@ Text foldCzech(std::string_view word) {
     out.reserve(word.size());
     for (char ch : word) {
         switch (static_cast<unsigned char>(ch)) {
-            case 0xE1: case 0xC1: out += 'a'; break;
-            case 0xE8: case 0xC8: out += 'c'; break;
-            case 0xEF: case 0xCF: out += 'd'; break;
-            case 0xE9: case 0xC9: case 0xEC: case 0xCC: out += 'e'; break;
-            case 0xED: case 0xCD: out += 'i'; break;
-            case 0xF2: case 0xD2: out += 'n'; break;
-            case 0xF3: case 0xD3: out += 'o'; break;
-            case 0xF8: case 0xD8: out += 'r'; break;
-            case 0x9A: case 0x8A: out += 's'; break;
-            case 0x9D: case 0x8D: out += 't'; break;
-            case 0xFA: case 0xDA: case 0xF9: case 0xD9: out += 'u'; break;
-            case 0xFD: case 0xDD: out += 'y'; break;
-            case 0x9E: case 0x8E: out += 'z'; break;
-            default: out += toLowerChar(ch);
+            case 0xE1:
+            case 0xC1:
+                out += 'a';
+                break;
+            case 0xE8:
+            case 0xC8:
+                out += 'c';
+                break;
+            case 0xEF:
+            case 0xCF:
+                out += 'd';
+                break;
+            case 0xE9:
+            case 0xC9:
+            case 0xEC:
+            case 0xCC:
+                out += 'e';
+                break;
+            case 0xED:
+            case 0xCD:
+                out += 'i';
+                break;
+            case 0xF2:
+            case 0xD2:
+                out += 'n';
+                break;
+            case 0xF3:
+            case 0xD3:
+                out += 'o';
+                break;
+            case 0xF8:
+            case 0xD8:
+                out += 'r';
+                break;
+            case 0x9A:
+            case 0x8A:
+                out += 's';
+                break;
+            case 0x9D:
+            case 0x8D:
+                out += 't';
+                break;
+            case 0xFA:
+            case 0xDA:
+            case 0xF9:
+            case 0xD9:
+                out += 'u';
+                break;
+            case 0xFD:
+            case 0xDD:
+                out += 'y';
+                break;
+            case 0x9E:
+            case 0x8E:
+                out += 'z';
+                break;
+            default:
+                out += toLowerChar(ch);
         }
     }
     return out;
@@ -302,8 +408,8 @@ const std::unordered_map<Text, Text>& Advisor::foldedCzechFor(char first) {
     auto& map = foldedCzech_[first];
     // The letter and every Czech letter that folds to it begin files of their own.
     static const std::unordered_map<char, std::string_view> kVariants = {
-        {'a', "\xE1"}, {'c', "\xE8"}, {'d', "\xEF"},     {'e', "\xE9\xEC"}, {'i', "\xED"},
-        {'n', "\xF2"}, {'o', "\xF3"}, {'r', "\xF8"},     {'s', "\x9A"},     {'t', "\x9D"},
+        {'a', "\xE1"},     {'c', "\xE8"}, {'d', "\xEF"}, {'e', "\xE9\xEC"}, {'i', "\xED"},
+        {'n', "\xF2"},     {'o', "\xF3"}, {'r', "\xF8"}, {'s', "\x9A"},     {'t', "\x9D"},
         {'u', "\xFA\xF9"}, {'y', "\xFD"}, {'z', "\x9E"}};
     Text letters(1, first);
     if (auto v = kVariants.find(first); v != kVariants.end()) letters += v->second;
@@ -392,9 +498,9 @@ std::optional<Text> Advisor::baseForm(std::string_view lower) {
 }
 
 std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool verbSlot,
-                                                  std::string_view next,
-                                                  const std::unordered_set<Text>& seen,
-                                                  const std::unordered_set<Text>& here) const {
+                                                   std::string_view next,
+                                                   const std::unordered_set<Text>& seen,
+                                                   const std::unordered_set<Text>& here) const {
     // Short words have too many neighbours to guess from two edits.
     const int limit = lower.size() <= 4 ? 1 : 2;
     std::optional<Candidate> best;
@@ -437,7 +543,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
 
     auto isUnknown = [this](const Text& w) {
         if (w.empty() || equalsIgnoreCase(w, "-direct-")) return false;
-        if (std::all_of(w.begin(), w.end(), [](char c) { return (c >= '0' && c <= '9') || c == ':'; }))
+        if (std::all_of(w.begin(), w.end(),
+                        [](char c) { return (c >= '0' && c <= '9') || c == ':'; }))
             return false;
         return !known_.count(toLower(w));
     };
@@ -499,21 +606,27 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         const bool english = isEnglish(lower);
         // The commands of the table are Czech even where English has the same letters
         // ("sever"); other words only when English does not know them ("to").
-        std::optional<Text> translation = czechCommand(lower);
+        const std::optional<Text> command = czechCommand(lower);
+        std::optional<Text> translation = command;
         if (!translation && !english) translation = czechToEnglish(lower);
-        {
-            if (translation) {
-                Text first = *translation;
-                if (const std::size_t comma = first.find(','); comma != npos) first.resize(comma);
-                if (namesThing(first)) {
-                    czech.push_back(words[i]);
-                    mend(first);
-                } else {
-                    czechUntranslated.push_back(words[i]);
-                    allMended = false;
-                }
+        if (translation) {
+            Text first = *translation;
+            if (const std::size_t comma = first.find(','); comma != npos) first.resize(comma);
+            if (namesThing(first)) {
+                czech.push_back(words[i]);
+                mend(first);
                 continue;
             }
+            // A Czech word whose English the game does not use may be a typo of one it
+            // does ("kat" is Czech, "cat" is in the room).
+            const auto c = closest(lower, verbSlot, next, seen(), here);
+            if (!command && c && c->distance == 1 && c->rank <= 0) {
+                mend(c->word);
+                continue;
+            }
+            czechUntranslated.push_back(words[i]);
+            allMended = false;
+            continue;
         }
         // A word of the room's own text is no mistake; only its form may be: it is
         // mended to a thing's word, never to a verb ("washing line" is not "wash line").
@@ -622,10 +735,9 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 if (noun.empty() || name.find(noun) == npos) continue;
                 // A place is named only when the player has been there or read of it.
                 if (world.visitOf(target) == 0 && !seen().count(noun)) continue;
-                static const char* const kWords[] = {"",     "north",     "south",     "east",
-                                                     "west", "up",        "down",      "northeast",
-                                                     "northwest", "southeast", "southwest", "in",
-                                                     "out"};
+                static const char* const kWords[] = {
+                    "",          "north",     "south",     "east",      "west", "up", "down",
+                    "northeast", "northwest", "southeast", "southwest", "in",   "out"};
                 return {"To go to the " + noun + ", type " + highlight(kWords[d]) + "."};
             }
         }
@@ -643,23 +755,24 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 std::vector<Text> fixed(words.begin(), words.begin() + v + 1);
                 fixed.push_back(Text(q));
                 fixed.insert(fixed.end(), words.begin() + v + 1, words.end());
-                return {"In English you " + verb + " " + highlight(q) + " something: " +
-                        highlight(joinWords(fixed)) + "."};
+                return {"In English you " + verb + " " + highlight(q) +
+                        " something: " + highlight(joinWords(fixed)) + "."};
             }
         }
     }
 
-    const Text verbPart = joinWords(std::vector<Text>(words.begin(), words.begin() + v + 1)) +
-                          (p.particleText.empty() || p.clauseClasses[v + 1] != "*particle"
-                               ? Text()
-                               : " " + words[v + 1]);
+    const Text verbPart =
+        joinWords(std::vector<Text>(words.begin(), words.begin() + v + 1)) +
+        (p.particleText.empty() || p.clauseClasses[v + 1] != "*particle" ? Text()
+                                                                         : " " + words[v + 1]);
     // Two things joined by the wrong preposition.
     if (p.objectCount == 2 && !p.prepWord.empty()) {
         std::string_view right;
         if (isOne(verb, kPutVerbs) && isOne(p.prepWord, kPutWrongPreps)) right = "in";
         if (isOne(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
         if (!right.empty()) {
-            const Text fixed = verbPart + " " + phraseText(1) + " " + Text(right) + " " + phraseText(2);
+            const Text fixed =
+                verbPart + " " + phraseText(1) + " " + Text(right) + " " + phraseText(2);
             const int second = p.objectItem[2];
             const Text where = second > 0 && isOne(p.objectPlace[2], {"here", "inv", "worn"})
                                    ? indefiniteName(world, second)
@@ -680,21 +793,23 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         std::vector<Text> fixed(words.begin(), words.begin() + second);
         fixed.push_back("to");
         fixed.insert(fixed.end(), words.begin() + second, words.end());
-        return {"In English you " + verb + " something " + highlight("to") + " somebody: " +
-                highlight(joinWords(fixed)) + "."};
+        return {"In English you " + verb + " something " + highlight("to") +
+                " somebody: " + highlight(joinWords(fixed)) + "."};
     }
     if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.objectCount == 1) {
         const int last = static_cast<int>(words.size()) - 1;
         int j = v + 1;
         auto isNoun = [&](int i) {
             const auto it = known_.find(toLower(words[i]));
-            return it != known_.end() && it->second.noun && !isOne(p.clauseClasses[i], {"*det", "*pron"});
+            return it != known_.end() && it->second.noun &&
+                   !isOne(p.clauseClasses[i], {"*det", "*pron"});
         };
         while (j <= last && !isNoun(j)) ++j;
         auto namesTogether = [&](int i) {
             const Text pair = toLower(words[i]) + " " + toLower(words[i + 1]);
             for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n)
-                if (toLower(fieldValue(world.itemRecord(n), "nm1:")).find(pair) != npos) return true;
+                if (toLower(fieldValue(world.itemRecord(n), "nm1:")).find(pair) != npos)
+                    return true;
             return false;
         };
         while (j < last && namesTogether(j)) ++j;
@@ -705,8 +820,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             std::vector<Text> fixed(words.begin(), words.begin() + j + 1);
             fixed.push_back("to");
             fixed.insert(fixed.end(), words.begin() + j + 1, words.end());
-            return {"In English you " + verb + " something " + highlight("to") + " somebody: " +
-                    highlight(joinWords(fixed)) + "."};
+            return {"In English you " + verb + " something " + highlight("to") +
+                    " somebody: " + highlight(joinWords(fixed)) + "."};
         }
     }
     return {};

@@ -83,8 +83,8 @@ class Advisor {
     const GameFolder& folder_;
     std::unique_ptr<DictionaryFiles> dictionary_;
     bool listsLearnt_ = false;
-    std::unordered_map<Text, Known> known_;        // every word of the two lists, lower case
-    std::unordered_set<Text> verbPhrases_;         // every verb phrase, lower case
+    std::unordered_map<Text, Known> known_;  // every word of the two lists, lower case
+    std::unordered_set<Text> verbPhrases_;   // every verb phrase, lower case
     std::unordered_map<Text, std::vector<Text>> particlesOf_;  // verb word: its particles
     // Czech words folded to plain letters: the first English word of their records.
     std::unordered_map<char, std::unordered_map<Text, Text>> foldedCzech_;

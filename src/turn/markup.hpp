@@ -10,10 +10,10 @@ namespace marrowick {
 
 struct StyledRun {
     enum class Style {
-        plain,         // light orange, size 14
-        highlighted,   // light yellow, bold, size 14
-        commandLine,   // grey, bold, size 11: a command in the transcript
-        paragraphEnd,  // the line feed that ends a paragraph, at size 1
+        plain,              // light orange, size 14
+        highlighted,        // light yellow, bold, size 14
+        commandLine,        // grey, bold, size 11: a command in the transcript
+        paragraphEnd,       // the line feed that ends a paragraph, at size 1
         advice,             // advice after an answer: its own colour
         adviceHighlighted,  // the corrected command in advice, bold
     };

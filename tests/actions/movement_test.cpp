@@ -143,8 +143,10 @@ TEST_F(GoToPlace, AnExitNamedWithGoInEnterGoUpOrClimbLeadsThatWay) {
         int room;
     };
     const Case cases[] = {
-        {503, 3, "Okay, I go to the north.", 3}, {509, 3, "Okay, I go to the north.", 3},
-        {109, 3, "Okay, I go to the north.", 3}, {503, 4, "", 2},
+        {503, 3, "Okay, I go to the north.", 3},
+        {509, 3, "Okay, I go to the north.", 3},
+        {109, 3, "Okay, I go to the north.", 3},
+        {503, 4, "", 2},
         {501, 3, "I can't. I don't know where the yard is.", 2},
     };
     for (const Case& c : cases) {
@@ -156,8 +158,10 @@ TEST_F(GoToPlace, AnExitNamedWithGoInEnterGoUpOrClimbLeadsThatWay) {
         command(c.verb, std::to_string(c.verb) + "00" + std::to_string(c.item),
                 {{c.item, "elsewhere"}});
         dispatchBuiltInVerbs(game);
-        if (*c.answer) EXPECT_EQ(game.answer, c.answer);
-        else EXPECT_EQ(game.answer.find("Okay"), npos) << game.answer;
+        if (*c.answer)
+            EXPECT_EQ(game.answer, c.answer);
+        else
+            EXPECT_EQ(game.answer.find("Okay"), npos) << game.answer;
         EXPECT_EQ(w.currentRoom, c.room);
     }
 }

@@ -21,11 +21,11 @@ TEST(EditDistance, CountsSwapsAsOneEditAndStopsPastTheLimit) {
         int distance;
     };
     const Case cases[] = {
-        {"take", "take", 2, 0},    {"tkae", "take", 2, 1},   {"TAKE", "take", 2, 0},
-        {"opne", "open", 2, 1},    {"examnie", "examine", 2, 1}, {"tak", "take", 2, 1},
-        {"takee", "take", 2, 1},   {"tuke", "take", 2, 1},   {"exmine", "examine", 2, 1},
-        {"wardorbe", "wardrobe", 2, 1}, {"xyzzy", "take", 2, 3}, {"ab", "abcdef", 2, 3},
-        {"lnatern", "lantern", 2, 1}, {"lanturn", "lantern", 1, 1}, {"lntrn", "lantern", 1, 2},
+        {"take", "take", 2, 0},         {"tkae", "take", 2, 1},       {"TAKE", "take", 2, 0},
+        {"opne", "open", 2, 1},         {"examnie", "examine", 2, 1}, {"tak", "take", 2, 1},
+        {"takee", "take", 2, 1},        {"tuke", "take", 2, 1},       {"exmine", "examine", 2, 1},
+        {"wardorbe", "wardrobe", 2, 1}, {"xyzzy", "take", 2, 3},      {"ab", "abcdef", 2, 3},
+        {"lnatern", "lantern", 2, 1},   {"lanturn", "lantern", 1, 1}, {"lntrn", "lantern", 1, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(editDistance(c.a, c.b, c.limit), c.distance) << c.a << " / " << c.b;
@@ -53,9 +53,9 @@ TEST(WordForms, RegularPluralsAndTheNounsThatLackTheirOtherNumber) {
     EXPECT_EQ(regularPlural("knife"), "knives");
     EXPECT_EQ(regularPlural("bench"), "benches");
 
-    const std::vector<Text> list = {"*vb", "take", "*n",   "oar", "box",  "+boxes", "shelves",
-                                    "egg", "+eggs", "1762", "*adj", "red", "*n", "hen", "*end",
-                                    "*n", "dog"};
+    const std::vector<Text> list = {"*vb",     "take", "*n",    "oar",  "box",  "+boxes",
+                                    "shelves", "egg",  "+eggs", "1762", "*adj", "red",
+                                    "*n",      "hen",  "*end",  "*n",   "dog"};
     const FaultList notes = nounsMissingForms(list);
     std::vector<std::pair<int, Text>> got;
     for (const DataFault& n : notes) got.emplace_back(n.line, n.message);
@@ -76,32 +76,31 @@ class Advice : public ::testing::Test {
     std::unique_ptr<Game> game;
 
     void SetUp() override {
-        dir.writeLines("Quindles/data/WordID.dat",
-                       {"*vb",    "take", "put",   "look", "turn",  "give", "listen", "open",
-                        "*n",     "apple", "box",  "lamp", "key",   "cook", "inventory",
-                        "*prep",  "in",   "on",    "to",   "at",    "off",  "with",  "of",
-                        "*conj",  "and",  "*det",  "the",  "a",     "*end"});
+        dir.writeLines(
+            "Quindles/data/WordID.dat",
+            {"*vb", "take", "put", "look",  "turn",      "give",  "listen", "open", "*n",  "apple",
+             "box", "lamp", "key", "cook",  "inventory", "*prep", "in",     "on",   "to",  "at",
+             "off", "with", "of",  "*conj", "and",       "*det",  "the",    "a",    "*end"});
         dir.writeLines("Quindles/data/verbs.dat",
-                       {"*grp 1", "take", "open", "", "turn on", "turn off", "listen",
-                        "+listen to", "*grp 2", "put", "give", "*grp 3", "examine", "+look at",
-                        "look", "*grp 8", "inventory", "*end"});
+                       {"*grp 1", "take", "open", "", "turn on", "turn off", "listen", "+listen to",
+                        "*grp 2", "put", "give", "*grp 3", "examine", "+look at", "look", "*grp 8",
+                        "inventory", "*end"});
         std::vector<std::string> items = {"plain",
                                           "loc:-5/nm1:an inventory/nm3:the../nou=inventory/"};
         for (int n = 2; n <= 10; ++n) items.push_back("loc:-5/nm1:a word/nm3:the../");
-        items.insert(items.end(),
-                     {"loc:2/nm1:an apple/nm3:the../nou=apple/get:1/",
-                      "loc:2/nm1:a box/nm3:the../nou=box/",
-                      "loc:2/nm1:a lamp/nm3:the../nou=lamp/get:1/",
-                      "loc:-3/nm1:a key/nm3:the../nou=key/get:1/",
-                      "loc:2/nm1:a cook/nm3:the cook/nou=cook/", "itm:00"});
+        items.insert(items.end(), {"loc:2/nm1:an apple/nm3:the../nou=apple/get:1/",
+                                   "loc:2/nm1:a box/nm3:the../nou=box/",
+                                   "loc:2/nm1:a lamp/nm3:the../nou=lamp/get:1/",
+                                   "loc:-3/nm1:a key/nm3:the../nou=key/get:1/",
+                                   "loc:2/nm1:a cook/nm3:the cook/nou=cook/", "itm:00"});
         dir.writeLines("Quindles/data/items.dat", items);
         dir.writeLines(
             "Quindles/data/rooms.dat",
             {"plain", "rm:01/dsc:Prologue./nme:Start/exs:000000000000000000000000/shw:0/",
-             "rm:02/dsc:A !ikitcheni!./nme:Kitchen/exs:000000000000000000000000/shw:0/",
-             "rm:00"});
-        dir.writeLines("Quindles/data/commands.dat",
-                       {"plain", "20101103012/txt:The apple is in the box now./chg:11=-4/", "!end"});
+             "rm:02/dsc:A !ikitcheni!./nme:Kitchen/exs:000000000000000000000000/shw:0/", "rm:00"});
+        dir.writeLines(
+            "Quindles/data/commands.dat",
+            {"plain", "20101103012/txt:The apple is in the box now./chg:11=-4/", "!end"});
         dir.writeLines("Quindles/data/beforecom.dat", {"plain", "!end"});
         std::vector<std::string> initial = {"Kitchen", " 0 ", " 2 ", " 0 ", " 15 "};
         for (int i = 0; i < 15; ++i) initial.push_back(" 0 -1 ");
