@@ -229,7 +229,12 @@ int editDistance(std::string_view a, std::string_view b, int limit) {
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     if (std::abs(n - m) > limit) return limit + 1;
-    std::vector<int> prev2(m + 1), prev(m + 1), cur(m + 1);
+    // Three rows, kept between calls: a search compares a word with every word of the
+    // lists, and allocating for each would cost more than the comparing.
+    thread_local std::vector<int> prev2, prev, cur;
+    prev2.assign(m + 1, 0);
+    prev.resize(m + 1);
+    cur.assign(m + 1, 0);
     for (int j = 0; j <= m; ++j) prev[j] = j;
     for (int i = 1; i <= n; ++i) {
         cur[0] = i;
@@ -498,19 +503,18 @@ std::optional<Text> Advisor::baseForm(std::string_view lower) {
 }
 
 std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool verbSlot,
-                                                   std::string_view next,
-                                                   const std::unordered_set<Text>& seen,
-                                                   const std::unordered_set<Text>& here) const {
+                                                   std::string_view next, const WordSet& seen,
+                                                   const WordSet& here) const {
     // Short words have too many neighbours to guess from two edits.
     const int limit = lower.size() <= 4 ? 1 : 2;
     std::optional<Candidate> best;
     for (const auto& [word, known] : known_) {
-        if (known.noun && !known.verb && !seen.count(word)) continue;
         const int d = editDistance(lower, word, limit);
         if (d > limit) continue;
+        if (known.noun && !known.verb && !seen().count(word)) continue;
         // Two edits are a guess only when the first letter stands.
         if (d == 2 && toLowerChar(word[0]) != toLowerChar(lower[0])) continue;
-        int rank = here.count(word) ? 0 : seen.count(word) ? 1 : 2;
+        int rank = here().count(word) ? 0 : seen().count(word) ? 1 : 2;
         if (verbSlot != known.verb) rank += 3;
         // A verb that makes a phrase with the next word ("look at") is the likelier one.
         if (verbSlot && known.verb && !next.empty() && verbPhrases_.count(word + " " + Text(next)))
@@ -571,12 +575,16 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
 
     // ---- Words that the game's lists do not hold: each gets its English, its form of
     // the game, or its nearest word; one corrected command shows all the changes.
-    std::vector<Text> fixed = words;
+    const bool hasUnknown = std::any_of(words.begin(), words.end(), isUnknown);
+    std::vector<Text> fixed = hasUnknown ? words : std::vector<Text>();
     std::vector<Text> czech, czechUntranslated, unused;
     bool allMended = true;
     bool anyUnknown = false;
-    std::unordered_set<Text> here;
-    addWords(game.description, here);
+    std::optional<std::unordered_set<Text>> hereCache;
+    auto here = [&]() -> const std::unordered_set<Text>& {
+        if (!hereCache) addWords(game.description, hereCache.emplace());
+        return *hereCache;
+    };
     // A further command of the line that is only a thing borrows the verb before it, as
     // the game does for a word it knows ("take the ladder and oars").
     bool borrow = false;
@@ -588,7 +596,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     for (int k = 1; k <= p.objectCount && k <= kMaxObjects; ++k)
         unknownThing = unknownThing || p.objectItem[k] == 0;
     const bool notUnderstood = p.answeredByReplies || p.verbCode == kUnknownVerb || unknownThing;
-    for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t i = 0; hasUnknown && i < words.size(); ++i) {
         if (!isUnknown(words[i])) continue;
         if (!notUnderstood) return {};
         anyUnknown = true;
@@ -619,7 +627,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             }
             // A Czech word whose English the game does not use may be a typo of one it
             // does ("kat" is Czech, "cat" is in the room).
-            const auto c = closest(lower, verbSlot, next, seen(), here);
+            const auto c = closest(lower, verbSlot, next, seen, here);
             if (!command && c && c->distance == 1 && c->rank <= 0) {
                 mend(c->word);
                 continue;
@@ -630,7 +638,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         }
         // A word of the room's own text is no mistake; only its form may be: it is
         // mended to a thing's word, never to a verb ("washing line" is not "wash line").
-        const bool inText = here.count(lower) > 0;
+        const bool inText = here().count(lower) > 0;
         auto nounOnly = [&](const Text& w) {
             const auto it = known_.find(w);
             return !inText || (it != known_.end() && it->second.noun);
@@ -640,7 +648,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             continue;
         }
         if (inText) continue;
-        if (auto c = closest(lower, verbSlot, next, seen(), here);
+        if (auto c = closest(lower, verbSlot, next, seen, here);
             c && (!english || c->rank <= 0 || c->distance == 1)) {
             mend(c->word);
             continue;

@@ -9,6 +9,7 @@
 // screen, the things already noticed).
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -76,9 +77,10 @@ class Advisor {
     std::optional<Text> czechToEnglish(std::string_view word);
     bool isEnglish(std::string_view word);
     std::optional<Text> baseForm(std::string_view lower);
+    // The words the player has read, worked out only when a candidate needs them.
+    using WordSet = std::function<const std::unordered_set<Text>&()>;
     std::optional<Candidate> closest(std::string_view lower, bool verbSlot, std::string_view next,
-                                     const std::unordered_set<Text>& seen,
-                                     const std::unordered_set<Text>& here) const;
+                                     const WordSet& seen, const WordSet& here) const;
 
     const GameFolder& folder_;
     std::unique_ptr<DictionaryFiles> dictionary_;
