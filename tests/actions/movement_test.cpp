@@ -153,6 +153,7 @@ TEST_F(GoToPlace, AnExitNamedWithGoInEnterGoUpOrClimbLeadsThatWay) {
         SCOPED_TRACE(c.verb);
         w.currentRoom = 2;
         w.previousRoom = 6;
+        w.roomVisit[3] = 0;  // the yard is never entered by name
         game.describeRoom();
         game.answer.clear();
         command(c.verb, std::to_string(c.verb) + "00" + std::to_string(c.item),
