@@ -244,11 +244,14 @@ class FaultCountingEffects : public Effects {
     void criticalError() override { ++faults; }
 };
 
+// The argument turns the advice after the answers on (1) or off (0), so that the cost
+// of the advice shows as the difference of the two.
 void runTurns(benchmark::State& state, const std::vector<std::string>& commands) {
     MaxWorld world;
     FaultCountingEffects effects;
     Game game(world.folder(), effects);
     game.setUp(false);
+    game.adviceEnabled = state.range(0) != 0;
     if (effects.faults > 0) {
         state.SkipWithError("the generated world has faults");
         return;
@@ -266,22 +269,30 @@ void runTurns(benchmark::State& state, const std::vector<std::string>& commands)
 void BM_TurnExamine(benchmark::State& state) {
     runTurns(state, {"examine the " + adjective(30) + " " + noun(30)});
 }
-BENCHMARK(BM_TurnExamine);
+BENCHMARK(BM_TurnExamine)->Arg(0)->Arg(1);
 
 void BM_TurnTakeAndDrop(benchmark::State& state) {
     runTurns(state, {"take the " + noun(60), "drop the " + noun(60)});
 }
-BENCHMARK(BM_TurnTakeAndDrop);
+BENCHMARK(BM_TurnTakeAndDrop)->Arg(0)->Arg(1);
 
 void BM_TurnMove(benchmark::State& state) {
     runTurns(state, {"north", "south"});
 }
-BENCHMARK(BM_TurnMove);
+BENCHMARK(BM_TurnMove)->Arg(0)->Arg(1);
 
 void BM_TurnTwoCommandsOnALine(benchmark::State& state) {
     runTurns(state, {"take the " + noun(90) + " and drop it"});
 }
-BENCHMARK(BM_TurnTwoCommandsOnALine);
+BENCHMARK(BM_TurnTwoCommandsOnALine)->Arg(0)->Arg(1);
+
+// Lines the game does not understand, which the advice looks at most closely: a typo
+// of a verb, a word that no list holds, and a wrong preposition.
+void BM_TurnMistakes(benchmark::State& state) {
+    runTurns(state, {"tkae the " + noun(30), "examine the " + noun(30) + "z",
+                     "put the " + noun(30) + " to the " + noun(60), "blorf grunk"});
+}
+BENCHMARK(BM_TurnMistakes)->Arg(0)->Arg(1);
 
 void BM_SetUp(benchmark::State& state) {
     MaxWorld world;

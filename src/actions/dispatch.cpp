@@ -5,6 +5,10 @@
 namespace marrowick {
 namespace {
 
+constexpr int kClimbVerb = 109;
+constexpr int kGoInVerb = 503;
+constexpr int kGoUpVerb = 509;
+
 bool codeIs(const Text& code, std::initializer_list<std::string_view> codes) {
     for (auto c : codes)
         if (equalsIgnoreCase(code, c)) return true;
@@ -73,6 +77,14 @@ void dispatchBuiltInVerbs(Game& game) {
         game.answer = " ";
         game.effects.openDictionary();
     }
+    // A place that is an exit, named with a verb of going in or up: learners say "go in
+    // the barn" and "climb the hill" where the game has "east" and "north-west". Only
+    // commands that nothing answered go there.
+    if (game.answer.empty() && code.size() == 6 &&
+        (p.verbCode == kGoInVerb || p.verbCode == kGoUpVerb || p.verbCode == kClimbVerb) &&
+        p.objectCount == 1 && p.objectItem[1] > 0 &&
+        hasKey(game.world.itemRecord(p.objectItem[1]), "gtl:"))
+        goThroughExitTo(game, p.objectItem[1]);
     if (game.answer.empty()) game.parser.replyToUnhandledCommand(game.answer);
 }
 

@@ -53,6 +53,17 @@ void moveByCode(Game& game, std::string_view code) {
     // Other codes ("501", "502" without an object) are left to the parser's replies.
 }
 
+bool goThroughExitTo(Game& game, int item) {
+    const int target = numberValue(game.world.itemRecord(item), "gtl:");
+    if (target < 1 || target == game.world.currentRoom) return false;
+    for (int d = 1; d <= kOut; ++d) {
+        if (game.exitTarget[d] != target) continue;
+        moveInDirection(game, d);
+        return true;
+    }
+    return false;
+}
+
 void goToPlace(Game& game, int item) {
     World& w = game.world;
     int target = numberValue(w.itemRecord(item), "gtl:");

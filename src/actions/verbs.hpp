@@ -11,5 +11,8 @@ void drop(Game& game);
 void moveByCode(Game& game, std::string_view code);
 // "501" with an item that names a place.
 void goToPlace(Game& game, int item);
+// A place named with "go in", "enter", "go up" or "climb" ("go in the barn", "climb the
+// hill") that is an exit of this room: the player goes that way. False when it is none.
+bool goThroughExitTo(Game& game, int item);
 
 }  // namespace marrowick

@@ -1,5 +1,5 @@
 // marrowick-cli: the game in a terminal, or driven line by line as JSON Lines.
-//   marrowick-cli [--root DIR] [--json] [--load N]
+//   marrowick-cli [--root DIR] [--json] [--load N] [--no-advice]
 // Every input line is Enter pressed with that text in the command box; lines that begin
 // with "@" are the game screen's other actions: "@inventory", "@save N", "@load N".
 // Without --root it plays where the desktop program does: in the player's own folder
@@ -40,10 +40,11 @@ struct Options {
     std::optional<std::filesystem::path> root;  // the installation's folders when not given
     bool json = false;
     std::optional<int> load;
+    bool advice = true;  // advice after the answers; --no-advice turns it off
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: marrowick-cli [--root DIR] [--json] [--load N]\n");
+    std::fprintf(stderr, "usage: marrowick-cli [--root DIR] [--json] [--load N] [--no-advice]\n");
     return 2;
 }
 
@@ -58,6 +59,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--no-advice") {
+            options.advice = false;
         } else if (arg == "--root" && i + 1 < argc) {
             options.root = argv[++i];
         } else if (arg == "--load" && i + 1 < argc) {
@@ -269,6 +272,7 @@ class Terminal {
         if (echo) say("> " + cp1250ToUtf8(world.historyCommands[entry]));
         const Text& answer = world.historyAnswers[entry];
         if (answer.find_first_not_of(' ') != npos) print(answer);
+        for (const Text& advice : session_.game().historyAdvice[entry]) print("Tip: " + advice);
     }
 
     void printDescription() {
@@ -445,7 +449,8 @@ int main(int argc, char** argv) {
     }
     removeWriteLeftovers(*folder);
     // JSON Lines stand for the game screen, whose box shows the room at all times.
-    Session session{std::move(*folder), options->json ? FrontEnd::desktop : FrontEnd::terminal};
+    Session session{std::move(*folder), options->json ? FrontEnd::desktop : FrontEnd::terminal,
+                    options->advice};
     if (options->json) return runJson(session, *options);
 
     std::setlocale(LC_ALL, "");

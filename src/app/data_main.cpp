@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "check/datacheck.hpp"
+#include "check/wordforms.hpp"
 #include "world/datafile.hpp"
 #include "world/files.hpp"
 
@@ -80,6 +81,11 @@ int check(const char* dir) {
             std::printf("%s: %s\n", file.c_str(), message.c_str());
     }
     if (faults.empty()) std::printf("%s: no faults\n", dir);
+    // Missing word forms are notes: a word list holds at most 500 lines, so a game may
+    // have to leave some out.
+    for (const DataFault& note : nounsMissingForms(GameFolder(dir)))
+        std::printf("%s:%d: note: %s\n", note.file.c_str(), note.line,
+                    cp1250ToUtf8(note.message).c_str());
     return faults.empty() ? 0 : 1;
 }
 

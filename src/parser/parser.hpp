@@ -97,8 +97,10 @@ class Parser {
     // Whether a rule line's "cde:" test lets it fire; sets typedCode.
     bool checkRuleCode(std::string_view ruleLine);
 
-    // --- Replies to commands nothing else answered: sets `answer`.
+    // --- Replies to commands nothing else answered: sets `answer`, and
+    // answeredByReplies, which the turn clears before each command.
     void replyToUnhandledCommand(Text& answer);
+    bool answeredByReplies = false;
 
     // Resets the line state at the start of a typed line (the 31 slots of the line and
     // the clause, the particle, the preposition, direct speech and the line counters).

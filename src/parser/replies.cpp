@@ -61,6 +61,7 @@ bool Parser::sceneryListHolds(std::string_view word) {
 }
 
 void Parser::replyToUnhandledCommand(Text& answer) {
+    answeredByReplies = true;
     bool scenery = false;
     for (int n = 1; n <= nounCount && n <= 2 && !scenery; ++n)
         scenery = sceneryListHolds(nounWords[n]);

@@ -444,6 +444,8 @@ void GameEnvironment::announceAnswers(std::int16_t turnCountBefore, const Text& 
     for (int entry = added - 1; entry >= 0; --entry) {
         const QString answer = spokenText(world.historyAnswers[entry]);
         if (!answer.isEmpty()) parts.append(answer);
+        for (const Text& advice : game_->historyAdvice[entry])
+            parts.append(QStringLiteral("Tip: ") + spokenText(advice));
     }
     if (game_->description != descriptionBefore) parts.append(spokenText(game_->description));
     if (parts.isEmpty()) return;

@@ -56,6 +56,7 @@ Menu::Menu(Shell& shell, QWidget* frame)
         items[item] = label;
     }
     connect(lblClose, &ClickLabel::clicked, this, &Menu::resume);
+    addAdviceToggle();
 
     keys_ = KeyTable{
         {{Qt::Key_Escape}, nullptr, [this] { resume(); }},
@@ -64,6 +65,7 @@ Menu::Menu(Shell& shell, QWidget* frame)
         {{Qt::Key_F9}, nullptr, [this] { saveGame(); }},
         {{Qt::Key_F10}, nullptr, [this] { loadGame(); }},
         {{Qt::Key_F12}, nullptr, [this] { dictionary(); }},
+        {{Qt::Key_A}, nullptr, [this] { toggleAdvice(); }},
         {{Qt::Key_Tab, Qt::Key_Down}, nullptr, [this] { highlight(highlighted_ % kItems + 1); }},
         {{Qt::Key_Up},
          nullptr,

@@ -21,6 +21,10 @@ class Menu : public Screen {
     // Items 1 to 8: Resume, Save Game, Load Game, Game Map, Dictionary, About, Tips, Quit.
     std::array<ClickLabel*, kItems + 1> items{};
     ClickLabel* lblClose;
+    // Below the items: whether advice follows the answers; a click (or the key A) turns
+    // it on or off for this game and in the player's settings.
+    ClickLabel* lblAdvice;
+    void toggleAdvice();
 
     void resume();
     void saveGame();
@@ -35,6 +39,8 @@ class Menu : public Screen {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void addAdviceToggle();
+    void showAdviceState();
     int highlighted_ = 1;
 };
 

@@ -30,6 +30,10 @@ inline QColor darkRed() {
 inline QColor lightCyan() {
     return colourFromBgr("&HFFFFC0");
 }  // save slot rows
+// Advice after an answer: light green, apart from the game's own orange and yellow.
+inline QColor adviceGreen() {
+    return QColor(0xA0, 0xE8, 0x90);
+}
 inline QColor commandGrey() {
     return QColor(128, 128, 128);
 }

@@ -30,6 +30,14 @@ QTextCharFormat runFormat(StyledRun::Style style) {
             font = arial(11, true);
             format.setForeground(colours::commandGrey());
             break;
+        case StyledRun::Style::advice:
+            font = arial(14);
+            format.setForeground(colours::adviceGreen());
+            break;
+        case StyledRun::Style::adviceHighlighted:
+            font = arial(14, true);
+            format.setForeground(colours::adviceGreen());
+            break;
         case StyledRun::Style::paragraphEnd:
             font = arial(14);
             font.setPixelSize(1);

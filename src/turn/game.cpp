@@ -30,6 +30,7 @@ void Game::setUp(bool loadingSavedGame) {
     if (auto ini = readSettingsValues(folder.resolve(paths::ini))) {
         if (equalsIgnoreCase((*ini)[1], "Yes")) world.showTipsAtStart = true;
         if (equalsIgnoreCase((*ini)[1], "No")) world.showTipsAtStart = false;
+        adviceEnabled = adviceSettingOn(*ini);
     } else {
         faults.push_back({Text(paths::ini), 0, "the file cannot be read"});
     }
@@ -133,12 +134,17 @@ void Game::describeRoom() {
         (exitTarget[11] == world.previousRoom || exitTarget[12] == world.previousRoom))
         exitTarget[kDirections] = world.previousRoom;
 
-    // 4. The exits sentence: ways back last, in and out never by name.
+    // 4. The exits sentence: ways back last. In and out are named too (a learner cannot
+    // guess a door that is never mentioned), except when they lead back, which a "back"
+    // of the sentence already names.
     std::vector<int> listed;
     for (bool backPass : {false, true})
-        for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
+        for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+            const bool inOrOut = d == 11 || d == 12;
+            if (inOrOut && exitTarget[d] == world.previousRoom) continue;
             if (exitTarget[d] > 0 && startsWithIgnoreCase(directionName[d], "back") == backPass)
                 listed.push_back(d);
+        }
     if (listed.empty()) {
         exitsSentence = "There are no obvious exits from here.";
     } else {

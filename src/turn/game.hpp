@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "parser/parser.hpp"
+#include "turn/advice.hpp"
 #include "turn/effects.hpp"
 #include "turn/front_end.hpp"
 #include "turn/markup.hpp"
@@ -48,6 +49,14 @@ class Game {
 
     Text answer;
     Text previousVerbPhrase;
+
+    // ---- Advice for the learner, after the answers (on unless the player turned it off)
+    bool adviceEnabled = true;
+    // The advice of each history exchange (entry 0 the newest), shifted with the history;
+    // advice is not saved, so a loaded game's exchanges have none.
+    std::array<std::vector<Text>, kHistorySize> historyAdvice;
+    // The advice of the line entered last, in order.
+    std::vector<Text> lineAdvice;
     bool showParseLine = false;
     Text commandBox;  // emptied by layoutTranscript
 
@@ -104,6 +113,10 @@ class Game {
   private:
     void reportFaults(const FaultList& faults);
     void loadQuickSave(FaultList& faults);
+    void pushExchange(Text command, Text answer);
+
+    Advisor advisor_{folder};
+    std::vector<Text> commandAdvice_;  // of the command dispatched last
 
     // Where the log was last appended to, and the game folder it was found in: the
     // folder's entries do not change under a running game, and a directory scan for

@@ -10,15 +10,20 @@ namespace marrowick {
 
 struct StyledRun {
     enum class Style {
-        plain,         // light orange, size 14
-        highlighted,   // light yellow, bold, size 14
-        commandLine,   // grey, bold, size 11: a command in the transcript
-        paragraphEnd,  // the line feed that ends a paragraph, at size 1
+        plain,              // light orange, size 14
+        highlighted,        // light yellow, bold, size 14
+        commandLine,        // grey, bold, size 11: a command in the transcript
+        paragraphEnd,       // the line feed that ends a paragraph, at size 1
+        advice,             // advice after an answer: its own colour
+        adviceHighlighted,  // the corrected command in advice, bold
     };
     Style style;
     Text text;  // empty for paragraphEnd
     bool operator==(const StyledRun&) const = default;
 };
+
+// Transcript lines that hold advice begin with this mark (never typed: a control byte).
+inline constexpr std::string_view kAdviceLineMark = "\x01";
 
 // A text with its markup rendered into runs: every paragraph ends with paragraphEnd.
 std::vector<StyledRun> renderMarkup(std::string_view text);

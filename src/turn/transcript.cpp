@@ -16,13 +16,9 @@ void Game::layoutTranscript() {
         transcriptLines[i].assign(prefix).append(line);
         return true;
     };
-    for (int j = 0; j < kHistorySize; ++j) {
-        const Text& command = world.historyCommands[j];
-        if (command.empty()) continue;
-        if (!store(">", command)) break;
-        ++i;
-        std::string_view rest = world.historyAnswers[j];
-        bool full = false;
+    // A text wrapped into lines at the wrap width, each line after `prefix`. False when
+    // the transcript is full.
+    auto storeWrapped = [&](std::string_view rest, std::string_view prefix) {
         for (;;) {
             const std::size_t mark = rest.find("!p");
             std::string_view paragraph = rest.substr(0, mark);
@@ -37,13 +33,25 @@ void Game::layoutTranscript() {
                     paragraph = paragraph.substr(0, blank + 1);
                 }
             }
-            if (!store({}, paragraph)) {
+            if (!store(prefix, paragraph)) return false;
+            if (remainder.empty()) return true;
+            ++i;
+            rest = remainder;
+        }
+    };
+    for (int j = 0; j < kHistorySize; ++j) {
+        const Text& command = world.historyCommands[j];
+        if (command.empty()) continue;
+        if (!store(">", command)) break;
+        ++i;
+        if (!storeWrapped(world.historyAnswers[j], {})) break;
+        bool full = false;
+        for (const Text& advice : historyAdvice[j]) {
+            ++i;
+            if (!storeWrapped(advice, kAdviceLineMark)) {
                 full = true;
                 break;
             }
-            if (remainder.empty()) break;
-            ++i;
-            rest = remainder;
         }
         if (full) break;
         ++i;
@@ -79,7 +87,18 @@ void Game::renderTranscript() {
         // A highlight cut by the wrap goes on at the start of the next line.
         const std::size_t close = line.find("i!");
         const std::size_t open = line.find("!i");
-        if (close != npos && (open == npos || close < open)) line = "!i" + line;
+        if (close != npos && (open == npos || close < open)) {
+            const std::size_t at = line.starts_with(kAdviceLineMark) ? kAdviceLineMark.size() : 0;
+            line.insert(at, "!i");
+        }
+        if (line.starts_with(kAdviceLineMark)) {
+            runs = renderMarkup(std::string_view(line).substr(kAdviceLineMark.size()));
+            for (StyledRun& run : runs) {
+                if (run.style == Style::plain) run.style = Style::advice;
+                if (run.style == Style::highlighted) run.style = Style::adviceHighlighted;
+            }
+            continue;
+        }
         runs = renderMarkup(line);
     }
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "actions/actions.hpp"
 #include "rules/rules.hpp"
 #include "turn/game.hpp"
@@ -45,6 +48,7 @@ void Game::runTurn(const Text& commandBoxText) {
     world.ruleResult.clear();
     log(commandBox);
     parser.resetLineState();
+    lineAdvice.clear();
 
     for (;;) {
         if (world.ruleResult == "3" || world.ruleResult == "4") {
@@ -77,7 +81,7 @@ void Game::runTurn(const Text& commandBoxText) {
             Text shown = showParseLine ? parser.parseLine + answer : answer;
             Text entry = parser.clauseText;
             replaceFirstIgnoreCase(entry, "-direct-", " \"" + parser.directSpeech + "\"");
-            world.pushHistory(std::move(entry), shown);
+            pushExchange(std::move(entry), shown);
             log(kCommandSeparator + shown);
             ++world.turnCount;
             layoutTranscript();
@@ -96,8 +100,19 @@ void Game::runTurn(const Text& commandBoxText) {
     }
 }
 
+void Game::pushExchange(Text command, Text shownAnswer) {
+    world.pushHistory(std::move(command), std::move(shownAnswer));
+    std::move_backward(historyAdvice.begin(), historyAdvice.end() - 1, historyAdvice.end());
+    historyAdvice[0] = std::move(commandAdvice_);
+    commandAdvice_.clear();
+    lineAdvice.insert(lineAdvice.end(), historyAdvice[0].begin(), historyAdvice[0].end());
+}
+
 void Game::dispatchCommand() {
+    std::optional<WorldSnapshot> before;
+    if (adviceEnabled) before = WorldSnapshot::of(world);
     answer.clear();
+    parser.answeredByReplies = false;
     if (frontEnd == FrontEnd::terminal && parser.verbCode == kLookVerb)
         answer = Text(kTerminalLookOpening) + description;
     else if (frontEnd == FrontEnd::terminal && parser.verbCode == kHelpVerb)
@@ -106,6 +121,9 @@ void Game::dispatchCommand() {
         applyCommandRule(*this, *rule);
     else
         dispatchBuiltInVerbs(*this);
+    commandAdvice_.clear();
+    // The advice reads the places of the objects, which the dispatch leaves for it.
+    if (before && !gameStopped && !gameEnded) commandAdvice_ = advisor_.advise(*this, *before);
     for (Text& place : parser.objectPlace) place.clear();
 }
 
@@ -120,8 +138,10 @@ void Game::afterTurnPass() {
 void Game::clickInventory() {
     if (gameEnded || gameStopped) return;
     LogHold hold(*this);
+    lineAdvice.clear();
+    commandAdvice_.clear();
     inventory(*this);
-    world.pushHistory("inventory", answer);
+    pushExchange("inventory", answer);
     ++world.turnCount;
     layoutTranscript();
     log("IVENTORY CLICK");

@@ -41,4 +41,15 @@ bool writeSettingsValues(const std::filesystem::path& file, const SettingsValues
     return writeFileReplacing(file, content);
 }
 
+bool adviceSettingOn(const SettingsValues& values) {
+    return !equalsIgnoreCase(values[kAdviceSetting], kSettingOff);
+}
+
+bool writeAdviceSetting(const std::filesystem::path& readFrom, const std::filesystem::path& writeTo,
+                        bool on) {
+    SettingsValues values = readSettingsValues(readFrom).value_or(SettingsValues{});
+    values[kAdviceSetting] = Text(on ? kSettingOn : kSettingOff);
+    return writeSettingsValues(writeTo, values);
+}
+
 }  // namespace marrowick

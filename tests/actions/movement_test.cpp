@@ -130,5 +130,42 @@ TEST_F(GoToPlace, APlaceBeyondTheRoomsIsAFaultAndUnknown) {
     EXPECT_EQ(effects.faults[0].line, 6);
 }
 
+// "go in the yard", "enter the yard", "go up the yard", "climb the yard": the place is
+// the room north of the hall, so the player goes north; a place that is no exit, and
+// the verbs of going to a place by name, keep their answers.
+TEST_F(GoToPlace, AnExitNamedWithGoInEnterGoUpOrClimbLeadsThatWay) {
+    setItems({item("a lamp", 2), item("everything", 2), item("a yard", 1, "gtl:3/"),
+              item("a kitchen", 1, "gtl:7/")});
+    struct Case {
+        int verb;
+        int item;
+        const char* answer;  // "" for the parser's reply
+        int room;
+    };
+    const Case cases[] = {
+        {503, 3, "Okay, I go to the north.", 3},
+        {509, 3, "Okay, I go to the north.", 3},
+        {109, 3, "Okay, I go to the north.", 3},
+        {503, 4, "", 2},
+        {501, 3, "I can't. I don't know where the yard is.", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verb);
+        w.currentRoom = 2;
+        w.previousRoom = 6;
+        w.roomVisit[3] = 0;  // the yard is never entered by name
+        game.describeRoom();
+        game.answer.clear();
+        command(c.verb, std::to_string(c.verb) + "00" + std::to_string(c.item),
+                {{c.item, "elsewhere"}});
+        dispatchBuiltInVerbs(game);
+        if (*c.answer)
+            EXPECT_EQ(game.answer, c.answer);
+        else
+            EXPECT_EQ(game.answer.find("Okay"), npos) << game.answer;
+        EXPECT_EQ(w.currentRoom, c.room);
+    }
+}
+
 }  // namespace
 }  // namespace marrowick::testing

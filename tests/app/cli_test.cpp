@@ -74,7 +74,9 @@ TEST_F(CliTest, StartPrintsOneObjectWithTheNewGame) {
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.objects.size(), 1u);
     const JsonValue& start = run.objects[0];
-    EXPECT_THAT(start.keys(), ElementsAre("description", "events", "history", "input", "state"));
+    EXPECT_THAT(start.keys(),
+                ElementsAre("advice", "description", "events", "history", "input", "state"));
+    EXPECT_TRUE(start["advice"].array().empty());
     EXPECT_TRUE(start["input"].isNull());
     EXPECT_TRUE(start["history"].array().empty());
     EXPECT_TRUE(start["events"].array().empty());
@@ -433,9 +435,13 @@ TEST_F(CliTest, TheDataCheckListsFaultsWithFileAndLine) {
     rewrite(MiniWorld::rooms);
     const CliRun faulty = runProgram(MARROWICK_DATA, args, {}, io);
     EXPECT_EQ(faulty.status, 1);
-    EXPECT_EQ(faulty.out,
-              "Quindles\\data\\items.dat:4: no \"loc:\" field\n"
-              "Quindles\\data\\rooms.dat:4: the field \"shw:\" has no closing \"/\"\n");
+    // The faults first; then notes on missing word forms, which fail nothing.
+    EXPECT_TRUE(faulty.out.starts_with(
+        "Quindles\\data\\items.dat:4: no \"loc:\" field\n"
+        "Quindles\\data\\rooms.dat:4: the field \"shw:\" has no closing \"/\"\n"
+        "Quindles\\data\\WordID.dat:"))
+        << faulty.out;
+    EXPECT_NE(faulty.out.find(": note: the noun \"lamp\" has no plural (\"lamps\")"), npos);
 }
 
 }  // namespace

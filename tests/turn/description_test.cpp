@@ -65,10 +65,11 @@ TEST_F(Description, ExitSentences) {
         // Ways back come last; all directions leading back are named so.
         {exits({{1, 3}, {2, 1}, {10, 3}}), 3,
          "I can go !isouthi!, !iback northi! or !iback south-westi!."},
-        // In and out are never named; a way back through them is just "back".
+        // In and out are named like the others; a way back through them is just "back".
         {exits({{11, 3}, {2, 1}}), 3, "I can go !isouthi! or !ibacki!."},
-        {exits({{12, 1}}), 3, "There are no obvious exits from here."},
-        // When a named direction leads back, "in" gives no extra "back".
+        {exits({{12, 1}}), 3, "I can go !iouti!."},
+        {exits({{11, 4}, {2, 1}, {12, 5}}), 3, "I can go !isouthi!, !iini! or !iouti!."},
+        // When a named direction leads back, "in" gives no extra "back" and is not named.
         {exits({{11, 3}, {1, 3}}), 3, "I can go !iback northi!."},
     };
     for (const auto& c : cases) {

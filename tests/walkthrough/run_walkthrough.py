@@ -2,7 +2,9 @@
 """Plays walkthrough files through `marrowick-cli --json` and checks every answer.
 
 File format, one directive a line:
-  * name          starts a fresh game (a fresh copy of the game folder)
+  * name [FLAG]   starts a fresh game (a fresh copy of the game folder); flags:
+                  --no-advice (passed to marrowick-cli), needs-dictionary (the game
+                  is skipped when the game folder has no built dictionary)
   > command       types a line and presses Enter (an "@" line is a screen action)
   text            must appear in the answers of the last command
   !text           must not appear in them
@@ -15,6 +17,8 @@ File format, one directive a line:
   ?empty-ok       the command may have an empty answer (screens such as the map)
   ?as-hinted      the command is the one the answer before it highlighted, and that
                   answer highlighted nothing else (a hint names one command to type)
+  +text           must appear in the advice that follows the answers of the command
+  ?no-advice      the command gets no advice
   # comment       ignored, as are empty lines
 
 Texts are looked for in the answers of the command and the room description that
@@ -24,6 +28,7 @@ no command of a walkthrough is left without a reply.
 """
 
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -45,7 +50,8 @@ def parse(path):
             if not line.strip() or line.startswith("#"):
                 continue
             if line.startswith("* "):
-                games.append({"name": line[2:].strip(), "steps": []})
+                name, *flags = line[2:].split()
+                games.append({"name": name, "flags": flags, "steps": []})
             elif line.startswith("> ") or line == ">":
                 if not games:
                     raise SystemExit(f"{path}:{number}: a command before the first game")
@@ -61,7 +67,9 @@ def run_game(cli, game_dir, game):
     with tempfile.TemporaryDirectory() as tmp:
         root = shutil.copytree(game_dir, tmp + "/game")
         stdin = "".join(step["input"] + "\n" for step in game["steps"])
-        done = subprocess.run([cli, "--json", "--root", root], input=stdin.encode("utf-8"),
+        options = [f for f in game["flags"] if f.startswith("--")]
+        done = subprocess.run([cli, "--json", "--root", root] + options,
+                              input=stdin.encode("utf-8"),
                               capture_output=True, timeout=300)
     objects = [json.loads(l) for l in done.stdout.decode("utf-8").splitlines() if l.strip()]
     return done.returncode, done.stderr.decode("utf-8", "replace"), objects
@@ -76,6 +84,7 @@ def check_step(step, before, after, hinted):
     failures = []
     answers = "\n".join(plain(a) for a in new_answers(before, after))
     seen = answers + "\n" + plain(after["description"])
+    advice = "\n".join(plain(a) for a in after.get("advice", []))
     state = after["state"]
     directives = [text for _, text in step["checks"]]
     if "?empty-ok" not in directives and not answers.strip():
@@ -96,6 +105,8 @@ def check_step(step, before, after, hinted):
                 ok = all(state["itemLocation"][n] == -2 for n in QUINDLES)
             elif word == "empty-ok":
                 ok = True
+            elif word == "no-advice":
+                ok = not advice
             elif word == "as-hinted":
                 ok = len(hinted) == 1 and hinted[0] == step["input"]
             else:
@@ -103,6 +114,8 @@ def check_step(step, before, after, hinted):
                 continue
         elif text.startswith("!"):
             ok = text[1:] not in seen
+        elif text.startswith("+"):
+            ok = text[1:] in advice
         elif text.startswith("/"):
             ok = re.search(text[1:], seen) is not None
         else:
@@ -110,7 +123,7 @@ def check_step(step, before, after, hinted):
         if not ok:
             failures.append(f"line {number}: {text!r} failed")
     if failures:
-        failures.append(f"  the answer was: {answers!r}; score {state['score']}, "
+        failures.append(f"  the answer was: {answers!r}; advice {advice!r}; score {state['score']}, "
                         f"room {state['currentRoom']}, events {after['events']}")
     return failures
 
@@ -122,6 +135,10 @@ def main():
     failed = passed = 0
     for path in files:
         for game in parse(path):
+            if "needs-dictionary" in game["flags"] and not os.path.isdir(
+                    os.path.join(game_dir, "Dictionary", "Cze")):
+                print(f"skip {game['name']} (the game folder has no built dictionary)")
+                continue
             code, stderr, objects = run_game(cli, game_dir, game)
             problems = []
             if code != 0:

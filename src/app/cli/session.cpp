@@ -12,8 +12,8 @@ bool isSlot(int slot) {
     return slot >= 1 && slot <= kSlotCount;
 }
 
-Session::Session(GameFolder folder, FrontEnd frontEnd)
-    : folder_(std::move(folder)), frontEnd_(frontEnd) {}
+Session::Session(GameFolder folder, FrontEnd frontEnd, bool advice)
+    : folder_(std::move(folder)), frontEnd_(frontEnd), advice_(advice) {}
 
 void Session::setUpNewGame(bool loading) {
     // The old game goes before the new one reads the files it may still be writing.
@@ -21,6 +21,7 @@ void Session::setUpNewGame(bool loading) {
     game_ = std::make_unique<Game>(folder_, effects_, frontEnd_);
     ++generation_;
     game_->setUp(loading);
+    if (!advice_) game_->adviceEnabled = false;
 }
 
 SlotResult Session::start(std::optional<int> loadSlot) {
@@ -28,6 +29,7 @@ SlotResult Session::start(std::optional<int> loadSlot) {
     ++generation_;
     game_->log(loadSlot ? "LOAD GAME" : "NEW START");
     game_->setUp(false);
+    if (!advice_) game_->adviceEnabled = false;
     if (!loadSlot || ended() || stopped()) return SlotResult::done;
     return copyAndLoad(*loadSlot);
 }
@@ -62,6 +64,7 @@ void Session::clickInventory() {
 }
 
 SlotResult Session::saveToSlot(int slot) {
+    game_->lineAdvice.clear();  // advice belongs to the line that was typed
     if (!isSlot(slot)) return SlotResult::unreadable;
     // A quick save that could not be written must not go into the slot as if it held
     // the game: the slot would get an older state.
@@ -70,6 +73,7 @@ SlotResult Session::saveToSlot(int slot) {
 }
 
 SlotResult Session::loadFromSlot(int slot) {
+    game_->lineAdvice.clear();
     // The loaded slot replaces the quick save whole, so a quick save that could not be
     // written changes nothing; only the critical error stops the game.
     if (!game_->writeQuickSave() && stopped()) return SlotResult::gameStopped;
@@ -107,6 +111,10 @@ std::string stateJson(const Game& game, const std::optional<std::string>& inputU
     json.endArray();
 
     json.key("description").string(cp1250ToUtf8(game.description));
+
+    json.key("advice").beginArray();
+    for (const Text& advice : game.lineAdvice) json.string(cp1250ToUtf8(advice));
+    json.endArray();
 
     json.key("events").beginArray();
     for (const std::string& e : events) json.string(e);

@@ -26,8 +26,9 @@ enum class SlotResult {
 
 class Session {
   public:
-    // Every game of the session is shown by `frontEnd`.
-    explicit Session(GameFolder folder, FrontEnd frontEnd = FrontEnd::desktop);
+    // Every game of the session is shown by `frontEnd`; without `advice` no game gives
+    // advice after its answers, whatever the player's settings say.
+    explicit Session(GameFolder folder, FrontEnd frontEnd = FrontEnd::desktop, bool advice = true);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -66,6 +67,7 @@ class Session {
     GameFolder folder_;
     Text refusal_;
     FrontEnd frontEnd_;
+    bool advice_;
     EventLog effects_;  // outlives every game, which holds a reference to it
     std::unique_ptr<Game> game_;
     int generation_ = 0;
@@ -75,7 +77,7 @@ class Session {
 bool isSlot(int slot);
 
 // The JSON object of one input line (the start when `input` is empty): the history,
-// the description, the events and the state. Text is converted to UTF-8.
+// the description, the advice of the line, the events and the state. Text is converted to UTF-8.
 std::string stateJson(const Game& game, const std::optional<std::string>& inputUtf8,
                       const std::vector<std::string>& events);
 

@@ -1,0 +1,838 @@
+#include "turn/advice.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "dictionary/dictfiles.hpp"
+#include "dictionary/lookup.hpp"
+#include "turn/game.hpp"
+#include "world/names.hpp"
+#include "world/record.hpp"
+
+namespace marrowick {
+namespace {
+
+// The commands learners most often type in Czech, in the forms they type them (the
+// imperative, the infinitive), folded to plain letters, with the game's English.
+struct CzechCommand {
+    std::string_view czech;
+    std::string_view english;
+};
+constexpr CzechCommand kCzechCommands[] = {
+    {"vezmi", "take"},
+    {"vem", "take"},
+    {"seber", "take"},
+    {"vzit", "take"},
+    {"zvedni", "pick up"},
+    {"jdi", "go"},
+    {"bez", "go"},
+    {"jit", "go"},
+    {"otevri", "open"},
+    {"otevrit", "open"},
+    {"zavri", "close"},
+    {"zavrit", "close"},
+    {"odemkni", "unlock"},
+    {"odemknout", "unlock"},
+    {"poloz", "put"},
+    {"polozit", "put"},
+    {"dej", "give"},
+    {"dat", "give"},
+    {"podivej", "look"},
+    {"divej", "look"},
+    {"prozkoumej", "examine"},
+    {"prohledej", "search"},
+    {"precti", "read"},
+    {"cti", "read"},
+    {"snez", "eat"},
+    {"jez", "eat"},
+    {"vypij", "drink"},
+    {"pij", "drink"},
+    {"zapni", "turn on"},
+    {"vypni", "turn off"},
+    {"zapal", "light"},
+    {"rozsvit", "light"},
+    {"oblec", "wear"},
+    {"oblekni", "wear"},
+    {"sundej", "take off"},
+    {"svlekni", "take off"},
+    {"vylez", "climb"},
+    {"lez", "climb"},
+    {"vyslhej", "climb"},
+    {"zatahni", "pull"},
+    {"tahni", "pull"},
+    {"zatlac", "push"},
+    {"tlac", "push"},
+    {"zmackni", "press"},
+    {"zeptej", "ask"},
+    {"zeptat", "ask"},
+    {"mluv", "talk to"},
+    {"promluv", "talk to"},
+    {"rekni", "say"},
+    {"napis", "write"},
+    {"pis", "write"},
+    {"nakrm", "feed"},
+    {"krm", "feed"},
+    {"zazvon", "ring"},
+    {"pouzij", "use"},
+    {"hod", "throw"},
+    {"pust", "drop"},
+    {"odhod", "drop"},
+    {"probud", "wake up"},
+    {"vstan", "get up"},
+    {"pockej", "wait"},
+    {"cekej", "wait"},
+    {"poslouchej", "listen"},
+    {"kopej", "dig"},
+    {"plav", "swim"},
+    {"vesluj", "row"},
+    {"privaz", "tie"},
+    {"odvaz", "untie"},
+    {"rozvaz", "untie"},
+    {"dotkni", "touch"},
+    {"hledej", "find"},
+    {"spi", "sleep"},
+    {"skoc", "jump"},
+    {"zpivej", "sing"},
+    {"krici", "shout"},
+    {"sever", "north"},
+    {"jih", "south"},
+    {"vychod", "east"},
+    {"zapad", "west"},
+    {"nahoru", "up"},
+    {"dolu", "down"},
+    {"ven", "out"},
+    {"dovnitr", "in"},
+    {"zpet", "back"},
+    {"zpatky", "back"},
+    {"na", ""},
+    {"inventar", "inventory"},
+    {"pomoc", "help"},
+    {"napoveda", "hint"},
+    {"mapa", "map"},
+    {"slovnik", "dictionary"},
+    {"konec", "quit"},
+    {"uloz", "save"},
+    {"nahraj", "load"},
+};
+
+// Verbs that take a thing only through a preposition ("look at", "listen to").
+constexpr std::string_view kNeedsParticle[] = {"look", "listen", "talk",  "speak", "wait",  "knock",
+                                               "sit",  "jump",   "point", "lie",   "shout", "call"};
+// The particle a learner most likely meant, best first.
+constexpr std::string_view kParticlePreference[] = {"at", "to", "for", "on", "in"};
+
+// Verbs whose second thing stands after "to" (give something to somebody).
+constexpr std::string_view kGiveVerbs[] = {"give", "offer", "hand", "pass", "show", "send"};
+// Verbs whose second thing stands after "in" (put something in a box), and the
+// prepositions Czech makes learners use instead ("dát do" is "put to").
+constexpr std::string_view kPutVerbs[] = {"put", "place", "insert", "drop", "throw", "pour"};
+constexpr std::string_view kPutWrongPreps[] = {"to", "at", "inside"};
+
+// The verb code of a verb that the verb list does not hold.
+constexpr int kUnknownVerb = 399;
+// Verb codes of movement and climbing.
+constexpr int kGoFirst = 501;
+constexpr int kGoLast = 515;
+constexpr int kClimbVerb = 109;
+
+bool isOne(std::string_view word, std::initializer_list<std::string_view> list) {
+    for (std::string_view w : list)
+        if (equalsIgnoreCase(word, w)) return true;
+    return false;
+}
+template <std::size_t N>
+bool isOne(std::string_view word, const std::string_view (&list)[N]) {
+    for (std::string_view w : list)
+        if (equalsIgnoreCase(word, w)) return true;
+    return false;
+}
+
+bool isLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x8A;
+}
+
+// The highlight of a command; a blank keeps a last "i" from reading as the close mark.
+Text highlight(std::string_view text) {
+    Text out = "!i";
+    out += text;
+    if (!text.empty() && (text.back() == 'i' || text.back() == 'I')) out += ' ';
+    out += "i!";
+    return out;
+}
+
+Text quotedWord(std::string_view word) {
+    return "'" + Text(word) + "'";
+}
+
+void addWords(std::string_view text, std::unordered_set<Text>& into) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && !isLetter(static_cast<unsigned char>(text[i]))) ++i;
+        std::size_t j = i;
+        while (j < text.size() && isLetter(static_cast<unsigned char>(text[j]))) ++j;
+        if (j > i) {
+            Text word = toLower(text.substr(i, j - i));
+            // The markup glues "i" and "p" to the words it marks.
+            if (i >= 1 && text[i - 1] == '!' && (word[0] == 'i' || word[0] == 'p'))
+                word.erase(0, 1);
+            if (j < text.size() && text[j] == '!' && !word.empty() && word.back() == 'i')
+                word.pop_back();
+            if (!word.empty()) into.insert(std::move(word));
+        }
+        i = j;
+    }
+}
+
+// The highlighted words of a text, in order ("!i" ... "i!").
+std::vector<Text> highlightedWords(std::string_view text) {
+    std::vector<Text> words;
+    std::size_t at = 0;
+    while ((at = text.find("!i", at)) != npos) {
+        const std::size_t close = text.find("i!", at + 2);
+        if (close == npos) break;
+        std::unordered_set<Text> inside;
+        std::string_view span = text.substr(at + 2, close - at - 2);
+        std::size_t i = 0;
+        while (i < span.size()) {
+            while (i < span.size() && !isLetter(static_cast<unsigned char>(span[i]))) ++i;
+            std::size_t j = i;
+            while (j < span.size() && isLetter(static_cast<unsigned char>(span[j]))) ++j;
+            if (j > i) words.push_back(toLower(span.substr(i, j - i)));
+            i = j;
+        }
+        at = close + 2;
+    }
+    return words;
+}
+
+Text joinWords(const std::vector<Text>& words) {
+    Text out;
+    for (const Text& w : words) {
+        if (w.empty()) continue;
+        if (!out.empty()) out += ' ';
+        out += w;
+    }
+    return out;
+}
+
+}  // namespace
+
+WorldSnapshot WorldSnapshot::of(const World& world) {
+    WorldSnapshot s;
+    s.room = world.currentRoom;
+    s.score = world.score;
+    s.itemLocation = world.itemLocation;
+    return s;
+}
+
+int editDistance(std::string_view a, std::string_view b, int limit) {
+    const int n = static_cast<int>(a.size());
+    const int m = static_cast<int>(b.size());
+    if (std::abs(n - m) > limit) return limit + 1;
+    // Three rows, kept between calls: a search compares a word with every word of the
+    // lists, and allocating for each would cost more than the comparing.
+    thread_local std::vector<int> prev2, prev, cur;
+    prev2.assign(m + 1, 0);
+    prev.resize(m + 1);
+    cur.assign(m + 1, 0);
+    for (int j = 0; j <= m; ++j) prev[j] = j;
+    for (int i = 1; i <= n; ++i) {
+        cur[0] = i;
+        int rowBest = cur[0];
+        for (int j = 1; j <= m; ++j) {
+            const int cost = toLowerChar(a[i - 1]) == toLowerChar(b[j - 1]) ? 0 : 1;
+            cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
+            if (i > 1 && j > 1 && toLowerChar(a[i - 1]) == toLowerChar(b[j - 2]) &&
+                toLowerChar(a[i - 2]) == toLowerChar(b[j - 1]))
+                cur[j] = std::min(cur[j], prev2[j - 2] + 1);
+            rowBest = std::min(rowBest, cur[j]);
+        }
+        if (rowBest > limit) return limit + 1;
+        std::swap(prev2, prev);
+        std::swap(prev, cur);
+    }
+    return std::min(prev[m], limit + 1);
+}
+
+Text foldCzech(std::string_view word) {
+    Text out;
+    out.reserve(word.size());
+    for (char ch : word) {
+        switch (static_cast<unsigned char>(ch)) {
+            case 0xE1:
+            case 0xC1:
+                out += 'a';
+                break;
+            case 0xE8:
+            case 0xC8:
+                out += 'c';
+                break;
+            case 0xEF:
+            case 0xCF:
+                out += 'd';
+                break;
+            case 0xE9:
+            case 0xC9:
+            case 0xEC:
+            case 0xCC:
+                out += 'e';
+                break;
+            case 0xED:
+            case 0xCD:
+                out += 'i';
+                break;
+            case 0xF2:
+            case 0xD2:
+                out += 'n';
+                break;
+            case 0xF3:
+            case 0xD3:
+                out += 'o';
+                break;
+            case 0xF8:
+            case 0xD8:
+                out += 'r';
+                break;
+            case 0x9A:
+            case 0x8A:
+                out += 's';
+                break;
+            case 0x9D:
+            case 0x8D:
+                out += 't';
+                break;
+            case 0xFA:
+            case 0xDA:
+            case 0xF9:
+            case 0xD9:
+                out += 'u';
+                break;
+            case 0xFD:
+            case 0xDD:
+                out += 'y';
+                break;
+            case 0x9E:
+            case 0x8E:
+                out += 'z';
+                break;
+            default:
+                out += toLowerChar(ch);
+        }
+    }
+    return out;
+}
+
+Advisor::Advisor(const GameFolder& folder) : folder_(folder) {}
+Advisor::~Advisor() = default;
+
+void Advisor::learnLists(const Game& game) {
+    listsLearnt_ = true;
+    const Parser& p = game.parser;
+    bool nounSection = false;
+    bool verbSection = false;
+    for (int e = 0; e <= p.wordListEnd; ++e) {
+        const Text& line = p.wordList[e];
+        if (!line.empty() && line.front() == '*') {
+            nounSection = equalsIgnoreCase(line, "*n") || equalsIgnoreCase(line, "*adj");
+            verbSection = equalsIgnoreCase(line, "*vb");
+            continue;
+        }
+        const Text word = toLower(line.empty() || line.front() != '+' ? line : line.substr(1));
+        if (word.empty()) continue;
+        Known& k = known_[word];
+        k.noun = k.noun || nounSection;
+        k.verb = k.verb || verbSection;
+    }
+    // The nouns and adjectives of the item records and the scenery words are known to
+    // the game as well: the objects are found by them ("examine the ducks", "the sky").
+    const World& world = game.world;
+    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
+        const Text& record = world.itemRecord(n);
+        for (std::string_view key : {"nou=", "adj="})
+            for (std::size_t at = record.find(key); at != npos; at = record.find(key, at + 1)) {
+                const std::size_t start = at + key.size();
+                const std::size_t end = record.find_first_of("/:", start);
+                const Text word = toLower(record.substr(start, end == npos ? npos : end - start));
+                if (!word.empty()) known_[word].noun = true;
+            }
+    }
+    if (auto scenery = readWholeFile(folder_.resolve(paths::otherWords))) {
+        Text word;
+        auto take = [&] {
+            while (!word.empty() && (word.back() == ' ' || word.back() == '"')) word.pop_back();
+            std::size_t lead = 0;
+            while (lead < word.size() && (word[lead] == ' ' || word[lead] == '"')) ++lead;
+            if (lead < word.size()) known_[toLower(word.substr(lead))].noun = true;
+            word.clear();
+        };
+        for (char c : *scenery) {
+            if (c == ',' || c == '\r' || c == '\n')
+                take();
+            else
+                word += c;
+        }
+        take();
+    }
+    for (int e = 0; e <= p.verbListEnd; ++e) {
+        const Text& line = p.verbList[e];
+        if (line.empty() || line.front() == '*') continue;
+        Text phrase = toLower(line.front() == '+' ? line.substr(1) : line);
+        while (!phrase.empty() && phrase.front() == ' ') phrase.erase(0, 1);
+        if (phrase.empty()) continue;
+        verbPhrases_.insert(phrase);
+        const std::size_t blank = phrase.find(' ');
+        const Text first = phrase.substr(0, blank);
+        known_[first].verb = true;
+        if (blank != npos) {
+            auto& particles = particlesOf_[first];
+            const Text rest = phrase.substr(blank + 1);
+            if (std::find(particles.begin(), particles.end(), rest) == particles.end())
+                particles.push_back(rest);
+        }
+    }
+}
+
+std::unordered_set<Text> Advisor::seenWords(const Game& game) const {
+    std::unordered_set<Text> seen;
+    const World& world = game.world;
+    addWords(game.description, seen);
+    for (const Text& answer : world.historyAnswers) addWords(answer, seen);
+    for (const Text& command : world.historyCommands) addWords(command, seen);
+    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
+        if (world.itemKnown[n] < 0) continue;
+        const Text& record = world.itemRecord(n);
+        addWords(fieldValue(record, "nm1:"), seen);
+        addWords(fieldValue(record, "nou:"), seen);
+    }
+    return seen;
+}
+
+const std::unordered_map<Text, Text>& Advisor::foldedCzechFor(char first) {
+    auto it = foldedCzech_.find(first);
+    if (it != foldedCzech_.end()) return it->second;
+    auto& map = foldedCzech_[first];
+    // The letter and every Czech letter that folds to it begin files of their own.
+    static const std::unordered_map<char, std::string_view> kVariants = {
+        {'a', "\xE1"},     {'c', "\xE8"}, {'d', "\xEF"}, {'e', "\xE9\xEC"}, {'i', "\xED"},
+        {'n', "\xF2"},     {'o', "\xF3"}, {'r', "\xF8"}, {'s', "\x9A"},     {'t', "\x9D"},
+        {'u', "\xFA\xF9"}, {'y', "\xFD"}, {'z', "\x9E"}};
+    Text letters(1, first);
+    if (auto v = kVariants.find(first); v != kVariants.end()) letters += v->second;
+    FoldedFolder folder(folder_.resolve("Dictionary\\Cze"));
+    for (char letter : letters) {
+        const auto path = folder.find(Text(1, letter) + ".dat");
+        if (path.empty()) continue;
+        const auto content = readWholeFile(path);
+        if (!content) continue;
+        // Records of four lines: the Czech word, the English word, its sound, a blank.
+        std::string_view text = *content;
+        std::array<std::string_view, 4> lines;
+        std::size_t pos = 0;
+        int line = 0;
+        while (pos < text.size()) {
+            std::size_t end = text.find('\n', pos);
+            if (end == npos) end = text.size();
+            std::string_view l = text.substr(pos, end - pos);
+            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+            lines[line++] = l;
+            pos = end + 1;
+            if (line == 4) {
+                map.emplace(foldCzech(lines[0]), Text(lines[1]));
+                line = 0;
+            }
+        }
+    }
+    return map;
+}
+
+std::optional<Text> czechCommand(std::string_view word) {
+    const Text folded = foldCzech(word);
+    for (const CzechCommand& c : kCzechCommands)
+        if (folded == c.czech) return Text(c.english);
+    return std::nullopt;
+}
+
+std::optional<Text> Advisor::czechToEnglish(std::string_view word) {
+    const Text folded = foldCzech(word);
+    if (folded.empty() || !isLetter(static_cast<unsigned char>(folded[0]))) return std::nullopt;
+    if (!dictionary_) dictionary_ = std::make_unique<DictionaryFiles>(folder_);
+    if (const RecordFile* file = dictionary_->czechFile(word)) {
+        const auto found = file->find(word);
+        if (!found.empty()) return Text(file->record(found.front())[1]);
+    }
+    const auto& map = foldedCzechFor(folded[0]);
+    if (auto it = map.find(folded); it != map.end()) return it->second;
+    return std::nullopt;
+}
+
+bool Advisor::isEnglish(std::string_view word) {
+    if (!dictionary_) dictionary_ = std::make_unique<DictionaryFiles>(folder_);
+    if (const RecordFile* file = dictionary_->englishFile(word))
+        if (!file->find(word).empty()) return true;
+    // Forms of an English word: the reduced form, or an irregular form of a list.
+    const Text reduced = reducedWordForm(word);
+    if (reduced != word)
+        if (const RecordFile* file = dictionary_->englishFile(reduced))
+            if (!file->find(reduced).empty()) return true;
+    for (IrregularFile list : {IrregularFile::Verbs, IrregularFile::Nouns})
+        if (const IrregularList* irregular = dictionary_->irregularList(list))
+            if (!irregular->baseOf(word).empty()) return true;
+    return false;
+}
+
+// The game's own form of a word typed in another form: a plural, a past tense, an "-ing".
+std::optional<Text> Advisor::baseForm(std::string_view lower) {
+    auto knownWord = [this](const Text& w) { return !w.empty() && known_.count(w) > 0; };
+    if (!dictionary_) dictionary_ = std::make_unique<DictionaryFiles>(folder_);
+    for (IrregularFile list : {IrregularFile::Verbs, IrregularFile::Nouns})
+        if (const IrregularList* irregular = dictionary_->irregularList(list)) {
+            const Text base = toLower(irregular->baseOf(lower));
+            if (knownWord(base)) return base;
+        }
+    const Text reduced = toLower(reducedWordForm(lower));
+    if (reduced != lower && knownWord(reduced)) return reduced;
+    // The plural of a word the game knows in the singular, and the other way round.
+    for (std::string_view ending : {"es", "s"})
+        if (endsWithIgnoreCase(lower, ending)) {
+            const Text stem(lower.substr(0, lower.size() - ending.size()));
+            if (knownWord(stem)) return stem;
+        }
+    for (std::string_view ending : {"s", "es"})
+        if (knownWord(Text(lower) + Text(ending))) return Text(lower) + Text(ending);
+    return std::nullopt;
+}
+
+std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool verbSlot,
+                                                   std::string_view next, const WordSet& seen,
+                                                   const WordSet& here) const {
+    // Short words have too many neighbours to guess from two edits.
+    const int limit = lower.size() <= 4 ? 1 : 2;
+    std::optional<Candidate> best;
+    for (const auto& [word, known] : known_) {
+        const int d = editDistance(lower, word, limit);
+        if (d > limit) continue;
+        if (known.noun && !known.verb && !seen().count(word)) continue;
+        // Two edits are a guess only when the first letter stands.
+        if (d == 2 && toLowerChar(word[0]) != toLowerChar(lower[0])) continue;
+        int rank = here().count(word) ? 0 : seen().count(word) ? 1 : 2;
+        if (verbSlot != known.verb) rank += 3;
+        // A verb that makes a phrase with the next word ("look at") is the likelier one.
+        if (verbSlot && known.verb && !next.empty() && verbPhrases_.count(word + " " + Text(next)))
+            rank -= 1;
+        const Candidate c{word, d, rank};
+        if (!best || c.distance < best->distance ||
+            (c.distance == best->distance &&
+             (c.rank < best->rank || (c.rank == best->rank && c.word < best->word))))
+            best = c;
+    }
+    return best;
+}
+
+std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before) {
+    if (!listsLearnt_) learnLists(game);
+    const Parser& p = game.parser;
+    const World& world = game.world;
+    // A command that moved the player, a thing or the score was understood.
+    if (WorldSnapshot::of(world) != before) return {};
+    if (game.answer.empty()) return {};
+
+    // The clause's words as typed: the tagger marks an unlisted word with "..".
+    std::vector<Text> words;
+    for (int i = 0; i <= p.clauseLastIndex && i < kWordSlots; ++i) {
+        Text w = p.clauseWords[i];
+        if (w.size() > 2 && w.ends_with("..") && !known_.count(toLower(w))) w.resize(w.size() - 2);
+        words.push_back(std::move(w));
+    }
+    if (words.empty() || (words.size() == 1 && words[0].empty())) return {};
+
+    auto isUnknown = [this](const Text& w) {
+        if (w.empty() || equalsIgnoreCase(w, "-direct-")) return false;
+        if (std::all_of(w.begin(), w.end(),
+                        [](char c) { return (c >= '0' && c <= '9') || c == ':'; }))
+            return false;
+        return !known_.count(toLower(w));
+    };
+
+    std::vector<Text> advice;
+    std::optional<std::unordered_set<Text>> seenCache;
+    auto seen = [&]() -> const std::unordered_set<Text>& {
+        if (!seenCache) seenCache = seenWords(game);
+        return *seenCache;
+    };
+    // Whether advice may name the word: a word for a thing only when the player has read
+    // it, or the form of it that they typed.
+    auto namesThing = [&](const Text& english, const Text& typed = Text()) {
+        if (english.empty()) return true;  // a word English leaves out
+        if (!typed.empty() && seen().count(toLower(typed))) return true;
+        // A word for a thing may be named only when the player has read it; a phrase is
+        // judged by its first word.
+        Text lower = toLower(english);
+        lower = lower.substr(0, lower.find(' '));
+        const auto it = known_.find(lower);
+        if (it == known_.end()) return false;
+        return !it->second.noun || it->second.verb || seen().count(lower) > 0;
+    };
+
+    // ---- Words that the game's lists do not hold: each gets its English, its form of
+    // the game, or its nearest word; one corrected command shows all the changes.
+    const bool hasUnknown = std::any_of(words.begin(), words.end(), isUnknown);
+    std::vector<Text> fixed = hasUnknown ? words : std::vector<Text>();
+    std::vector<Text> czech, czechUntranslated, unused;
+    bool allMended = true;
+    bool anyUnknown = false;
+    std::optional<std::unordered_set<Text>> hereCache;
+    auto here = [&]() -> const std::unordered_set<Text>& {
+        if (!hereCache) addWords(game.description, hereCache.emplace());
+        return *hereCache;
+    };
+    // A further command of the line that is only a thing borrows the verb before it, as
+    // the game does for a word it knows ("take the ladder and oars").
+    bool borrow = false;
+    bool mended = false;
+    // A rule or a verb of the game that answered a command with a strange word in it
+    // understood it well enough ("drink beer"), unless the strange word was the verb or
+    // left a thing unknown.
+    bool unknownThing = false;
+    for (int k = 1; k <= p.objectCount && k <= kMaxObjects; ++k)
+        unknownThing = unknownThing || p.objectItem[k] == 0;
+    const bool notUnderstood = p.answeredByReplies || p.verbCode == kUnknownVerb || unknownThing;
+    for (std::size_t i = 0; hasUnknown && i < words.size(); ++i) {
+        if (!isUnknown(words[i])) continue;
+        if (!notUnderstood) return {};
+        anyUnknown = true;
+        const Text lower = toLower(words[i]);
+        const bool verbSlot = i == 0 || static_cast<int>(i) == p.verbIndex;
+        const Text next = i + 1 < words.size() ? toLower(words[i + 1]) : Text();
+        auto mend = [&](const Text& correction) {
+            fixed[i] = correction;
+            mended = true;
+            const auto it = known_.find(toLower(correction));
+            if (i == 0 && game.commandBox.empty() && it != known_.end() && !it->second.verb &&
+                !game.previousVerbPhrase.empty())
+                borrow = true;
+        };
+        const bool english = isEnglish(lower);
+        // The commands of the table are Czech even where English has the same letters
+        // ("sever"); other words only when English does not know them ("to").
+        const std::optional<Text> command = czechCommand(lower);
+        std::optional<Text> translation = command;
+        if (!translation && !english) translation = czechToEnglish(lower);
+        if (translation) {
+            Text first = *translation;
+            if (const std::size_t comma = first.find(','); comma != npos) first.resize(comma);
+            if (namesThing(first)) {
+                czech.push_back(words[i]);
+                mend(first);
+                continue;
+            }
+            // A Czech word whose English the game does not use may be a typo of one it
+            // does ("kat" is Czech, "cat" is in the room).
+            const auto c = closest(lower, verbSlot, next, seen, here);
+            if (!command && c && c->distance == 1 && c->rank <= 0) {
+                mend(c->word);
+                continue;
+            }
+            czechUntranslated.push_back(words[i]);
+            allMended = false;
+            continue;
+        }
+        // A word of the room's own text is no mistake; only its form may be: it is
+        // mended to a thing's word, never to a verb ("washing line" is not "wash line").
+        const bool inText = here().count(lower) > 0;
+        auto nounOnly = [&](const Text& w) {
+            const auto it = known_.find(w);
+            return !inText || (it != known_.end() && it->second.noun);
+        };
+        if (auto base = baseForm(lower); base && nounOnly(*base) && namesThing(*base, lower)) {
+            mend(*base);
+            continue;
+        }
+        if (inText) continue;
+        if (auto c = closest(lower, verbSlot, next, seen, here);
+            c && (!english || c->rank <= 0 || c->distance == 1)) {
+            mend(c->word);
+            continue;
+        }
+        allMended = false;
+        if (english) unused.push_back(words[i]);
+    }
+    if (anyUnknown) {
+        if (borrow) fixed.insert(fixed.begin(), game.previousVerbPhrase);
+        auto listQuoted = [](const std::vector<Text>& list) {
+            Text out;
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                if (k > 0) out += k + 1 == list.size() ? " and " : ", ";
+                out += quotedWord(list[k]);
+            }
+            return out + (list.size() == 1 ? " is" : " are");
+        };
+        std::vector<Text> czechAll = czech;
+        czechAll.insert(czechAll.end(), czechUntranslated.begin(), czechUntranslated.end());
+        if (!czechAll.empty()) {
+            Text tip = listQuoted(czechAll) + " Czech.";
+            tip += allMended ? " In English: " + highlight(joinWords(fixed)) + "."
+                             : Text(" Please type your command in English.");
+            advice.push_back(std::move(tip));
+        } else if (allMended && mended) {
+            advice.push_back("Did you mean " + highlight(joinWords(fixed)) + "?");
+        }
+        for (const Text& word : unused) {
+            Text tip = "This game does not use the word " + quotedWord(word) + ".";
+            std::vector<Text> offered;
+            for (const Text& w : highlightedWords(game.description)) {
+                const auto it = known_.find(w);
+                if (it == known_.end() || !it->second.noun) continue;
+                if (std::find(offered.begin(), offered.end(), w) == offered.end())
+                    offered.push_back(w);
+                if (offered.size() == 4) break;
+            }
+            if (!offered.empty()) {
+                tip += " Try a word from the room's text, for example ";
+                for (std::size_t k = 0; k < offered.size(); ++k) {
+                    if (k > 0) tip += k + 1 == offered.size() ? " or " : ", ";
+                    tip += highlight(offered[k]);
+                }
+                tip += ".";
+            }
+            advice.push_back(std::move(tip));
+            break;  // one such word at a time
+        }
+        return advice;
+    }
+
+    // ---- The words are known: the way they stand together
+    const int v = p.verbIndex;
+    const Text verb = toLower(p.verbWord);
+    if (verb.empty() || v >= static_cast<int>(words.size())) return {};
+    auto phraseText = [&](int k) -> Text {
+        const int item = p.objectItem[k];
+        if (item > 0 && isOne(p.objectPlace[k], {"here", "inv", "worn"}))
+            return objectName(world, item);
+        return p.objectPhrase[k];
+    };
+
+    // A particle that is one letter off a particle of the verb ("turn of").
+    if (v + 1 < static_cast<int>(words.size())) {
+        const Text next = toLower(words[v + 1]);
+        const auto particles = particlesOf_.find(verb);
+        if (particles != particlesOf_.end() && !verbPhrases_.count(verb + " " + next) &&
+            isOne(p.clauseClasses[v + 1], {"*prep", "*particle"})) {
+            std::optional<Text> best;
+            for (const Text& q : particles->second) {
+                if (q.find(' ') != npos || editDistance(next, q, 1) != 1) continue;
+                if (!best || (q.starts_with(next) && !best->starts_with(next))) best = q;
+            }
+            if (best) {
+                std::vector<Text> fixed = words;
+                fixed[v + 1] = *best;
+                return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
+            }
+        }
+    }
+
+    // Going to a place that is an exit of this room, named instead of its direction.
+    const bool going = (p.verbCode >= kGoFirst && p.verbCode <= kGoLast) ||
+                       p.verbCode == kClimbVerb || verb == "enter";
+    if (going && p.nounCount >= 1) {
+        for (int d = 1; d <= 12; ++d) {
+            const int target = game.exitTarget[d];
+            if (target <= 0 || !world.isRoom(target)) continue;
+            const Text name = toLower(fieldValue(world.roomRecord(target), "nme:"));
+            for (int n = 1; n <= p.nounCount && n <= kMaxNouns; ++n) {
+                const Text noun = toLower(p.nounWords[n]);
+                if (noun.empty() || name.find(noun) == npos) continue;
+                // A place is named only when the player has been there or read of it.
+                if (world.visitOf(target) == 0 && !seen().count(noun)) continue;
+                static const char* const kWords[] = {
+                    "",          "north",     "south",     "east",      "west", "up", "down",
+                    "northeast", "northwest", "southeast", "southwest", "in",   "out"};
+                return {"To go to the " + noun + ", type " + highlight(kWords[d]) + "."};
+            }
+        }
+    }
+
+    // A verb that needs a preposition before its thing ("look the picture").
+    if (p.particleText.empty() && isOne(verb, kNeedsParticle) && p.objectCount >= 1 &&
+        p.prepIndex != v + 1) {
+        const auto particles = particlesOf_.find(verb);
+        if (particles != particlesOf_.end()) {
+            for (std::string_view q : kParticlePreference) {
+                if (std::find(particles->second.begin(), particles->second.end(), Text(q)) ==
+                    particles->second.end())
+                    continue;
+                std::vector<Text> fixed(words.begin(), words.begin() + v + 1);
+                fixed.push_back(Text(q));
+                fixed.insert(fixed.end(), words.begin() + v + 1, words.end());
+                return {"In English you " + verb + " " + highlight(q) +
+                        " something: " + highlight(joinWords(fixed)) + "."};
+            }
+        }
+    }
+
+    const Text verbPart =
+        joinWords(std::vector<Text>(words.begin(), words.begin() + v + 1)) +
+        (p.particleText.empty() || p.clauseClasses[v + 1] != "*particle" ? Text()
+                                                                         : " " + words[v + 1]);
+    // Two things joined by the wrong preposition.
+    if (p.objectCount == 2 && !p.prepWord.empty()) {
+        std::string_view right;
+        if (isOne(verb, kPutVerbs) && isOne(p.prepWord, kPutWrongPreps)) right = "in";
+        if (isOne(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
+        if (!right.empty()) {
+            const Text fixed =
+                verbPart + " " + phraseText(1) + " " + Text(right) + " " + phraseText(2);
+            const int second = p.objectItem[2];
+            const Text where = second > 0 && isOne(p.objectPlace[2], {"here", "inv", "worn"})
+                                   ? indefiniteName(world, second)
+                                   : Text(right == "to" ? "somebody" : "something");
+            return {"In English you " + verb + " something " + highlight(right) + " " + where +
+                    ": " + highlight(fixed) + "."};
+        }
+    }
+    // Two things without a preposition: "give the letter Mrs Letts". The tagger reads
+    // the first noun as an adjective of the second, so the words decide: the first thing
+    // ends after its first noun (or a name of two words that an item has), and "to"
+    // goes there. "give her the letter" and "give Mrs Letts the letter" are English:
+    // a determiner after the first thing leaves the line alone.
+    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.objectCount == 2 &&
+        p.objectPhraseStart[2] > v + 1 && p.objectPhraseStart[2] < static_cast<int>(words.size()) &&
+        !isOne(p.clauseClasses[p.objectPhraseStart[2]], {"*det"})) {
+        const int second = p.objectPhraseStart[2];
+        std::vector<Text> fixed(words.begin(), words.begin() + second);
+        fixed.push_back("to");
+        fixed.insert(fixed.end(), words.begin() + second, words.end());
+        return {"In English you " + verb + " something " + highlight("to") +
+                " somebody: " + highlight(joinWords(fixed)) + "."};
+    }
+    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.objectCount == 1) {
+        const int last = static_cast<int>(words.size()) - 1;
+        int j = v + 1;
+        auto isNoun = [&](int i) {
+            const auto it = known_.find(toLower(words[i]));
+            return it != known_.end() && it->second.noun &&
+                   !isOne(p.clauseClasses[i], {"*det", "*pron"});
+        };
+        while (j <= last && !isNoun(j)) ++j;
+        auto namesTogether = [&](int i) {
+            const Text pair = toLower(words[i]) + " " + toLower(words[i + 1]);
+            for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n)
+                if (toLower(fieldValue(world.itemRecord(n), "nm1:")).find(pair) != npos)
+                    return true;
+            return false;
+        };
+        while (j < last && namesTogether(j)) ++j;
+        bool determinerAfter = false;
+        for (int i = j + 1; i <= last; ++i)
+            determinerAfter = determinerAfter || isOne(p.clauseClasses[i], {"*det"});
+        if (j < last && !determinerAfter) {
+            std::vector<Text> fixed(words.begin(), words.begin() + j + 1);
+            fixed.push_back("to");
+            fixed.insert(fixed.end(), words.begin() + j + 1, words.end());
+            return {"In English you " + verb + " something " + highlight("to") +
+                    " somebody: " + highlight(joinWords(fixed)) + "."};
+        }
+    }
+    return {};
+}
+
+}  // namespace marrowick

@@ -1,0 +1,96 @@
+#pragma once
+// Advice for the learner: when a command was not understood, or did nothing for a
+// reason that the parse can name, a short line in simple English says what was wrong
+// and shows the corrected command highlighted. The game's own answer stays as it is;
+// advice is a channel of its own that every front end shows after the answer.
+//
+// Advice corrects language, never solves: it names only words the game knows, and a
+// thing only when the player has read about it (the room's text, the answers on
+// screen, the things already noticed).
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "world/files.hpp"
+#include "world/text.hpp"
+#include "world/world.hpp"
+
+namespace marrowick {
+
+class Game;
+class DictionaryFiles;
+
+// What a command changed; a command that changed something was understood well enough.
+struct WorldSnapshot {
+    std::int16_t room = 0;
+    std::int16_t score = 0;
+    std::array<std::int16_t, kMaxItems + 1> itemLocation{};
+
+    static WorldSnapshot of(const World& world);
+    bool operator==(const WorldSnapshot&) const = default;
+};
+
+// Damerau-Levenshtein distance (optimal string alignment: a swap of two neighbours is
+// one edit), case ignored; stops early and gives limit + 1 once it is over `limit`.
+int editDistance(std::string_view a, std::string_view b, int limit);
+
+// Windows-1250 Czech letters without their diacritics, lower case.
+Text foldCzech(std::string_view word);
+
+// The English of a Czech command word as learners type it ("vezmi", "otevri", "sever"):
+// a short list of its own, as the dictionary holds the infinitives.
+std::optional<Text> czechCommand(std::string_view word);
+
+class Advisor {
+  public:
+    explicit Advisor(const GameFolder& folder);
+    ~Advisor();
+    Advisor(const Advisor&) = delete;
+    Advisor& operator=(const Advisor&) = delete;
+
+    // The advice for the command just dispatched: the parser's state is that of the
+    // command, `before` the world before it. Empty when there is nothing to say.
+    std::vector<Text> advise(const Game& game, const WorldSnapshot& before);
+
+  private:
+    struct Known {
+        bool noun = false;  // noun or adjective: named only when seen
+        bool verb = false;  // first word of a verb phrase
+    };
+    struct Candidate {
+        Text word;
+        int distance = 99;
+        int rank = 99;  // lower is better: in this room, then seen, then elsewhere
+    };
+
+    void learnLists(const Game& game);
+    // Words the player has read: the room's text, the answers on screen, the names and
+    // nouns of the things noticed so far.
+    std::unordered_set<Text> seenWords(const Game& game) const;
+
+    std::optional<Text> czechToEnglish(std::string_view word);
+    bool isEnglish(std::string_view word);
+    std::optional<Text> baseForm(std::string_view lower);
+    // The words the player has read, worked out only when a candidate needs them.
+    using WordSet = std::function<const std::unordered_set<Text>&()>;
+    std::optional<Candidate> closest(std::string_view lower, bool verbSlot, std::string_view next,
+                                     const WordSet& seen, const WordSet& here) const;
+
+    const GameFolder& folder_;
+    std::unique_ptr<DictionaryFiles> dictionary_;
+    bool listsLearnt_ = false;
+    std::unordered_map<Text, Known> known_;  // every word of the two lists, lower case
+    std::unordered_set<Text> verbPhrases_;   // every verb phrase, lower case
+    std::unordered_map<Text, std::vector<Text>> particlesOf_;  // verb word: its particles
+    // Czech words folded to plain letters: the first English word of their records.
+    std::unordered_map<char, std::unordered_map<Text, Text>> foldedCzech_;
+    const std::unordered_map<Text, Text>& foldedCzechFor(char first);
+};
+
+}  // namespace marrowick
