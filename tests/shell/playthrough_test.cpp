@@ -3,6 +3,7 @@
 // when it is found, and the end screen with the victory code at the end.
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -66,8 +67,15 @@ class PlaythroughTest : public QObject {
         }
         QCOMPARE(typed, walkthrough().size());
         QCOMPARE(figurines, (QSet<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
-        qInfo() << "room states shown:" << states.size() << states.values();
-        QVERIFY(states.size() >= 10);
+        // Every state picture that the room records name was shown on the way.
+        QFile rooms(QStringLiteral(MARROWICK_SOURCE_DIR "/content/rooms.dat"));
+        QVERIFY(rooms.open(QIODevice::ReadOnly));
+        QSet<QString> named;
+        auto found = QRegularExpression(QStringLiteral("/pi[1-4]:([a-z0-9_]+)/"))
+                         .globalMatch(QString::fromLatin1(rooms.readAll()));
+        while (found.hasNext()) named.insert(found.next().captured(1));
+        QVERIFY(!named.isEmpty());
+        QCOMPARE(states, named);
         QTRY_VERIFY(shell.endScreen() && shell.endScreen()->isVisible());
         QVERIFY(!shell.game());
         QVERIFY(shell.endScreen()->rtbStory->toPlainText().trimmed().endsWith("KVZ38w702193D"));
