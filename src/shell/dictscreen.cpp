@@ -100,6 +100,8 @@ const std::pair<const char*, const char*> kPartsOfSpeech[] = {
     {"name", "name"},
 };
 
+const QColor kDisabledText(0xA0, 0x80, 0x70);
+
 QColor headwordColour() {
     return QColor(255, 224, 192);
 }
@@ -115,7 +117,7 @@ void styleButton(QPushButton* button, double points) {
     setColours(button, colours::lightOrange(), colours::buttonBack());
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colours::buttonBack());
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xA0, 0x80, 0x70));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
     button->setPalette(palette);
 }
 
@@ -584,10 +586,14 @@ void DictionaryScreen::showState() {
     // A word in the lesson says so, while its entry is shown.
     const bool entryShown =
         view.layout == EntryLayout::English || view.layout == EntryLayout::Czech;
-    Command5->setText(entryShown && !view.addEnabled &&
-                              dictionary_->lesson().lessonCount() < Lesson::kCapacity
-                          ? QStringLiteral("Added")
-                          : QStringLiteral("Add to Lesson"));
+    const bool added =
+        entryShown && !view.addEnabled && dictionary_->lesson().lessonCount() < Lesson::kCapacity;
+    Command5->setText(added ? QStringLiteral("Added") : QStringLiteral("Add to Lesson"));
+    // "Added" is news for the player, not a button out of use: it reads as plainly.
+    QPalette lesson = Command5->palette();
+    lesson.setColor(QPalette::Disabled, QPalette::ButtonText,
+                    added ? headwordColour() : kDisabledText);
+    Command5->setPalette(lesson);
     for (int i = 0; i < 9; ++i) {
         Command3[i]->setVisible(view.results[i].visible);
         Command3[i]->setEnabled(view.results[i].enabled);
