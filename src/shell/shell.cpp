@@ -353,11 +353,11 @@ void Shell::handWordToDictionary(const QString& word) {
 
 void Shell::reportLessonNotSaved(const QString& reason) {
     if (lessonBox_) lessonBox_->close();
-    const QString what = reason.isEmpty()
-                             ? QStringLiteral(
-                                   "The words added to the lesson could not be saved in "
-                                   "Lexorium\\Lessons\\My Quindles Vcb.txt.")
-                             : reason;
+    const QString what =
+        reason.isEmpty()
+            ? QStringLiteral("The words added to the lesson could not be saved in "
+                             "Lexorium\\Lessons\\My Quindles Vcb.txt.")
+            : reason;
     lessonBox_ = new QMessageBox(
         QMessageBox::Warning, QStringLiteral("Marrowick"),
         what + QStringLiteral("\nPlease check that the game folder can be written to."),
