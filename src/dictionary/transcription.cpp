@@ -76,13 +76,15 @@ SoundField splitSoundField(std::string_view soundField) {
     return parts;
 }
 
-Text resolveSoundFile(DictionaryFiles& files, std::string_view recording,
-                      std::string_view headword) {
+Text resolveSoundFile(DictionaryFiles& files, std::string_view recording, std::string_view headword,
+                      Accent accent) {
     Text name(recording.empty() ? headword : recording);
     cutSuffix(name, ".wav");
     cutSuffix(name, ".am");
     cutSuffix(name, ".br");
-    for (const char* extension : {".am.wav", ".wav", ".br.wav"}) {
+    const bool british = accent == Accent::British;
+    for (const char* extension :
+         {british ? ".br.wav" : ".am.wav", ".wav", british ? ".am.wav" : ".br.wav"}) {
         const Text candidate = name + extension;
         if (!files.soundBankFile(candidate).empty()) return candidate;
     }

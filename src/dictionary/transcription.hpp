@@ -17,10 +17,14 @@ struct SoundField {
 };
 SoundField splitSoundField(std::string_view soundField);
 
+// The accent the player would rather hear; American unless the player chose British.
+enum class Accent { American, British };
+
 // The file name in "Dictionary\SndBank\" of the recording to play, or empty: the
-// American recording of the base name first, then the neutral one, then the British.
-Text resolveSoundFile(DictionaryFiles& files, std::string_view recording,
-                      std::string_view headword);
+// recording of the base name in the chosen accent first, then the neutral one, then
+// the other accent's.
+Text resolveSoundFile(DictionaryFiles& files, std::string_view recording, std::string_view headword,
+                      Accent accent = Accent::American);
 
 // The plain-keyboard notation turned into the symbols of the glyph table.
 Text convertTranscription(std::string_view transcription);

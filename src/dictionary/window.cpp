@@ -97,7 +97,7 @@ void DictionaryWindow::showSound(const DictionaryEntry& entry, bool englishLayou
     view_.recording = parts.recording;
     view_.transcription = parts.transcription;
     // The speaker and its recording belong to the entry on display.
-    view_.soundFile = resolveSoundFile(files_, parts.recording, entry.headword);
+    view_.soundFile = resolveSoundFile(files_, parts.recording, entry.headword, accent_);
     (englishLayout ? view_.speakerEnglish : view_.speakerCzech) = !view_.soundFile.empty();
     pendingSound_ =
         view_.soundFile.empty() ? std::filesystem::path() : files_.soundBankFile(view_.soundFile);
@@ -219,7 +219,7 @@ void DictionaryWindow::addToLesson() {
 
 void DictionaryWindow::clickSpeaker() {
     if (view_.soundFile.empty()) return;
-    const Text file = resolveSoundFile(files_, view_.soundFile, {});
+    const Text file = resolveSoundFile(files_, view_.soundFile, {}, accent_);
     if (!file.empty()) pendingSound_ = files_.soundBankFile(file);
 }
 

@@ -43,10 +43,6 @@ struct PictureView {
 // The size and place of a picture of that natural size inside the panel.
 PictureView fitPicture(int naturalWidth, int naturalHeight);
 
-inline constexpr std::string_view kInstallMessage =
-    "Please install LEXORIUM to use the dictionary. More info at README.md, section "
-    "\"The dictionary\".";
-
 struct DictionaryView {
     static constexpr int kHeight = 2910;
     static constexpr int kOpeningWidth = 9585;  // when created, to centre it
@@ -99,6 +95,9 @@ class DictionaryWindow {
     bool activate();
     void setSearchText(std::string_view text) { view_.searchText = text; }
     void setDirection(Direction direction) { view_.direction = direction; }
+    // Which recording plays from the next entry on, where the bank has both.
+    void setAccent(Accent accent) { accent_ = accent; }
+    Accent accent() const { return accent_; }
     // ">" or Enter in the search box. Returns whether a search ran.
     bool search();
     // Double-click in the definition box with text selected there.
@@ -135,6 +134,7 @@ class DictionaryWindow {
     Lesson lesson_;
     DictionaryView view_;
     std::filesystem::path pendingSound_;
+    Accent accent_ = Accent::American;
 };
 
 }  // namespace marrowick

@@ -15,6 +15,7 @@ class About : public Screen {
     About(Shell& shell, QWidget* frame);
 
     static constexpr int kTabs = 6;
+    static constexpr int kHowToPlayTab = 3;
     // The tab drawn selected (black background), 0 to 5.
     int selectedTab() const;
     void selectTab(int tab);

@@ -27,8 +27,8 @@ QPixmap Control::picBck2(QSize size) {
     return picture(QStringLiteral(":/art/bck2.svg"), size);
 }
 
-QPixmap Control::picRm(int room, QSize size) {
-    return picture(roomPicturePath(room), size);
+QPixmap Control::picRm(int room, QSize size, const QString& scene) {
+    return picture(roomPicturePath(room, scene), size);
 }
 
 QPixmap Control::figurine(int colourCode, QSize size) {

@@ -29,7 +29,9 @@ class Control : public QObject {
     // Pictures, drawn at the size asked for and kept.
     QPixmap picBck(QSize size);
     QPixmap picBck2(QSize size);
-    QPixmap picRm(int room, QSize size);  // null for rooms without a picture
+    // Null for rooms without a picture; a scene the room record names for the room's
+    // state is drawn instead of its own when the program has it.
+    QPixmap picRm(int room, QSize size, const QString& scene = {});
     QPixmap figurine(int colourCode, QSize size);
     QPixmap imgButt(int button, bool underMouse, QSize size);  // buttons 1 to 4, faces a / b
     QPixmap picture(const QString& resourcePath, QSize size);

@@ -1,6 +1,10 @@
 #include "shell/dictscreen.hpp"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -8,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <span>
 
 #include "dictionary/window.hpp"
 #include "shell/control.hpp"
@@ -18,6 +23,8 @@
 #include "shell/speaker.hpp"
 #include "shell/speechcache.hpp"
 #include "shell/style.hpp"
+#include "world/settings.hpp"
+#include "world/world.hpp"
 
 namespace marrowick::shell {
 
@@ -31,6 +38,70 @@ constexpr int kWordLeft = kSearchWidth;
 constexpr int kMargin = 8;
 constexpr int kSpeakerLeft = 333;  // in the word frame
 constexpr int kResultTop = 174;
+// The headword line: the headword and its part of speech end left of the close mark, or
+// left of the irregular forms, which end at the line's right end.
+constexpr int kHeadwordTop = 20;
+constexpr int kHeadwordHeight = 30;
+constexpr int kHeadwordRight = 330;
+constexpr int kLineRight = 353;
+constexpr int kIrregularWidth = 178;
+constexpr int kGap = 6;
+// The translation may take more lines, and the definition box below it less room.
+constexpr int kTranslationTop = 72;
+constexpr int kTranslationWidth = 320;
+constexpr int kDefinitionBottom = 169;
+
+// A size to try, in pixels, and how many lines a text may take at it.
+struct Try {
+    int pixels;
+    int lines;
+};
+
+// The sizes a headword, a translation and the install message are tried at: one line
+// as large as can be, then more lines. The last size is taken whatever it needs.
+constexpr Try kHeadwordTries[] = {{23, 1}, {21, 1}, {19, 1}, {17, 1}, {15, 1}, {13, 1}, {12, 2}};
+constexpr Try kTranslationTries[] = {{18, 1}, {17, 1}, {16, 1}, {15, 1}, {14, 1}, {13, 1}, {15, 2},
+                                     {14, 2}, {13, 2}, {12, 2}, {12, 3}, {11, 3}, {11, 4}, {10, 6}};
+constexpr Try kInstallTries[] = {{16, 3}, {14, 3}, {13, 4}, {12, 4}, {11, 5}, {10, 6}};
+
+// Where a label lays out its text: wrapped at spaces when it may take more lines.
+QRect textRect(const QFont& font, const QString& text, int width, bool wrap) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000),
+                                           Qt::AlignLeft | (wrap ? Qt::TextWordWrap : 0), text);
+}
+
+// The font of the first try at which the text fits `width` in that try's lines, and the
+// height it then takes.
+std::pair<QFont, int> fitText(const QString& text, QFont font, int width,
+                              std::span<const Try> tries) {
+    int height = 0;
+    for (const Try& attempt : tries) {
+        font.setPixelSize(attempt.pixels);
+        const QRect needed = textRect(font, text, width, attempt.lines > 1);
+        height = needed.height();
+        if (needed.width() <= width && height <= attempt.lines * QFontMetrics(font).lineSpacing())
+            break;
+    }
+    return {font, height};
+}
+
+// The grammar notes of the dictionary, in words a learner reads without a key.
+const std::pair<const char*, const char*> kPartsOfSpeech[] = {
+    {"n.", "noun"},
+    {"v.", "verb"},
+    {"adj.", "adjective"},
+    {"adv.", "adverb"},
+    {"prep.", "preposition"},
+    {"pron.", "pronoun"},
+    {"conj.", "conjunction"},
+    {"det.", "determiner"},
+    {"num.", "number"},
+    {"interj.", "interjection"},
+    {"abbr.", "abbreviation"},
+    {"name", "name"},
+};
+
+const QColor kDisabledText(0xA0, 0x80, 0x70);
 
 QColor headwordColour() {
     return QColor(255, 224, 192);
@@ -47,7 +118,7 @@ void styleButton(QPushButton* button, double points) {
     setColours(button, colours::lightOrange(), colours::buttonBack());
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colours::buttonBack());
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xA0, 0x80, 0x70));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
     button->setPalette(palette);
 }
 
@@ -98,7 +169,63 @@ class SearchFrame : public QWidget {
     QPixmap background_;
 };
 
+QString installMessage(const QString& folder) {
+    return QStringLiteral(
+               "The dictionary is missing: its word lists were not found in the folder %1. "
+               "Please install the game again to use the dictionary.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString accentCaption(Accent accent) {
+    return accent == Accent::British ? QStringLiteral("Accent: British")
+                                     : QStringLiteral("Accent: American");
+}
+
+QString accentTip(Accent accent) {
+    return accent == Accent::British
+               ? QStringLiteral("You hear British pronunciation. Click for American.")
+               : QStringLiteral("You hear American pronunciation. Click for British.");
+}
+
+// The player's choice of accent is a value of the settings file: "British" or, by
+// default, "American".
+Accent readAccent(const GameFolder& folder) {
+    const auto values = readSettingsValues(folder.resolve(paths::ini));
+    if (values && equalsIgnoreCase((*values)[kAccentSetting], "British")) return Accent::British;
+    return Accent::American;
+}
+
+void writeAccent(const GameFolder& folder, Accent accent) {
+    SettingsValues values =
+        readSettingsValues(folder.resolve(paths::ini)).value_or(SettingsValues{});
+    values[kAccentSetting] = accent == Accent::British ? "British" : "American";
+    // A choice that cannot be kept still holds while the program runs.
+    writeSettingsValues(folder.resolveWritable(paths::ini), values);
+}
+
 }  // namespace
+
+QString DictionaryScreen::partOfSpeech(const QString& grammarNote) {
+    QString note = grammarNote;
+    const qsizetype irregular = note.indexOf(QLatin1String("*irr:"), 0, Qt::CaseInsensitive);
+    if (irregular >= 0) {
+        const qsizetype end = note.indexOf(QLatin1Char('*'), irregular + 5);
+        note.remove(irregular, end < 0 ? note.size() : end + 1 - irregular);
+    }
+    QStringList words;
+    for (const QString& word : note.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString said = word;
+        for (const auto& [abbreviation, full] : kPartsOfSpeech) {
+            const QString known = QLatin1String(abbreviation);
+            if (word.compare(known, Qt::CaseInsensitive) == 0 ||
+                (known.endsWith(QLatin1Char('.')) &&
+                 word.compare(known.chopped(1), Qt::CaseInsensitive) == 0))
+                said = QLatin1String(full);
+        }
+        words << said;
+    }
+    return words.join(QLatin1Char(' '));
+}
 
 int DictionaryScreen::pixels(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
@@ -119,12 +246,16 @@ void TranscriptionStrip::setCells(std::vector<Cell> cells, QSize size) {
     update();
 }
 
+QFont TranscriptionStrip::symbolFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
 void TranscriptionStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(symbolFont());
     painter.setPen(Qt::black);
     // The glyph pictures were 13 pixels high from 20 twips below the strip's top.
     for (const Cell& cell : cells_)
@@ -146,8 +277,10 @@ void DefinitionBox::mouseDoubleClickEvent(QMouseEvent* event) {
 DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     : Screen(shell, QStringLiteral("frmDictionary"),
              QSize(pixels(DictionaryView::kOpeningWidth), pixels(DictionaryView::kHeight)), frame),
-      dictionary_(std::make_unique<DictionaryWindow>(shell.folder())) {
+      dictionary_(std::make_unique<DictionaryWindow>(shell.folder())),
+      accent_(readAccent(shell.folder())) {
     Control& control = shell_.control();
+    dictionary_->setAccent(accent_);
 
     // ---- the search frame
     fmeSearch = new SearchFrame(this, control.picBck2(QSize(kSearchWidth, height())));
@@ -185,6 +318,10 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
                       QRect(kMargin, 132, 48, 24));
     Command4 = button(QStringLiteral("Next >"), QStringLiteral("Command4"), fmeSearch,
                       QRect(59, 132, 48, 24));
+    cmdAccent = button(accentCaption(accent_), QStringLiteral("cmdAccent"), fmeSearch,
+                       QRect(kMargin, 164, 99, 22), 7.5);
+    cmdAccent->setToolTip(accentTip(accent_));
+    cmdAccent->setAccessibleName(cmdAccent->toolTip());
 
     // ---- the word frame
     fmeWord = new QWidget(this);
@@ -198,10 +335,15 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     title->setFont(arial(9, true));
     setColours(title, colours::lightOrange());
 
-    lblEng = label(QStringLiteral("lblEng"), fmeWord, QRect(kMargin, 20, 345, 30), arial(17, true),
-                   headwordColour());
+    lblEng =
+        label(QStringLiteral("lblEng"), fmeWord, QRect(kMargin, kHeadwordTop, 345, kHeadwordHeight),
+              arial(17, true), headwordColour());
+    lblGrm = label(QStringLiteral("lblGrm"), fmeWord, QRect(kMargin, kHeadwordTop, 0, 0),
+                   arial(8, true), colours::lightOrange());
+    lblGrm->setAutoFillBackground(false);
     // Below the close mark, at the right end of the headword line.
-    lblIrreg = label(QStringLiteral("lblIrreg"), fmeWord, QRect(175, 26, 178, 12), smallFonts(6.75),
+    lblIrreg = label(QStringLiteral("lblIrreg"), fmeWord,
+                     QRect(kLineRight - kIrregularWidth, 26, kIrregularWidth, 12), smallFonts(6.75),
                      headwordColour());
     lblIrreg->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // The forms lie over the headword's free right end; the headword shows through.
@@ -213,8 +355,10 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     frmPrn->hide();
     imgSnd = speakerIcon(QStringLiteral("imgSnd"), fmeWord, QPoint(kSpeakerLeft, 50), control);
 
-    lblCze = label(QStringLiteral("lblCze"), fmeWord, QRect(kMargin, 72, 320, 24),
-                   arial(13.5, true), colours::lightOrange());
+    lblCze = label(QStringLiteral("lblCze"), fmeWord,
+                   QRect(kMargin, kTranslationTop, kTranslationWidth, 24), arial(13.5, true),
+                   colours::lightOrange());
+    lblCze->setWordWrap(true);
     lblHideCz = new ClickLabel(QStringLiteral("Click here for Czech translation"), fmeWord);
     lblHideCz->setObjectName(QStringLiteral("lblHideCz"));
     lblHideCz->setGeometry(lblCze->geometry());
@@ -227,7 +371,7 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     txtDef = new DefinitionBox(fmeWord);
     txtDef->setObjectName(QStringLiteral("txtDef"));
     txtDef->setAccessibleName(QStringLiteral("Definition"));
-    txtDef->setGeometry(kMargin, 99, 345, 70);
+    txtDef->setGeometry(kMargin, 99, 345, kDefinitionBottom - 99);
     txtDef->setFrameStyle(QFrame::NoFrame);
     txtDef->setReadOnly(true);
     txtDef->setFont(arial(8, true));
@@ -240,13 +384,25 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     lblInstall = label(QStringLiteral("lblInstall"), fmeInstall, fmeInstall->rect(),
                        arial(12, true), colours::lightOrange());
     lblInstall->setWordWrap(true);
-    lblInstall->setText(fromGame(kInstallMessage));
+    {
+        const QString message = installMessage(dictionaryFolder());
+        lblInstall->setFont(
+            fitText(message, lblInstall->font(), lblInstall->width(), kInstallTries).first);
+        lblInstall->setText(message);
+        lblInstall->setToolTip(message);
+    }
     fmeInstall->hide();
 
     for (int i = 0; i < 9; ++i) {
         Command3[i] = button(QString::number(i + 1), QStringLiteral("Command3_%1").arg(i), fmeWord,
                              QRect(4 + pixels(600) * i, kResultTop, pixels(495), pixels(255)));
         Command3[i]->hide();
+        // The button of the entry on display cannot act, yet it is the chosen one, not
+        // one out of use: it is drawn in the headword's colours.
+        QPalette chosen = Command3[i]->palette();
+        chosen.setColor(QPalette::Disabled, QPalette::Button, headwordColour());
+        chosen.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
+        Command3[i]->setPalette(chosen);
         connect(Command3[i], &QPushButton::clicked, this,
                 [this, i] { act([this, i] { dictionary_->chooseResult(i); }); });
     }
@@ -271,6 +427,13 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
 
     // ---- what the controls do
     connect(Command1, &QPushButton::clicked, this, &DictionaryScreen::search);
+    connect(cmdAccent, &QPushButton::clicked, this, [this] {
+        setAccent(accent_ == Accent::American ? Accent::British : Accent::American);
+        writeAccent(shell_.folder(), accent_);
+        // The player hears the entry on display in the accent just chosen.
+        const DictionaryView& view = dictionary_->view();
+        if (view.speakerEnglish || view.speakerCzech) clickSpeaker();
+    });
     connect(optEn, &QRadioButton::toggled, this, [this](bool on) {
         dictionary_->setDirection(on ? Direction::English : Direction::Czech);
     });
@@ -305,6 +468,8 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
         cursor.clearSelection();
         txtDef->setTextCursor(cursor);
         text1->setFocus();
+        // What the player types next replaces the word searched, found or not.
+        text1->selectAll();
     });
     tmrSound.setSingleShot(true);
     tmrSound.setInterval(40);
@@ -318,6 +483,10 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
                 [this](const QString& word, SpeechCache::Accent, const QString& wavPath) {
                     spoken(word, wavPath);
                 });
+    if (SpeechCache* speech = shell_.speech())
+        connect(speech, &SpeechCache::failed, this, [this](const QString& word) {
+            if (word == spokenWord_) showMaking(false);
+        });
 
     disableOpener();
 }
@@ -419,14 +588,24 @@ void DictionaryScreen::showState() {
     Command5->setEnabled(view.addEnabled);
     Command2->setEnabled(view.prevEnabled);
     Command4->setEnabled(view.nextEnabled);
+    // A word in the lesson says so, while its entry is shown.
+    const bool entryShown =
+        view.layout == EntryLayout::English || view.layout == EntryLayout::Czech;
+    const bool added =
+        entryShown && !view.addEnabled && dictionary_->lesson().lessonCount() < Lesson::kCapacity;
+    Command5->setText(added ? QStringLiteral("Added") : QStringLiteral("Add to Lesson"));
+    // "Added" is news for the player, not a button out of use: it reads as plainly.
+    QPalette lesson = Command5->palette();
+    lesson.setColor(QPalette::Disabled, QPalette::ButtonText,
+                    added ? headwordColour() : kDisabledText);
+    Command5->setPalette(lesson);
     for (int i = 0; i < 9; ++i) {
         Command3[i]->setVisible(view.results[i].visible);
         Command3[i]->setEnabled(view.results[i].enabled);
     }
+    describeResults();
 
-    lblEng->setText(fromGame(view.headword));
-    lblIrreg->setText(fromGame(view.irregular));
-    lblCze->setText(fromGame(view.translation));
+    layOutEntry();
     lblHideCz->setVisible(view.coverVisible);
     if (txtDef->toPlainText() != fromGame(view.definition))
         txtDef->setPlainText(fromGame(view.definition));
@@ -498,7 +677,12 @@ void DictionaryScreen::takeSound() {
 
 void DictionaryScreen::clickSpeaker() {
     if (!spokenWord_.isEmpty() && shell_.speech()) {
-        shell_.speech()->request(spokenWord_, SpeechCache::Accent::American);
+        // One recording is made at a time, once; the pressed speaker shows it is coming.
+        if (making_) return;
+        const auto accent = accent_ == Accent::British ? SpeechCache::Accent::British
+                                                       : SpeechCache::Accent::American;
+        if (shell_.speech()->cached(spokenWord_, accent).isEmpty()) showMaking(true);
+        shell_.speech()->request(spokenWord_, accent);
         return;
     }
     dictionary_->clickSpeaker();
@@ -508,20 +692,125 @@ void DictionaryScreen::clickSpeaker() {
 // An English word without a recording still gets its speaker icon when it can be
 // spoken: a click has it made (or found in the player's cache) and played.
 void DictionaryScreen::offerSpeech(const DictionaryView& view) {
+    const QString before = spokenWord_;
     spokenWord_.clear();
     if (!shell_.speech()) return;
     const bool english = view.layout == EntryLayout::English && !view.speakerEnglish;
     const bool czech = view.layout == EntryLayout::Czech && !view.speakerCzech;
     const QString word = fromGame(english ? view.headword : view.translation);
-    if ((!english && !czech) || !SpeechCache::isPlainWord(word)) return;
-    spokenWord_ = word;
-    (english ? imgSnd : imgSndCz)->setVisible(true);
+    if ((english || czech) && SpeechCache::isPlainWord(word)) {
+        spokenWord_ = word;
+        (english ? imgSnd : imgSndCz)->setVisible(true);
+    }
+    if (spokenWord_ != before) showMaking(false);
 }
 
 void DictionaryScreen::spoken(const QString& word, const QString& wavPath) {
     if (closed_ || word != spokenWord_) return;  // the player has moved on
+    showMaking(false);
     soundPath_ = wavPath;
     tmrSound.start();
+}
+
+// While a recording is made the speakers look pressed and say what is happening.
+void DictionaryScreen::showMaking(bool making) {
+    making_ = making;
+    for (ClickLabel* icon : {imgSnd, imgSndCz}) {
+        icon->setFrameStyle(making ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        icon->setCursor(making ? Qt::BusyCursor : Qt::PointingHandCursor);
+        icon->setToolTip(making ? QStringLiteral("Making the recording...")
+                                : QStringLiteral("Play the recording"));
+    }
+}
+
+void DictionaryScreen::setAccent(Accent accent) {
+    accent_ = accent;
+    dictionary_->setAccent(accent);
+    cmdAccent->setText(accentCaption(accent));
+    cmdAccent->setToolTip(accentTip(accent));
+    cmdAccent->setAccessibleName(cmdAccent->toolTip());
+}
+
+QString DictionaryScreen::dictionaryFolder() const {
+    return QString::fromStdString(shell_.folder().resolve("Dictionary").string());
+}
+
+// ---------------------------------------------------------------- fitting the texts
+
+void DictionaryScreen::layOutEntry() {
+    const DictionaryView& view = dictionary_->view();
+    const QString headword = fromGame(view.headword);
+    const QString irregular = fromGame(view.irregular);
+    const QString grammar = partOfSpeech(fromGame(view.grammarNote));
+    const QString translation = fromGame(view.translation);
+
+    // The irregular forms end at the line's right end, over the headword's free part.
+    const int irregularWidth = QFontMetrics(lblIrreg->font()).horizontalAdvance(irregular);
+    const int irregularBox = std::max(kIrregularWidth, irregularWidth);
+    lblIrreg->setGeometry(kLineRight - irregularBox, lblIrreg->y(), irregularBox,
+                          lblIrreg->height());
+    lblIrreg->setText(irregular);
+    lblIrreg->setToolTip(irregular);
+
+    // The headword and its part of speech keep left of the forms and the close mark.
+    const QFontMetrics grammarMetrics(lblGrm->font());
+    const QSize grammarSize =
+        grammar.isEmpty() ? QSize()
+                          : grammarMetrics.boundingRect(QRect(0, 0, 1000, 100), 0, grammar).size();
+    const int grammarWidth = grammarSize.width();
+    const int right = irregular.isEmpty() ? kHeadwordRight : kLineRight - irregularWidth - kGap;
+    const int room = right - kMargin - (grammar.isEmpty() ? 0 : kGap + grammarWidth);
+    const QFont headwordFont = fitText(headword, lblEng->font(), room, kHeadwordTries).first;
+    const QFontMetrics headwordMetrics(headwordFont);
+    const bool twoLines = headwordMetrics.horizontalAdvance(headword) > room;
+    lblEng->setFont(headwordFont);
+    lblEng->setWordWrap(twoLines);
+    lblEng->setGeometry(kMargin, kHeadwordTop, room, kHeadwordHeight);
+    lblEng->setText(headword);
+    lblEng->setToolTip(grammar.isEmpty()
+                           ? headword
+                           : headword + QStringLiteral(" (") + grammar + QStringLiteral(")"));
+    // The part of speech stands on the headword's baseline, just after it.
+    const int headwordEnd =
+        kMargin + textRect(headwordFont, headword, room, twoLines).width() + kGap;
+    const int baseline =
+        kHeadwordTop + (kHeadwordHeight + headwordMetrics.height()) / 2 - headwordMetrics.descent();
+    lblGrm->setGeometry(headwordEnd, baseline - grammarMetrics.ascent(), grammarWidth + 1,
+                        grammarSize.height());
+    lblGrm->setText(grammar);
+    lblGrm->setToolTip(grammar);
+    lblGrm->setVisible(!grammar.isEmpty());
+
+    // A long translation is set smaller, then on more lines; the definition box below
+    // gives up the room.
+    const auto [translationFont, translationHeight] =
+        fitText(translation, lblCze->font(), kTranslationWidth, kTranslationTries);
+    lblCze->setFont(translationFont);
+    lblCze->setText(translation);
+    lblCze->setToolTip(translation);
+    lblCze->setGeometry(kMargin, kTranslationTop, kTranslationWidth,
+                        std::max(24, translationHeight));
+    lblHideCz->setGeometry(lblCze->geometry());
+    const int definitionTop = lblCze->geometry().bottom() + 4;
+    txtDef->setGeometry(kMargin, definitionTop, txtDef->width(), kDefinitionBottom - definitionTop);
+    fmeInstall->setGeometry(txtDef->geometry());
+    lblInstall->setGeometry(fmeInstall->rect());
+}
+
+// Each result button names its entry when the mouse rests on it, and the one shown
+// looks chosen rather than out of use.
+void DictionaryScreen::describeResults() {
+    const int group = dictionary_->results().currentSlot() / 10;
+    for (int i = 0; i < 9; ++i) {
+        if (Command3[i]->isHidden()) continue;
+        const DictionaryEntry& entry = dictionary_->results().slot(group * 10 + i + 1);
+        const QString grammar = partOfSpeech(fromGame(entry.grammarNote));
+        QString tip = fromGame(entry.headword);
+        if (!grammar.isEmpty()) tip += QStringLiteral(" (") + grammar + QStringLiteral(")");
+        if (!Command3[i]->isEnabled()) tip += QStringLiteral(", shown now");
+        Command3[i]->setToolTip(tip);
+        Command3[i]->setAccessibleName(QStringLiteral("Result %1: %2").arg(i + 1).arg(tip));
+    }
 }
 
 void DictionaryScreen::playSound() {
@@ -538,6 +827,31 @@ void DictionaryScreen::paintEvent(QPaintEvent* event) {
 
 // ---------------------------------------------------------------- keys and the mouse
 
+// Whatever the player types goes into the search box, wherever a click left the focus:
+// on a label, a button, the definition. Keys held with Ctrl or Alt (copying a part of
+// the definition), Tab and the arrows, and Space on a button stay with the control.
+bool DictionaryScreen::typeIntoSearchBox(QKeyEvent* event) {
+    if (forwarding_ || dismissed() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const QString typed = event->text();
+    const bool editing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if (!editing && (typed.isEmpty() || !typed.at(0).isPrint())) return false;
+    if (event->key() == Qt::Key_Space &&
+        qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+        return false;
+    forwarding_ = true;
+    text1->setFocus();
+    QApplication::sendEvent(text1, event);
+    forwarding_ = false;
+    event->accept();
+    return true;
+}
+
+void DictionaryScreen::keyPressEvent(QKeyEvent* event) {
+    if (listening_ || !typeIntoSearchBox(event)) Screen::keyPressEvent(event);
+}
+
 // While a recording plays the window takes nothing but its closing; the cover label
 // also goes with any key while "Cz - Eng" has the focus.
 bool DictionaryScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -546,11 +860,12 @@ bool DictionaryScreen::eventFilter(QObject* watched, QEvent* event) {
     if (mine && !dismissed()) {
         switch (event->type()) {
             case QEvent::KeyPress: {
-                const auto* key = static_cast<QKeyEvent*>(event);
+                auto* key = static_cast<QKeyEvent*>(event);
                 if (listening_ && key->key() != Qt::Key_Escape) return true;
                 if (widget == optCz && key->key() != Qt::Key_Escape) {
                     act([this] { dictionary_->uncoverTranslation(); });
                 }
+                if (widget != text1 && typeIntoSearchBox(key)) return true;
                 break;
             }
             case QEvent::MouseButtonPress:

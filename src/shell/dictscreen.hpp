@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "dictionary/transcription.hpp"
 #include "shell/screen.hpp"
 
 class QLineEdit;
@@ -38,6 +39,8 @@ class TranscriptionStrip : public QWidget {
     explicit TranscriptionStrip(QWidget* parent);
     void setCells(std::vector<Cell> cells, QSize size);
     const std::vector<Cell>& cells() const { return cells_; }
+    // The font the symbols are drawn in.
+    static QFont symbolFont();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +80,19 @@ class DictionaryScreen : public Screen {
     // Whether a recording of this window is playing: the window takes nothing else
     // meanwhile but closing.
     bool listening() const;
+    // Whether a recording of a word without one is being made for the speaker clicked.
+    bool making() const { return making_; }
+
+    // The pronunciation the player hears; the choice is kept in the player's settings.
+    Accent accent() const { return accent_; }
+    void setAccent(Accent accent);
+
+    // The part of speech in a grammar note, in words ("noun" for "n."), without the
+    // irregular forms; the note as it stands when it names none that is known.
+    static QString partOfSpeech(const QString& grammarNote);
+    // The folder the dictionary's word lists were looked for in, as the install
+    // message names it.
+    QString dictionaryFolder() const;
 
     // ---- Controls
     QWidget* fmeSearch;
@@ -90,6 +106,7 @@ class DictionaryScreen : public Screen {
     QWidget* fmeWord;
     ClickLabel* lblClose;
     QLabel* lblEng;
+    QLabel* lblGrm;  // the part of speech, beside the headword
     QLabel* lblIrreg;
     TranscriptionStrip* frmPrn;
     ClickLabel* imgSnd;
@@ -97,6 +114,7 @@ class DictionaryScreen : public Screen {
     QLabel* lblCze;
     ClickLabel* lblHideCz;
     DefinitionBox* txtDef;
+    QPushButton* cmdAccent;  // British or American pronunciation
     QWidget* fmeInstall;
     QLabel* lblInstall;
     std::array<QPushButton*, 9> Command3;
@@ -111,6 +129,7 @@ class DictionaryScreen : public Screen {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -118,6 +137,12 @@ class DictionaryScreen : public Screen {
     void act(const std::function<void()>& action);
     // Paints the core's view and starts what the entry on display asks for.
     void showState();
+    // Fits the headword line and the translation to their room, nothing cut.
+    void layOutEntry();
+    void describeResults();
+    // Typing anywhere in the window goes into the search box.
+    bool typeIntoSearchBox(QKeyEvent* event);
+    void showMaking(bool making);
     void loadPicture();
     void placePicture();
     void takeSound();
@@ -137,6 +162,9 @@ class DictionaryScreen : public Screen {
     QString spokenWord_;
     QPixmap picture_;
     bool listening_ = false;
+    bool making_ = false;
+    bool forwarding_ = false;
+    Accent accent_ = Accent::American;
     bool closed_ = false;
 };
 

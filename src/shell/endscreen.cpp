@@ -48,6 +48,22 @@ EndScreen::EndScreen(Shell& shell, QWidget* frame)
     rtbStory->setFrameShape(QFrame::NoFrame);
     setColours(rtbStory, colours::lightOrange(), Qt::black);
 
+    lblScore = new QLabel(this);
+    lblScore->setObjectName(QStringLiteral("lblScore"));
+    lblScore->setGeometry(34, 514, 300, 30);
+    lblScore->setFont(arial(12, true));
+    setColours(lblScore, colours::lightYellow());
+    lblScore->hide();
+    lblVictoryCode = new QLabel(
+        QStringLiteral("Write down the victory code: it shows your teacher or your friends that "
+                       "you have finished Marrowick."),
+        this);
+    lblVictoryCode->setObjectName(QStringLiteral("lblVictoryCode"));
+    lblVictoryCode->setGeometry(34, 550, 729, 24);
+    lblVictoryCode->setAlignment(Qt::AlignCenter);
+    lblVictoryCode->setFont(arial(10));
+    setColours(lblVictoryCode, colours::lightOrange());
+
     lblExit = new ClickLabel(QStringLiteral("EXIT"), this);
     lblExit->setObjectName(QStringLiteral("lblExit"));
     lblExit->setGeometry(349, 514, 100, 30);
@@ -109,6 +125,11 @@ void EndScreen::layOutStory(const QString& story) {
         rest = next;
     }
     rtbStory->moveCursor(QTextCursor::Start);
+}
+
+void EndScreen::setFinalScore(int score) {
+    lblScore->setText(QStringLiteral("Final score: %1 of 100 points").arg(score));
+    lblScore->show();
 }
 
 void EndScreen::activate() {

@@ -23,11 +23,15 @@ class EndScreen : public Screen {
     void layOutStory(const QString& story);
     void activate();
     void exit();
+    // The points the game was won with, out of the game's 100.
+    void setFinalScore(int score);
 
     QLabel* imgPicture;
     QTextEdit* rtbStory;
     ClickLabel* lblExit;
-    QTimer Timer1;  // shows the screen once it is laid out
+    QLabel* lblScore;        // the final score
+    QLabel* lblVictoryCode;  // what the victory code is for
+    QTimer Timer1;           // shows the screen once it is laid out
 
   protected:
     void mouseMovedOver(QWidget* control, QPoint local) override;

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
 
 #include "shell/control.hpp"
 #include "shell/loadsave.hpp"
@@ -175,6 +176,8 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
         line->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         line->document()->setDocumentMargin(0);
         line->setFocusPolicy(Qt::ClickFocus);
+        line->setAccessibleName(
+            QStringLiteral("Transcript line %1 of %2").arg(k + 1).arg(kTranscriptBoxes));
         rtbTx[k] = line;
     }
     vslResult = new QScrollBar(Qt::Vertical, this);
@@ -291,7 +294,8 @@ bool GameEnvironment::outsideRoom1() const {
 void GameEnvironment::showGame() {
     if (stopped() || dismissed()) return;
     paintRuns(txtRoomDesc, renderMarkup(game_->description));
-    imgRoomPicture->setPixmap(shell_.control().picRm(game_->roomPicture, imgRoomPicture->size()));
+    imgRoomPicture->setPixmap(shell_.control().picRm(game_->roomPicture, imgRoomPicture->size(),
+                                                     fromGame(game_->roomScene)));
     {
         const QSignalBlocker block(vslResult);
         vslResult->setRange(0, game_->scrollBarMaximum);
@@ -307,6 +311,34 @@ void GameEnvironment::showTranscript() {
     for (int k = 0; k < kTranscriptBoxes; ++k) {
         paintRuns(rtbTx[k], game_->transcriptBoxes[k]);
         fitToWidth(rtbTx[k]);
+    }
+    nameTranscriptLines();
+}
+
+void GameEnvironment::nameTranscriptLines() {
+    // A line starting with ">" is a command; one holding nothing after it is the empty
+    // prompt that ends an exchange.
+    auto commandOf = [this](int line) -> std::optional<QString> {
+        const Text& text = game_->transcriptLines[line];
+        if (text.empty() || text[0] != '>') return std::nullopt;
+        return fromGame(std::string_view(text).substr(1)).trimmed();
+    };
+    for (int k = 0; k < kTranscriptBoxes; ++k) {
+        const int line = game_->transcriptTop + k;
+        QString name = QStringLiteral("Transcript line %1 of %2").arg(k + 1).arg(kTranscriptBoxes);
+        if (line >= game_->transcriptLineCount) {
+            name += QStringLiteral(", empty");
+        } else if (const auto command = commandOf(line)) {
+            name += command->isEmpty() ? QStringLiteral(", empty")
+                                       : QStringLiteral(", command: ") + *command;
+        } else {
+            for (int before = line - 1; before >= 0; --before)
+                if (const auto answered = commandOf(before); answered && !answered->isEmpty()) {
+                    name += QStringLiteral(", answer to: ") + *answered;
+                    break;
+                }
+        }
+        if (rtbTx[k]->accessibleName() != name) rtbTx[k]->setAccessibleName(name);
     }
 }
 
@@ -343,13 +375,16 @@ void GameEnvironment::focusTick() {
     if (!txtEnterCommand->hasFocus()) txtEnterCommand->setFocus();
 }
 
+// One window at a time: Load Game on the title screen shows the load window alone; the
+// tip of the day waits for the game the player then plays, the loaded one or this one.
 void GameEnvironment::startTimerFired() {
     Control& control = shell_.control();
-    if (game_->world.showTipsAtStart && !control.chkTipShown) shell_.openTips(false);
     if (control.lblHidden.compare(QStringLiteral("Load"), Qt::CaseInsensitive) == 0) {
         deactivate();
         shell_.showPreparedLoadSave();
+        return;
     }
+    if (game_->world.showTipsAtStart && !control.chkTipShown) shell_.openTips(false);
 }
 
 // ---------------------------------------------------------------- keys and icons

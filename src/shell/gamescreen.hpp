@@ -126,6 +126,9 @@ class GameEnvironment : public Screen {
     bool writeQuickSave();
     void showGame();
     void showTranscript();
+    // Screen readers tell the ten line boxes apart by their place and the command each
+    // shows or answers.
+    void nameTranscriptLines();
     void announceAnswers(std::int16_t turnCountBefore, const Text& descriptionBefore);
     void focusTick();
     void startTimerFired();

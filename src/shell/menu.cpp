@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "shell/about.hpp"
 #include "shell/control.hpp"
 #include "shell/gamescreen.hpp"
 #include "shell/shell.hpp"
@@ -32,7 +33,7 @@ ClickLabel* closeMark(QWidget* parent, const QString& text, int right) {
 // ---------------------------------------------------------------- menu
 
 Menu::Menu(Shell& shell, QWidget* frame)
-    : Screen(shell, QStringLiteral("frmMenu"), QSize(146, 318), frame) {
+    : Screen(shell, QStringLiteral("frmMenu"), QSize(146, 352), frame) {
     setBackground(shell_.control().picBck2(size()));
     if (GameEnvironment* game = shell_.game()) game->stopFocusTimer();
 
@@ -44,7 +45,8 @@ Menu::Menu(Shell& shell, QWidget* frame)
     lblClose = closeMark(this, QStringLiteral("x"), 2);
 
     static const char* const kCaptions[kItems + 1] = {
-        "", "Resume", "Save Game", "Load Game", "Game Map", "Dictionary", "About ", "Tips", "Quit"};
+        "",           "Resume", "Save Game",   "Load Game", "Game Map",
+        "Dictionary", "About ", "How to Play", "Tips",      "Quit"};
     for (int item = 1; item <= kItems; ++item) {
         auto* label = new ClickLabel(QLatin1String(kCaptions[item]), this);
         label->setObjectName(QStringLiteral("lblMenu%1").arg(item));
@@ -102,9 +104,12 @@ void Menu::carryOut(int item) {
             aboutGame();
             break;
         case 7:
-            tips();
+            howToPlay();
             break;
         case 8:
+            tips();
+            break;
+        case 9:
             quitGame();
             break;
         default:
@@ -147,6 +152,12 @@ void Menu::dictionary() {
 void Menu::aboutGame() {
     dismiss();
     shell_.openAbout();
+}
+
+// The help's own words send the player here for How to Play.
+void Menu::howToPlay() {
+    dismiss();
+    shell_.openAbout(About::kHowToPlayTab);
 }
 
 void Menu::tips() {

@@ -13,12 +13,13 @@ class Menu : public Screen {
   public:
     Menu(Shell& shell, QWidget* frame);
 
-    static constexpr int kItems = 8;
+    static constexpr int kItems = 9;
     int highlighted() const { return highlighted_; }
     void highlight(int item);
     void carryOut(int item);
 
-    // Items 1 to 8: Resume, Save Game, Load Game, Game Map, Dictionary, About, Tips, Quit.
+    // Items 1 to 9: Resume, Save Game, Load Game, Game Map, Dictionary, About, How to Play,
+    // Tips, Quit.
     std::array<ClickLabel*, kItems + 1> items{};
     ClickLabel* lblClose;
     // Below the items: whether advice follows the answers; a click (or the key A) turns
@@ -32,6 +33,7 @@ class Menu : public Screen {
     void gameMap();
     void dictionary();
     void aboutGame();
+    void howToPlay();
     void tips();
     void quitGame();
 

@@ -1,9 +1,11 @@
 #include "shell/pictures.hpp"
 
 #include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <array>
 
@@ -53,16 +55,17 @@ constexpr std::array<const char*, kLastRoomPicture + 1> kRoomScenes = {
 struct FigurineRow {
     int code;
     const char* file;
-    int top;
-    int left;
 };
 
 constexpr FigurineRow kFigurines[] = {
-    {11, "11_orange", 0, 40}, {12, "12_blue", 0, 40},     {13, "13_green", 0, -32},
-    {14, "14_pink", 0, 8},    {15, "15_red", 0, 40},      {16, "16_yellow", 0, 40},
-    {17, "17_brown", 0, 40},  {18, "18_black", -27, -24}, {19, "19_white", 0, 40},
-    {20, "20_grey", 0, -24},
+    {11, "11_orange"}, {12, "12_blue"},  {13, "13_green"}, {14, "14_pink"},  {15, "15_red"},
+    {16, "16_yellow"}, {17, "17_brown"}, {18, "18_black"}, {19, "19_white"}, {20, "20_grey"},
 };
+
+// Every figurine is drawn alike, in the middle of its 260 x 520 picture: the picture
+// stands in the middle of the 313 x 571 window.
+constexpr int kFigurineTop = (571 - 520) / 2;
+constexpr int kFigurineLeft = (313 - 260) / 2;
 
 // The hot spot sits in the directory entry of a .cur file: bytes 10 to 13.
 std::optional<QPoint> cursorHotSpot(const QByteArray& bytes) {
@@ -77,8 +80,15 @@ std::optional<QPoint> cursorHotSpot(const QByteArray& bytes) {
 
 }  // namespace
 
-QString roomPicturePath(int room) {
+bool hasRoomScene(const QString& scene) {
+    static const QRegularExpression kSceneName(QStringLiteral("^[a-z0-9_]+$"));
+    return kSceneName.match(scene).hasMatch() &&
+           QFile::exists(QStringLiteral(":/art/rooms/%1.svg").arg(scene));
+}
+
+QString roomPicturePath(int room, const QString& scene) {
     if (room < kFirstRoomPicture || room > kLastRoomPicture) return {};
+    if (hasRoomScene(scene)) return QStringLiteral(":/art/rooms/%1.svg").arg(scene);
     return QStringLiteral(":/art/rooms/%1.svg").arg(QLatin1String(kRoomScenes[room]));
 }
 
@@ -86,8 +96,8 @@ std::optional<FigurinePicture> figurinePicture(int colourCode) {
     for (const FigurineRow& row : kFigurines)
         if (row.code == colourCode)
             return FigurinePicture{
-                QStringLiteral(":/art/figurines/%1.svg").arg(QLatin1String(row.file)), row.top,
-                row.left};
+                QStringLiteral(":/art/figurines/%1.svg").arg(QLatin1String(row.file)), kFigurineTop,
+                kFigurineLeft};
     return std::nullopt;
 }
 

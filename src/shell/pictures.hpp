@@ -15,8 +15,12 @@ namespace marrowick::shell {
 inline constexpr int kFirstRoomPicture = 2;
 inline constexpr int kLastRoomPicture = 31;
 
-// Resource path of a room's picture; empty for rooms without one (0, 1, above 31).
-QString roomPicturePath(int room);
+// Resource path of a room's picture; empty for rooms without one (0, 1, above 31). A
+// scene named by the room's record for its state ("pi1:" beside "at1:") stands for the
+// room's own picture when the program has a picture of that name.
+QString roomPicturePath(int room, const QString& scene = {});
+// Whether the program has a room picture of that scene name.
+bool hasRoomScene(const QString& scene);
 
 // A figurine colour code 11 to 20: its picture and where it stands in the figurine
 // window's picture control.

@@ -86,12 +86,6 @@ void nameForScreenReaders(QWidget* widget) {
             return;
         }
     }
-    // The ten transcript lines "rtbTx(0)" to "rtbTx(9)", the newest last.
-    if (name.startsWith(QLatin1String("rtbTx("))) {
-        widget->setAccessibleName(
-            QStringLiteral("Transcript line %1").arg(name.mid(6).toInt() + 1));
-        return;
-    }
     if (!widget->toolTip().isEmpty()) widget->setAccessibleName(widget->toolTip());
 }
 

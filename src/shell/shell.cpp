@@ -23,6 +23,7 @@
 #include "shell/splash.hpp"
 #include "shell/style.hpp"
 #include "shell/tips.hpp"
+#include "turn/game.hpp"
 
 namespace marrowick::shell {
 
@@ -173,6 +174,7 @@ void Shell::leaveGame() {
 void Shell::endGame() {
     destroy(end_);
     end_ = new EndScreen(*this, frame_);
+    if (game_) end_->setFinalScore(game_->game().world.score);
     centre(end_);
     deactivateGame();
     control_->lblOpWin = QStringLiteral("EndScreen");
@@ -295,10 +297,11 @@ Tips* Shell::openTips(bool backToGame) {
     return tips_;
 }
 
-About* Shell::openAbout() {
+About* Shell::openAbout(int tab) {
     destroy(about_);
     deactivateGame();
     about_ = new About(*this, frame_);
+    about_->selectTab(tab);
     centre(about_);
     bringUp(about_);
     return about_;

@@ -91,7 +91,7 @@ class Shell : public QObject {
     LoadSave* prepareLoadSave(LoadSaveMode mode);  // created, shown later
     void showPreparedLoadSave();
     Tips* openTips(bool backToGame);
-    About* openAbout();
+    About* openAbout(int tab = 0);  // on that tab of the help pages
     // The map works on the quick save, which its opener has written.
     Map* openMap();
     FigurineWindow* openFigurine(int colourCode);

@@ -56,7 +56,6 @@ void Game::setUp(bool loadingSavedGame) {
     if (gameEnded || gameStopped) return;
     describeRoom();
     if (gameStopped) return;
-    roomPicture = world.currentRoom;
     layoutTranscript();
 }
 
@@ -103,9 +102,17 @@ void Game::describeRoom() {
     roomText =
         record.size() > 10 ? record.substr(10, textEnd == npos ? npos : textEnd - 10) : Text();
     if (world.roomVisit[room] == 2 && hasKey(record, "rbt:")) roomText = fieldValue(record, "rbt:");
+    // The picture is the room's, however the player came here (a rule may have moved
+    // him), in the state its text tells of.
+    roomPicture = room;
+    roomScene.clear();
     if (world.roomTextVariant >= 1 && world.roomTextVariant <= 4) {
         const Text key = "at" + std::to_string(world.roomTextVariant) + ":";
-        if (hasKey(record, key)) roomText = fieldValue(record, key);
+        if (hasKey(record, key)) {
+            roomText = fieldValue(record, key);
+            const Text scene = "pi" + std::to_string(world.roomTextVariant) + ":";
+            if (hasKey(record, scene)) roomScene = fieldValue(record, scene);
+        }
     }
 
     // 2. The exits. The fourth variant uses the first alternative, as the first does.
@@ -202,7 +209,6 @@ void Game::describeRoom() {
 void Game::enterRoom() {
     describeRoom();
     if (gameStopped) return;
-    roomPicture = world.currentRoom;
     if (world.previousRoom >= 0 && world.previousRoom <= kMaxVisitRoom)
         world.roomVisit[world.previousRoom] = 2;
 }

@@ -71,6 +71,9 @@ class Game {
     std::int16_t showExits = 0;
     Text description;     // the description as last composed, with its markup
     int roomPicture = 0;  // the room whose picture is shown, 0 for none
+    // The scene the room record names for the text on show ("pi1:" with "at1:" and so
+    // on), so that the picture shows what the text tells; empty for the room's own.
+    Text roomScene;
 
     // ---- Transcript
     void layoutTranscript();

@@ -1,7 +1,7 @@
 #pragma once
 // ini.dat: five values, read as comma- or line-separated fields with double quotes
 // removed. Value 2 says whether tips open at the start, value 3 is the last tip shown,
-// value 4 whether advice follows the answers.
+// value 4 whether advice follows the answers, value 5 the dictionary's accent.
 
 #include <array>
 #include <filesystem>
@@ -18,6 +18,9 @@ using SettingsValues = std::array<Text, 5>;
 inline constexpr std::size_t kAdviceSetting = 3;
 inline constexpr std::string_view kSettingOn = "Yes";
 inline constexpr std::string_view kSettingOff = "No";
+
+// Value 5 (index 4): the pronunciation the dictionary plays, "British" or "American".
+inline constexpr std::size_t kAccentSetting = 4;
 
 // The five values; missing ones are empty. nullopt when the file cannot be read.
 std::optional<SettingsValues> readSettingsValues(const std::filesystem::path& file);

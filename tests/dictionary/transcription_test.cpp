@@ -149,6 +149,30 @@ TEST(SoundField, TheAmericanRecordingIsPreferredWhicheverTheFieldNames) {
     }
 }
 
+// The player who chose British hears the British recording where the bank has one,
+// and otherwise whatever recording there is.
+TEST(SoundField, TheBritishChoicePrefersTheBritishRecording) {
+    struct Case {
+        std::vector<std::string> bank;
+        std::string recording;
+        std::string played;
+    };
+    const std::vector<Case> cases = {
+        {{"house.am.wav", "house.br.wav"}, "house.am.wav", "house.br.wav"},
+        {{"house.am.wav", "house.wav", "house.br.wav"}, "", "house.br.wav"},
+        {{"house.am.wav", "house.wav"}, "house.br.wav", "house.wav"},
+        {{"house.am.wav"}, "house.br.wav", "house.am.wav"},
+        {{}, "house.am.wav", ""},
+    };
+    for (const Case& c : cases) {
+        DictionaryTree tree;
+        for (const auto& name : c.bank) tree.sound(name);
+        DictionaryFiles files(tree.folder());
+        EXPECT_EQ(resolveSoundFile(files, c.recording, "house", Accent::British), c.played)
+            << c.recording;
+    }
+}
+
 TEST(Banks, NamesFromTheDataFindFilesOnlyInsideTheirBank) {
     DictionaryTree tree;
     tree.dir.write("secret.am.wav", "x");

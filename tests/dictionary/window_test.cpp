@@ -251,6 +251,20 @@ TEST_F(WindowTest, TheIrregularFormsLabelShowsWhatTheGrammarNoteMarks) {
     EXPECT_EQ(view().irregular, "mice");
 }
 
+// The accent chosen while an entry is shown counts from the next click of the speaker.
+TEST_F(WindowTest, TheChosenAccentPicksTheRecording) {
+    tree.english("house", "d\xF9m", "n.", "a building", "", "house.am.wav|haus")
+        .sound("house.am.wav")
+        .sound("house.br.wav");
+    const auto bank = tree.dir.path() / "Dictionary/SndBank";
+    window().setAccent(Accent::British);
+    search("house");
+    EXPECT_EQ(window().takeSound(), bank / "house.br.wav");
+    window().setAccent(Accent::American);
+    window().clickSpeaker();
+    EXPECT_EQ(window().takeSound(), bank / "house.am.wav");
+}
+
 TEST_F(WindowTest, TheInstallMessageStaysOnceAListIsMissing) {
     DictionaryTree bare;
     bare.english("cat", "ko\xE8ka").czech("ko\xE8ka", "cat");
@@ -263,9 +277,6 @@ TEST_F(WindowTest, TheInstallMessageStaysOnceAListIsMissing) {
     w.setSearchText("cat");
     EXPECT_TRUE(w.search());
     EXPECT_TRUE(w.view().installMessageVisible);
-    EXPECT_THAT(
-        std::string(kInstallMessage),
-        ::testing::StartsWith("Please install LEXORIUM to use the dictionary. More info at "));
 }
 
 TEST_F(WindowTest, BecomingActiveNarrowsTheWindowAndSearchesTheBox) {

@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
+#include <QTextEdit>
 
 #include "shell/about.hpp"
 #include "shell/dictscreen.hpp"
@@ -115,6 +117,36 @@ class AccessibilityTest : public QObject {
             QAccessible::queryAccessibleInterface(fixture->shell->openMenu()->items[6]);
         QCOMPARE(help->role(), QAccessible::Button);
         QCOMPARE(help->text(QAccessible::Name).trimmed(), QStringLiteral("About"));
+    }
+
+    // The ten line boxes of the transcript are told apart by their place, and each says
+    // the command it shows or answers.
+    void eachTranscriptLineIsNamedByItsPlaceAndCommand() {
+        GameEnvironment* game = fixture->shell->createGame();
+        for (const char* command : {"look", "inventory"}) {
+            QTest::keyClicks(game->txtEnterCommand, QString::fromLatin1(command));
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        }
+        QStringList names;
+        for (QTextEdit* line : game->rtbTx) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+            QVERIFY(accessible);
+            names << accessible->text(QAccessible::Name);
+        }
+        for (int k = 0; k < kTranscriptBoxes; ++k)
+            QVERIFY2(names[k].startsWith(QStringLiteral("Transcript line %1 of 10").arg(k + 1)),
+                     qPrintable(names[k]));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), kTranscriptBoxes);
+        for (const char* command : {"look", "inventory"}) {
+            const QString shown = QStringLiteral(", command: %1").arg(QLatin1String(command));
+            const QString answer = QStringLiteral(", answer to: %1").arg(QLatin1String(command));
+            const auto at = std::find_if(names.begin(), names.end(),
+                                         [&](const QString& name) { return name.endsWith(shown); });
+            QVERIFY2(at != names.end(), qPrintable(names.join('\n')));
+            // The answer follows its command.
+            QVERIFY2(at + 1 != names.end() && (at + 1)->endsWith(answer),
+                     qPrintable(names.join('\n')));
+        }
     }
 
     // The command box keeps the keyboard; its description carries what the game said:

@@ -24,6 +24,7 @@
 #include "shell/speaker.hpp"
 #include "testgame.hpp"
 #include "turn/game.hpp"
+#include "world/settings.hpp"
 
 using namespace marrowick;
 using namespace marrowick::shell;
@@ -418,9 +419,20 @@ class DictionaryTest : public QObject {
         QVERIFY(dictionary->fmeInstall->isHidden());
         searchFor(dictionary, "dog");
         QVERIFY(!dictionary->fmeInstall->isHidden());
-        QVERIFY(dictionary->lblInstall->text().startsWith(
-            QStringLiteral("Please install LEXORIUM to use the dictionary. More info at ")));
+        // In the game's words: what is missing, where it was looked for, what to do.
+        const QString message = dictionary->lblInstall->text();
+        QVERIFY(message.contains(QStringLiteral("The dictionary is missing")));
+        QVERIFY(message.contains(QDir::toNativeSeparators(dictionary->dictionaryFolder())));
+        QVERIFY(dictionary->dictionaryFolder().startsWith(
+            QString::fromStdString(fixture->game.root().string())));
+        QVERIFY(message.contains(QStringLiteral("install the game again")));
+        QVERIFY(!message.contains(QStringLiteral("README")));
         QCOMPARE(dictionary->fmeInstall->geometry(), dictionary->txtDef->geometry());
+        const QRect room = dictionary->lblInstall->contentsRect();
+        QVERIFY(room.contains(
+            QFontMetrics(dictionary->lblInstall->font())
+                .boundingRect(room, dictionary->lblInstall->alignment() | Qt::TextWordWrap,
+                              message)));
         // It stays for the window's life.
         QTest::mouseClick(dictionary->optCz, Qt::LeftButton);
         searchFor(dictionary, "pes");
@@ -552,9 +564,16 @@ class DictionaryTest : public QObject {
         fixture->shell->createGame();
         DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
         QVERIFY(dictionary->Command5->isEnabled());
+        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Add to Lesson"));
         QTest::mouseClick(dictionary->Command5, Qt::LeftButton);
         QVERIFY(!dictionary->Command5->isEnabled());
+        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Added"));
         QVERIFY(dictionary->text1->hasFocus());
+        // Another word can be added again; back at the first, it is in the lesson.
+        searchFor(dictionary, "cat");
+        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Add to Lesson"));
+        searchFor(dictionary, "dog");
+        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Added"));
         QTest::keyClick(dictionary->text1, Qt::Key_Escape);
         const std::string lesson = fixture->game.read("Lexorium/Lessons/My Quindles Vcb.txt");
         QVERIFY(lesson.find("dog\r\nn\r\nAn animal that barks.\r\npes\r\n<none>\r\ndog.wav|dog\r\n"
@@ -563,6 +582,7 @@ class DictionaryTest : public QObject {
         // The word is in the lesson now.
         dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
         QVERIFY(!dictionary->Command5->isEnabled());
+        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Added"));
     }
 
     void aLessonThatCannotBeWrittenIsShownToThePlayer() {
@@ -580,6 +600,151 @@ class DictionaryTest : public QObject {
         QVERIFY(box->text().contains(QStringLiteral("Please check")));
         QVERIFY(game->isEnabled());
         box->accept();
+    }
+
+    // Wherever a click leaves the focus, what the player types goes into the search box.
+    void keysReachTheSearchBoxAfterAnyClick_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("words");  // searched first, the last one shown
+        QTest::newRow("the cover label") << "lblHideCz"
+                                         << "house";
+        QTest::newRow("the speaker") << "imgSnd"
+                                     << "house";
+        QTest::newRow("a result button") << "Command3_1"
+                                         << "cat";
+        QTest::newRow("the definition") << "txtDef"
+                                        << "house";
+        QTest::newRow("Add to Lesson") << "Command5"
+                                       << "house";
+        QTest::newRow("< Prev") << "Command2"
+                                << "cat house";
+        QTest::newRow("an option") << "optEn"
+                                   << "house";
+        QTest::newRow("the accent") << "cmdAccent"
+                                    << "house";
+        QTest::newRow("the picture") << "picPic"
+                                     << "house";
+        QTest::newRow("the word frame") << "fmeWord"
+                                        << "house";
+    }
+    void keysReachTheSearchBoxAfterAnyClick() {
+        QFETCH(QString, control);
+        QFETCH(QString, words);
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        for (const QString& word : words.split(QLatin1Char(' ')))
+            searchFor(dictionary, word.toUtf8().constData());
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
+        auto* target = dictionary->findChild<QWidget*>(control);
+        QVERIFY(target && target->isVisible() && target->isEnabled());
+        if (auto* box = qobject_cast<QAbstractScrollArea*>(target)) target = box->viewport();
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+        // A click on a speaker, or on the accent, is heard out first.
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClicks(focus, QStringLiteral("dog"));
+        QCOMPARE(dictionary->text1->text(), QStringLiteral("dog"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("dog"));
+    }
+
+    // Found or not, the word searched is selected, so that the next one replaces it.
+    void theNextWordReplacesTheOneSearched() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        QTest::keyClicks(dictionary->text1, QStringLiteral("xyzzy"));
+        QTest::keyClick(dictionary->text1, Qt::Key_Return);
+        QTRY_COMPARE(dictionary->text1->selectedText(), QStringLiteral("xyzzy"));
+        QTest::keyClicks(dictionary->text1, QStringLiteral("cat"));
+        QCOMPARE(dictionary->text1->text(), QStringLiteral("cat"));
+        QTest::keyClick(dictionary->text1, Qt::Key_Return);
+        QCOMPARE(dictionary->lblEng->text(), QStringLiteral("cat"));
+        QTRY_VERIFY(dictionary->text1->hasFocus());
+        QTest::keyClicks(dictionary->text1, QStringLiteral("dog"));
+        QCOMPARE(dictionary->text1->text(), QStringLiteral("dog"));
+    }
+
+    // Two entries of one word are told apart by their part of speech: beside the
+    // headword, and on the result buttons when the mouse rests on them.
+    void thePartOfSpeechTellsTheEntriesApart() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("cat"));
+        QCOMPARE(dictionary->lblGrm->text(), QStringLiteral("noun"));
+        QVERIFY(dictionary->lblGrm->isVisible());
+        const int headwordEnd =
+            dictionary->lblEng->x() +
+            QFontMetrics(dictionary->lblEng->font()).horizontalAdvance(QStringLiteral("cat"));
+        QVERIFY(dictionary->lblGrm->x() > headwordEnd);
+        QVERIFY(dictionary->lblGrm->x() < headwordEnd + 20);
+        QCOMPARE(dictionary->Command3[0]->toolTip(), QStringLiteral("cat (noun), shown now"));
+        QCOMPARE(dictionary->Command3[1]->toolTip(), QStringLiteral("cat (verb)"));
+        QTest::mouseClick(dictionary->Command3[1], Qt::LeftButton);
+        QCOMPARE(dictionary->lblGrm->text(), QStringLiteral("verb"));
+        QCOMPARE(dictionary->Command3[0]->toolTip(), QStringLiteral("cat (noun)"));
+        // The irregular forms stay in their own label, out of the part of speech.
+        searchFor(dictionary, "went");
+        QCOMPARE(dictionary->lblGrm->text(), QStringLiteral("verb"));
+        QVERIFY(dictionary->lblGrm->geometry().right() <
+                dictionary->lblIrreg->geometry().right() -
+                    QFontMetrics(dictionary->lblIrreg->font())
+                        .horizontalAdvance(dictionary->lblIrreg->text()));
+        QCOMPARE(DictionaryScreen::partOfSpeech(QStringLiteral("adj. *irr:better, best*")),
+                 QStringLiteral("adjective"));
+        QCOMPARE(DictionaryScreen::partOfSpeech(QStringLiteral("phr.")), QStringLiteral("phr."));
+    }
+
+    // The button of the entry on display is painted in the headword's light colour, as
+    // chosen, not greyed like a button that cannot act.
+    void theChosenResultLooksChosen() {
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("cat"));
+        auto lightShare = [](QPushButton* button) {
+            const QImage face = button->grab().toImage();
+            int light = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    if (QColor(face.pixel(x, y)).lightness() > 180) ++light;
+            return double(light) / (face.width() * face.height());
+        };
+        QVERIFY2(lightShare(dictionary->Command3[0]) > 0.5,
+                 qPrintable(QString::number(lightShare(dictionary->Command3[0]))));
+        QVERIFY(lightShare(dictionary->Command3[1]) < 0.2);
+        QVERIFY(lightShare(dictionary->Command2) < 0.2);  // disabled, and looks it
+    }
+
+    // The accent is the player's choice, kept in the settings over a restart; without
+    // one the American recording plays.
+    void theAccentChoiceIsKeptAcrossARestart() {
+        fixture->game.folder.write("Dictionary/SndBank/house.br.wav", "RIFF");
+        fixture->shell->createGame();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        QCOMPARE(dictionary->accent(), Accent::American);
+        QCOMPARE(dictionary->cmdAccent->text(), QStringLiteral("Accent: American"));
+        QTRY_COMPARE(speaker->played.size(), 1);
+        QVERIFY(speaker->played[0].endsWith(QStringLiteral("house.am.wav")));
+        QTRY_VERIFY(!dictionary->listening());
+        QTest::mouseClick(dictionary->cmdAccent, Qt::LeftButton);
+        QCOMPARE(dictionary->cmdAccent->text(), QStringLiteral("Accent: British"));
+        QTRY_COMPARE(speaker->played.size(), 2);  // heard at once
+        QVERIFY(speaker->played[1].endsWith(QStringLiteral("house.br.wav")));
+        const auto values =
+            readSettingsValues(fixture->game.root() / "Quindles/data/ini.dat").value();
+        QCOMPARE(values[kAccentSetting], std::string("British"));
+        QCOMPARE(values[1], std::string("No"));  // the other settings stay
+        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+
+        // The program starts again.
+        fixture->shell = std::make_unique<Shell>(fixture->game.root(), true);
+        auto silent = std::make_unique<SilentSpeaker>(50);
+        speaker = silent.get();
+        fixture->shell->setSpeaker(std::move(silent));
+        fixture->shell->createGame();
+        dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        QCOMPARE(dictionary->accent(), Accent::British);
+        QCOMPARE(dictionary->cmdAccent->text(), QStringLiteral("Accent: British"));
+        QTRY_COMPARE(speaker->played.size(), 1);
+        QVERIFY(speaker->played[0].endsWith(QStringLiteral("house.br.wav")));
     }
 
   private:

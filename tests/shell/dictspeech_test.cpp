@@ -88,6 +88,42 @@ class DictionarySpeechTest : public QObject {
         QCOMPARE(speech->made(), 1);
     }
 
+    // The speaker looks pressed until the recording is made; more clicks meanwhile
+    // make nothing more, and the word is made once.
+    void theSpeakerShowsTheRecordingIsBeingMade() {
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("well"));
+        QVERIFY(!dictionary->making());
+        QCOMPARE(dictionary->imgSnd->frameShape(), QFrame::NoFrame);
+        QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
+        QVERIFY(dictionary->making());
+        QCOMPARE(dictionary->imgSnd->frameShadow(), QFrame::Sunken);
+        QCOMPARE(dictionary->imgSnd->cursor().shape(), Qt::BusyCursor);
+        QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
+        QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(speaker->played.size(), 1, 30000);
+        QVERIFY(!dictionary->making());
+        QCOMPARE(dictionary->imgSnd->frameShape(), QFrame::NoFrame);
+        QTest::qWait(200);
+        QCOMPARE(speaker->played.size(), 1);
+        QCOMPARE(speech->made(), 1);
+        // Kept: played again at once, never pressed.
+        QTRY_VERIFY(!dictionary->listening());
+        QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
+        QVERIFY(!dictionary->making());
+        QTRY_COMPARE(speaker->played.size(), 2);
+        QCOMPARE(speech->made(), 1);
+    }
+
+    // A British player hears the word made in the British voice.
+    void theChosenAccentSpeaksTheWord() {
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("well"));
+        QTest::mouseClick(dictionary->cmdAccent, Qt::LeftButton);
+        QCOMPARE(dictionary->accent(), Accent::British);
+        QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(speaker->played.size(), 1, 30000);
+        QCOMPARE(speaker->played[0], cache->path() + QStringLiteral("/well.br.wav"));
+    }
+
     void aRecordingOfTheDictionaryIsPlayedAsBefore() {
         DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
         QVERIFY(!dictionary->imgSnd->isHidden());

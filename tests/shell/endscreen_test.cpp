@@ -150,6 +150,30 @@ class EndScreenTest : public QObject {
         QCOMPARE(words[0][0].toString(), QStringLiteral("long"));
     }
 
+    // The game won with its score: the player sees the points, and what the code is for.
+    void theFinalScoreAndTheCodesPurposeAreShown() {
+        shelltest::GameState won;
+        won.score = 100;
+        fixture->game.folder.writeLines("Quindles/data/initial.dat",
+                                        shelltest::TestGame::savedGame(won));
+        fixture->shell->createGame();
+        EndScreen* end = openEndScreen();
+        QTRY_VERIFY(end->isVisible());
+        QVERIFY(end->lblScore->isVisible());
+        QCOMPARE(end->lblScore->text(), QStringLiteral("Final score: 100 of 100 points"));
+        QVERIFY(end->lblVictoryCode->isVisible());
+        QVERIFY(end->lblVictoryCode->text().contains(QStringLiteral("victory code")));
+        for (QLabel* label : {end->lblScore, end->lblVictoryCode}) {
+            QVERIFY(end->rect().contains(label->geometry()));
+            QVERIFY(!label->geometry().intersects(end->lblExit->geometry()));
+            QVERIFY(!label->geometry().intersects(end->rtbStory->geometry()));
+            const QRect text =
+                QFontMetrics(label->font())
+                    .boundingRect(label->contentsRect(), label->alignment(), label->text());
+            QVERIFY(label->contentsRect().contains(text));
+        }
+    }
+
   private:
     EndScreen* openEndScreen() {
         fixture->shell->endGame();

@@ -429,13 +429,86 @@ class GameScreenTest : public QObject {
         FigurineWindow* figurine = fixture->shell->figurine();
         QCOMPARE(figurine->size(), QSize(313, 571));
         QCOMPARE(figurine->pos(), game->pos() + QPoint(476, 5));
-        QCOMPARE(figurine->imgFigurine->pos(), QPoint(-32, 0));
         QVERIFY(!figurine->imgFigurine->pixmap().isNull());
         QVERIFY(!game->Timer1.isActive());
         QVERIFY(game->isEnabled());
         QCOMPARE(figurine->Timer1.interval(), 4000);
         QTRY_VERIFY_WITH_TIMEOUT(!fixture->shell->figurine(), 6000);
         QVERIFY(game->Timer1.isActive());
+    }
+
+    // The picture shows the room the player is in, in the state its text tells of: a
+    // state named in the room record, and a room a per-turn rule moved the player to.
+    void thePictureFollowsTheRoomAndItsState() {
+        fixture->game.folder.writeLines(
+            "Quindles/data/rooms.dat",
+            {"plain",
+             "rm:01/txt:Welcome to the test game./nme:Title/exs:000000000000000000000000/shw:0/",
+             "rm:02/txt:I stand in a small square with an !iold welli!./nme:Square/"
+             "exs:030000000000000000000000/shw:1/at1:The key lies by the well now./"
+             "pi1:bakery_happy/",
+             "rm:03/txt:I am in a narrow lane./nme:Lane/exs:000200000000000000000000/shw:1/",
+             "rm:00"});
+        fixture->game.folder.writeLines(
+            "Quindles/data/beforecom.dat",
+            {"plain", "con:0/", "con:0=3/chg:0=2/txt:An icy wind blows me back./",
+             "con:0=2:2=2/at:1/", "!end"});
+        // The game's own word lists, so that the commands are understood.
+        for (const char* list : {"WordID.dat", "verbs.dat"})
+            std::filesystem::copy_file(
+                std::filesystem::path(MARROWICK_GAME_DIR) / "Quindles/data" / list,
+                fixture->game.root() / "Quindles/data" / list);
+        GameEnvironment* game = fixture->shell->createGame();
+        const QSize size = game->imgRoomPicture->size();
+        auto shows = [&](int room, const QString& scene) {
+            return game->imgRoomPicture->pixmap().toImage() ==
+                   fixture->shell->control().picRm(room, size, scene).toImage();
+        };
+        auto type = [&](const char* command) {
+            QTest::keyClicks(game->txtEnterCommand, QString::fromLatin1(command));
+            QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
+        };
+        QVERIFY(shows(2, {}));
+        QVERIFY(!shows(2, QStringLiteral("bakery_happy")));
+        // The key comes to the square: the rule of the square's state holds from the
+        // next turn on.
+        game->game().world.itemLocation[2] = 2;
+        type("wait");
+        QVERIFY(game->txtRoomDesc->toPlainText().contains(QStringLiteral("by the well now")));
+        QVERIFY(shows(2, QStringLiteral("bakery_happy")));
+        game->game().world.itemLocation[2] = 3;
+        type("wait");
+        QVERIFY(shows(2, {}));
+        // North into the lane, and the wind sends the player straight back.
+        type("north");
+        QString said;
+        for (QTextEdit* line : game->rtbTx) said += line->toPlainText();
+        QVERIFY2(said.contains(QStringLiteral("An icy wind blows me back.")), qPrintable(said));
+        QCOMPARE(int(game->game().world.currentRoom), 2);
+        QVERIFY(shows(2, {}));
+        QVERIFY(!shows(3, {}));
+    }
+
+    // Each of the ten quindles stands in the middle of its window.
+    void everyFigurineStandsInTheMiddleOfItsWindow() {
+        fixture->shell->createGame();
+        for (int code = 11; code <= 20; ++code) {
+            FigurineWindow* figurine = fixture->shell->openFigurine(code);
+            QVERIFY(figurine);
+            const QPixmap pixmap = figurine->imgFigurine->pixmap();
+            const QImage image = pixmap.toImage();
+            QRect drawn;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0) drawn |= QRect(x, y, 1, 1);
+            QVERIFY(!drawn.isEmpty());
+            const QPointF centre = QPointF(figurine->imgFigurine->pos()) +
+                                   QRectF(drawn).center() / pixmap.devicePixelRatio();
+            const QString where =
+                QStringLiteral("%1: %2, %3").arg(code).arg(centre.x()).arg(centre.y());
+            QVERIFY2(std::abs(centre.x() - figurine->width() / 2.0) <= 2, qPrintable(where));
+            QVERIFY2(std::abs(centre.y() - figurine->height() / 2.0) <= 4, qPrintable(where));
+        }
     }
 
     // The player turned to the map while the figurine was shown: when its four seconds

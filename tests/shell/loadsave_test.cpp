@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "shell/control.hpp"
 #include "shell/gamescreen.hpp"
@@ -305,14 +306,27 @@ class LoadSaveTest : public QObject {
         GameEnvironment* started = fixture->shell->game();
         QVERIFY(started);
         QVERIFY(!fixture->shell->intro());
-        // Tips first, and the load dialog over them.
+        // Never two windows at once, at any moment of what follows.
+        int mostOpen = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this,
+                [&] { mostOpen = std::max(mostOpen, int(fixture->shell->openDialogs().size())); });
+        watch.start(1);
+        // The load window alone first.
         QTRY_VERIFY(fixture->shell->loadSave() && fixture->shell->loadSave()->isVisible());
-        QVERIFY(fixture->shell->tips());
-        QCOMPARE(fixture->shell->topDialog(), fixture->shell->loadSave());
+        QTest::qWait(300);
+        QVERIFY(!fixture->shell->tips());
+        QCOMPARE(fixture->shell->openDialogs(), std::vector<QWidget*>{fixture->shell->loadSave()});
         QVERIFY(!started->isEnabled());
+        // The player turns back to the new game: its tip of the day follows, alone.
         QTest::keyClick(fixture->shell->loadSave(), Qt::Key_Escape);
         QCOMPARE(fixture->shell->control().lblHidden, QString());
         QCOMPARE(fixture->shell->game(), started);
+        QTRY_VERIFY(fixture->shell->tips() && fixture->shell->tips()->isVisible());
+        QVERIFY(!fixture->shell->loadSave());
+        QCOMPARE(fixture->shell->openDialogs(), std::vector<QWidget*>{fixture->shell->tips()});
+        QTest::qWait(50);
+        QCOMPARE(mostOpen, 1);
     }
 
   private:

@@ -39,10 +39,10 @@ class MenuQuitTest : public QObject {
     void keysMoveTheHighlightRound_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("highlighted");
-        QTest::newRow("Up from Resume to Quit") << QList<int>{Qt::Key_Up} << 8;
+        QTest::newRow("Up from Resume to Quit") << QList<int>{Qt::Key_Up} << 9;
         QTest::newRow("Down") << QList<int>{Qt::Key_Down} << 2;
         QTest::newRow("Tab from Quit to Resume") << QList<int>{Qt::Key_Up, Qt::Key_Tab} << 1;
-        QTest::newRow("eight Downs") << QList<int>(8, Qt::Key_Down) << 1;
+        QTest::newRow("nine Downs") << QList<int>(9, Qt::Key_Down) << 1;
         QTest::newRow("other keys do nothing") << QList<int>{Qt::Key_Left, Qt::Key_A} << 1;
     }
     void keysMoveTheHighlightRound() {
@@ -62,8 +62,9 @@ class MenuQuitTest : public QObject {
         QTest::newRow("Game Map") << 4 << "map";
         QTest::newRow("Dictionary") << 5 << "dictionary";
         QTest::newRow("About") << 6 << "about";
-        QTest::newRow("Tips") << 7 << "tips";
-        QTest::newRow("Quit") << 8 << "quit";
+        QTest::newRow("How to Play") << 7 << "about";
+        QTest::newRow("Tips") << 8 << "tips";
+        QTest::newRow("Quit") << 9 << "quit";
     }
     void enterCarriesOutTheHighlightedItem() {
         QFETCH(int, item);
@@ -94,7 +95,7 @@ class MenuQuitTest : public QObject {
 
     void clicksCarryOutItems() {
         Menu* menu = fixture->shell->openMenu();
-        QTest::mouseClick(menu->items[7], Qt::LeftButton);
+        QTest::mouseClick(menu->items[8], Qt::LeftButton);
         QCOMPARE(opened(), QStringLiteral("tips"));
         QCOMPARE(fixture->shell->tips()->lblStart->text(), QStringLiteral("Back to Game"));
         fixture->shell->tips()->closeTips();
@@ -119,6 +120,25 @@ class MenuQuitTest : public QObject {
         QVERIFY(!game->isEnabled());
         QTest::keyClick(fixture->shell->about(), Qt::Key_Escape);
         QCOMPARE(opened(), QStringLiteral("game"));
+    }
+
+    // The help says How to Play is in the menu: it is, and it opens on that page.
+    void howToPlayFromTheMenuOpensThatPage() {
+        Menu* menu = fixture->shell->openMenu();
+        QCOMPARE(menu->items[7]->text(), QStringLiteral("How to Play"));
+        QTest::mouseClick(menu->items[7], Qt::LeftButton);
+        About* about = fixture->shell->about();
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->selectedTab(), About::kHowToPlayTab);
+        QCOMPARE(about->tabs[About::kHowToPlayTab]->text(), QStringLiteral("How to Play"));
+        QVERIFY(about->txtInstructions->toPlainText().contains(QStringLiteral("HowToPlay")));
+        QVERIFY(!game->isEnabled());
+        QTest::keyClick(about, Qt::Key_Escape);
+        QCOMPARE(opened(), QStringLiteral("game"));
+        // Every item lies inside the menu.
+        menu = fixture->shell->openMenu();
+        for (int item = 1; item <= Menu::kItems; ++item)
+            QVERIFY(menu->rect().contains(menu->items[item]->geometry()));
     }
 
     // ---------------------------------------------------------------- quit

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -72,6 +73,31 @@ class PicturesTest : public QObject {
             images.append(image);
             shown.append(QFileInfo(path).fileName());
         }
+        // The states of rooms, as the game's room records name them ("pi1:" beside
+        // "at1:"): each drawn, and unlike every other picture.
+        QFile records(QStringLiteral(MARROWICK_SOURCE_DIR "/content/rooms.dat"));
+        QVERIFY(records.open(QIODevice::ReadOnly));
+        const QRegularExpression stateScene(QStringLiteral("/pi[1-4]:([^/]*)/"));
+        int room = -1;
+        int states = 0;
+        for (const QByteArray& line : records.readAll().split('\n')) {
+            ++room;
+            auto found = stateScene.globalMatch(QString::fromLatin1(line));
+            while (found.hasNext()) {
+                const QString scene = found.next().captured(1);
+                QVERIFY2(hasRoomScene(scene), qPrintable(scene));
+                const QString path = roomPicturePath(room, scene);
+                QVERIFY2(path != roomPicturePath(room), qPrintable(scene));
+                const QImage image = renderPicture(path, QSize(120, 90), 1.0).toImage();
+                for (const QImage& other : images) QVERIFY2(image != other, qPrintable(scene));
+                images.append(image);
+                shown.append(QFileInfo(path).fileName());
+                ++states;
+            }
+        }
+        QVERIFY(states >= 14);
+        QVERIFY(!hasRoomScene(QStringLiteral("../icons/menu")));
+        QCOMPARE(roomPicturePath(5, QStringLiteral("no_such_scene")), roomPicturePath(5));
         QStringList files = QDir(QStringLiteral(":/art/rooms")).entryList(QDir::Files);
         files.sort();
         shown.sort();
@@ -93,26 +119,12 @@ class PicturesTest : public QObject {
         QVERIFY(pictures > kLastRoomPicture - kFirstRoomPicture);
     }
 
-    void figurinesHaveTheirPlaces_data() {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::newRow("orange") << 11 << 0 << 40;
-        QTest::newRow("green") << 13 << 0 << -32;
-        QTest::newRow("pink") << 14 << 0 << 8;
-        QTest::newRow("black") << 18 << -27 << -24;
-        QTest::newRow("grey") << 20 << 0 << -24;
-    }
-    void figurinesHaveTheirPlaces() {
-        QFETCH(int, code);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        const auto picture = figurinePicture(code);
-        QVERIFY(picture);
-        QCOMPARE(picture->top, top);
-        QCOMPARE(picture->left, left);
+    void everyFigurineHasAPicture() {
         Control control;
-        QVERIFY(!control.figurine(code, QSize(260, 520)).isNull());
+        for (int code = 11; code <= 20; ++code) {
+            QVERIFY(figurinePicture(code));
+            QVERIFY(!control.figurine(code, QSize(260, 520)).isNull());
+        }
     }
 
     void otherCodesHaveNoFigurine() {

@@ -1,6 +1,8 @@
 // Tips of the day and the two values of ini.dat they keep.
 
 #include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -162,6 +164,38 @@ class TipsTest : public QObject {
         QTest::keyClick(tips, Qt::Key_Right);
         QCOMPARE(tips->tipNumber(), 0);
         QCOMPARE(ini()[2], std::string("0"));
+    }
+
+    // The shipped tips teach the language and the program: none of them spells out a
+    // step of the winning walkthrough that names more than a thing (the solution of a
+    // puzzle, such as putting something somewhere or using something to do something).
+    void theShippedTipsGiveNoSolutionAway() {
+        auto words = [](const QString& text) {
+            QStringList kept;
+            for (const QString& word : text.toUpper().split(
+                     QRegularExpression(QStringLiteral("[^A-Z0-9]+")), Qt::SkipEmptyParts))
+                if (word != QLatin1String("THE") && word != QLatin1String("A") &&
+                    word != QLatin1String("AN"))
+                    kept << word;
+            return QLatin1Char(' ') + kept.join(QLatin1Char(' ')) + QLatin1Char(' ');
+        };
+        QFile tipsFile(QStringLiteral(MARROWICK_SOURCE_DIR "/game/Quindles/data/tips.dat"));
+        QVERIFY(tipsFile.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = tipsFile.readAll().split('\n');
+        QStringList tips;
+        for (int i = 0; i < lines.size(); i += 2) tips << words(QString::fromLatin1(lines[i]));
+        QVERIFY(tips.size() >= 29);
+        QFile walkthrough(QStringLiteral(MARROWICK_SOURCE_DIR "/tests/walkthrough/win.txt"));
+        QVERIFY(walkthrough.open(QIODevice::ReadOnly));
+        int steps = 0;
+        for (const QByteArray& line : walkthrough.readAll().split('\n')) {
+            if (!line.startsWith("> ")) continue;
+            const QString step = words(QString::fromUtf8(line.mid(2)));
+            if (step.count(QLatin1Char(' ')) < 4) continue;  // three words or more
+            ++steps;
+            for (const QString& tip : tips) QVERIFY2(!tip.contains(step), qPrintable(tip));
+        }
+        QVERIFY(steps > 10);
     }
 
   private:

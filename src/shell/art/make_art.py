@@ -83,7 +83,8 @@ FIGURINES = {
 def figurines():
     # Pictures for the 271 x 580 picture control of the figurine window.
     for code, (name, colour, dark) in FIGURINES.items():
-        write(f"figurines/{code}_{name}.svg", quindle(colour, dark, 10, 40, 2.4), 260, 520)
+        # The figure stands in the middle of its picture, so that the window centres it.
+        write(f"figurines/{code}_{name}.svg", quindle(colour, dark, 10, 13, 2.4), 260, 520)
     write(
         "figurines/window.svg",
         '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
@@ -618,7 +619,7 @@ def kitchen():
             + rects("#7a5a3a", [(0, 150, 240, 1), (0, 166, 240, 1)]))
 
 
-def front_garden():
+def front_garden(rope=True):
     cottage = ('<rect x="0" y="56" width="96" height="74" fill="#ece0c4" stroke="#4a3a2a"/>'
                '<rect x="66" y="8" width="12" height="30" fill="#8a5a4a"/>'
                '<path d="M-6 58 L48 14 L102 58 Z" fill="#9a4a2a" stroke="#4a2a1a"/>'
@@ -628,8 +629,9 @@ def front_garden():
                  '<path d="M52 131 H86 L91 139 H47 Z" fill="#b08a5a" stroke="#6a4a2a"/>'
                  '<path d="M56 135 h31" stroke="#8a6a3a"/>')
     lane = '<path d="M84 139 Q130 154 240 140 V156 Q130 170 70 140 Z" fill="#c8b080"/>'
-    line = ('<path d="M130 132 V70 M218 132 V70" stroke="#7a5a3a" stroke-width="5"/>'
-            '<path d="M132 74 Q174 88 216 74" stroke="#f4f0e0" stroke-width="2" fill="none"/>')
+    line = '<path d="M130 132 V70 M218 132 V70" stroke="#7a5a3a" stroke-width="5"/>'
+    if rope:
+        line += '<path d="M132 74 Q174 88 216 74" stroke="#f4f0e0" stroke-width="2" fill="none"/>'
     red = [(14, 140), (34, 150), (22, 166), (102, 132), (112, 170), (150, 128), (182, 132),
            (200, 168), (228, 166), (160, 170), (6, 176), (64, 174), (44, 136)]
     yellow = [(26, 144), (8, 156), (46, 160), (92, 176), (120, 132), (166, 134), (196, 126),
@@ -662,7 +664,7 @@ def village_green():
             + tree(30, 172, 0.9) + group(124, 146, 1.6, well(0, 0)))
 
 
-def duck_pond():
+def duck_pond(swimming=False):
     reeds = "".join(f'M{x} 154 Q{x + (x % 3) - 1} 130 {x + (x % 5) - 2} {108 + (x * 7) % 14}'
                     for x in range(36, 100, 6))
     heads = [(x + (x % 5) - 2, 112 + (x * 7) % 14) for x in range(36, 100, 12)]
@@ -673,11 +675,13 @@ def duck_pond():
             + f'<path d="{reeds}" stroke="#4a8a2a" stroke-width="2.5" fill="none"/>'
             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="2.5" ry="6" fill="#6a4020"/>'
                       for x, y in heads)
-            + duck(56, 152, False) + duck(76, 160, True, True) + duck(96, 150, False)
+            + (duck(128, 142, False) + duck(160, 150, True, True) + duck(190, 140, False)
+               + streaks([(112, 146), (144, 154), (174, 144)], "#a8d0f0", 10) if swimming else
+               duck(56, 152, False) + duck(76, 160, True, True) + duck(96, 150, False))
             + tree(214, 116))
 
 
-def bakery():
+def bakery(happy=False):
     loaf = "M{x} {y} Q{x} {y2} {xm} {y2} Q{xe} {y2} {xe} {y} Z"
     loaves = "".join(loaf.format(x=x, y=y, y2=y - 12, xm=x + 11, xe=x + 22)
                      for x, y in [(16, 60), (42, 60), (68, 60), (20, 92), (48, 92)])
@@ -690,10 +694,15 @@ def bakery():
              '<ellipse cx="206" cy="92" rx="16" ry="4" fill="#ffffff"/>'
              '<path d="M194 91 V80 Q206 74 218 80 V91 Z" fill="#7a4a2a"/>'
              '<path d="M194 80 Q206 74 218 80" stroke="#fff4e0" stroke-width="3" fill="none"/>')
+    if happy:  # a big new cake on the counter
+        cakes += ('<ellipse cx="124" cy="94" rx="20" ry="4" fill="#ffffff"/>'
+                  '<rect x="108" y="70" width="32" height="22" fill="#f8e0a8" stroke="#a07a40"/>'
+                  '<path d="M108 76 h32 M108 84 h32" stroke="#ffffff" stroke-width="3"/>')
     return (interior("#ecd09a", "#8a5a34") + rects(WOOD, [(10, 60, 96, 5), (10, 92, 96, 5)])
             + f'<path d="{loaves}" fill="#c88a40" stroke="#7a4a1a"/>'
             + f'<path d="{cuts}" stroke="#7a4a1a"/>'
-            + person(164, 128, "#f4f4f0", 1.25, hat="chef", mood="sad")
+            + person(164, 128, "#f4f4f0", 1.25, hat="chef", mood="smile" if happy else "sad")
+            + (music_notes([(186, 30), (200, 20), (214, 34)]) if happy else "")
             + counter(96, 100, 136) + cakes
             + '<path d="M150 90 Q150 80 162 80 Q174 80 174 90 Z" fill="#c88a40" '
               'stroke="#7a4a1a"/>')
@@ -717,7 +726,7 @@ def post_office():
             + counter(70, 100, 94) + letters + postbox)
 
 
-def sleepy_fox():
+def sleepy_fox(trapdoor_open=False):
     fox = ('<rect x="96" y="24" width="48" height="38" rx="4" fill="#3a2414" stroke="#c8a070"/>'
            '<path d="M106 36 L110 30 L114 36 L126 36 L130 30 L134 36 Q134 54 120 58 '
            'Q106 54 106 36 Z" fill="#e07a2a"/><path d="M114 52 Q120 58 126 52 Q120 60 114 52 Z" '
@@ -735,17 +744,50 @@ def sleepy_fox():
                 '<path d="M114 138 L112 152 M126 138 V152 M138 138 L140 152" stroke="#4a2a10"/>'
                 '<circle cx="125" cy="145" r="3" fill="none" stroke="#c8a050" '
                 'stroke-width="1.5"/>')
+    if trapdoor_open:  # the lid stands up, and steps go down into the dark
+        trapdoor = ('<path d="M102 138 H146 L152 152 H98 Z" fill="#0a0604" stroke="#2a1408"/>'
+                    '<path d="M108 142 h34 M104 147 h42" stroke="#3a2414" stroke-width="2"/>'
+                    '<path d="M102 138 L108 112 H144 L146 138 Z" fill="#6a4020" '
+                    'stroke="#2a1408"/><path d="M114 136 L118 114 M126 136 V114 '
+                    'M138 136 L136 114" stroke="#4a2a10"/>')
     warm = glow(40, 112, 70, "#ff9040")
     return (interior("#4a3222", "#2a1c12") + fox + fireplace(10, 80) + warm + bar + trapdoor
             + table(40, 140, 50) + '<rect x="94" y="156" width="20" height="5" fill="#7a4a2a"/>'
             + '<path d="M97 161 v14 M111 161 v14" stroke="#5a3a1a" stroke-width="3"/>')
 
 
-def cellar():
+def barrels(points):
+    return "".join(
+        f'<ellipse cx="{x}" cy="{y}" rx="20" ry="26" fill="#7a4a22" stroke="#2a1408"/>'
+        f'<path d="M{x - 18} {y - 12} Q{x} {y - 16} {x + 18} {y - 12} M{x - 18} {y + 12} '
+        f'Q{x} {y + 8} {x + 18} {y + 12}" stroke="#3a3a3a" stroke-width="3" fill="none"/>'
+        for x, y in points)
+
+
+def cellar(light=None):
+    """Dark, lit by its lamp ("lamp") or by the player's lantern ("lantern")."""
+    if light == "lamp":
+        steps = rects("#6a5a48", [(150 + i * 16, 164 - i * 20, 90 - i * 16, 20)
+                                  for i in range(6)], "#4a3e30")
+        return ('<rect width="240" height="180" fill="#8a7a64"/>'
+                + rects("#7a6a56", [(0, 40, 240, 2), (0, 80, 240, 2), (0, 120, 240, 2)])
+                + '<rect y="140" width="240" height="40" fill="#5a4c3c"/>' + steps
+                + '<path d="M60 0 V18" stroke="#2a2622" stroke-width="2"/>'
+                  '<path d="M54 18 h12 l-2 8 h-8 Z" fill="#ffe890"/>'
+                + glow(60, 30, 90, "#fff0b0", strength=0.5)
+                + barrels([(24, 132), (66, 138), (108, 132)])
+                + '<rect x="128" y="82" width="13" height="20" rx="2" fill="#d8d0b8" '
+                  'stroke="#6a6458"/><rect x="132" y="86" width="5" height="7" fill="#5a5450"/>')
     steps = rects("#2a231c", [(150 + i * 16, 164 - i * 20, 90 - i * 16, 20) for i in range(6)],
                   "#3e342a")
+    lantern = ""
+    if light == "lantern":  # a round pool of light shows the barrels and the switch
+        lantern = (glow(96, 116, 110, "#ffd890", name="l", strength=0.45)
+                   + barrels([(40, 136), (82, 142), (124, 136)])
+                   + '<path d="M96 168 v-14 h10 v14 Z" fill="#3a3a3a"/>'
+                     '<rect x="97" y="156" width="8" height="10" fill="#ffd060"/>')
     return ('<rect width="240" height="180" fill="#0c0a08"/>'
-            '<path d="M196 0 H240 V70 Z" fill="#ffe8b0" opacity="0.10"/>' + steps
+            '<path d="M196 0 H240 V70 Z" fill="#ffe8b0" opacity="0.10"/>' + lantern + steps
             + '<path d="M60 0 V18" stroke="#2a2622" stroke-width="2"/>'
               '<path d="M54 18 h12 l-2 8 h-8 Z" fill="#1e1c1a"/>'
             + glow(134, 92, 26, "#ffe8b0", strength=0.2)
@@ -766,7 +808,7 @@ def churchyard():
             + group(128, 98, 1.15, church(0, 0, door_open=True)) + graves + tufts)
 
 
-def church_inside():
+def church_inside(tower_open=False):
     def glass(x):
         return (f'<path d="M{x} 74 V36 Q{x + 14} 14 {x + 28} 36 V74 Z" fill="#3a5ab0" '
                 f'stroke="#5a5a5a" stroke-width="3"/><circle cx="{x + 14}" cy="36" r="7" '
@@ -787,6 +829,11 @@ def church_inside():
             '<rect x="213" y="96" width="14" height="11" fill="#ffffff" stroke="#8a8a8a"/>'
             '<path d="M216 100 h8 M216 103 h6" stroke="#6a6a6a"/>'
             '<circle cx="228" cy="112" r="2" fill="#2a1a10"/>')
+    if tower_open:  # the door stands open on the stairs of the tower
+        door = ('<path d="M208 130 V90 Q220 76 232 90 V130 Z" fill="#1e1610" stroke="#3a2410"/>'
+                '<path d="M210 124 h20 M212 116 h18 M214 108 h16 M216 100 h14" '
+                'stroke="#8a7a6a" stroke-width="2"/>'
+                '<path d="M208 130 V90 L198 96 V136 Z" fill="#7a4a22" stroke="#3a2410"/>')
     return (interior("#d4ccbc", "#8a7e70") + glass(50) + glass(162) + beams
             + '<rect x="104" y="106" width="32" height="24" fill="#f4f0e4" stroke="#8a7a6a"/>'
               '<path d="M120 92 V104 M115 97 H125" stroke="#c8a040" stroke-width="2"/>'
@@ -823,7 +870,7 @@ def bell_tower():
             + '<path d="M0 136 H240" stroke="#3a2a1a" stroke-width="2"/>' + bell)
 
 
-def library():
+def library(cabinet_open=False):
     cabinet = ('<rect x="180" y="40" width="54" height="90" fill="#6a4020" stroke="#3a2410"/>'
                '<rect x="186" y="46" width="42" height="78" fill="#dceef8"/>'
                '<path d="M186 72 h42 M186 98 h42" stroke="#8a6a4a" stroke-width="2"/>'
@@ -833,6 +880,13 @@ def library():
                '<rect x="184" y="80" width="14" height="16" rx="1" fill="#3a3a3a"/>'
                + rects("#e0e0e0", [(186, 83, 4, 4), (192, 83, 4, 4), (186, 89, 4, 4),
                                    (192, 89, 4, 4)]))
+    if cabinet_open:  # the glass door swung out, and the key is gone
+        cabinet = ('<rect x="180" y="40" width="54" height="90" fill="#6a4020" stroke="#3a2410"/>'
+                   '<rect x="186" y="46" width="42" height="78" fill="#4a3018"/>'
+                   '<path d="M186 72 h42 M186 98 h42" stroke="#8a6a4a" stroke-width="2"/>'
+                   '<path d="M180 40 L158 48 V122 L180 130 Z" fill="#dceef8" stroke="#6a4020" '
+                   'stroke-width="3"/><path d="M164 56 l8 12 M166 80 l8 12" stroke="#ffffff" '
+                   'stroke-width="2"/>')
     desk = counter(110, 104, 66, 26, "#a8743c", "#7a4a22")
     book = ('<path d="M130 96 Q136 92 143 96 Q150 92 156 96 V102 Q150 99 143 102 '
             'Q136 99 130 102 Z" '
@@ -842,7 +896,7 @@ def library():
             + desk + book + cabinet)
 
 
-def old_forge():
+def old_forge(chest_open=False):
     anvil = ('<path d="M24 116 H78 Q100 116 108 108 Q102 126 80 128 H72 V142 H84 V156 H30 V142 '
              'H42 V128 H24 Z" fill="#1e1e22" stroke="#5a5a64"/>'
              '<path d="M26 118 H80" stroke="#6a6a74" stroke-width="2"/>')
@@ -862,6 +916,13 @@ def old_forge():
                'fill="none"/><rect x="161" y="103" width="14" height="12" rx="2" '
                'fill="#c8a040" stroke="#6a4a10"/><circle cx="168" cy="108" r="1.5" '
                'fill="#2a1a10"/>')
+    if chest_open:  # the lid stands up and the chest is empty and dark inside
+        chest = ('<rect x="136" y="98" width="64" height="32" fill="#7a4a22" stroke="#2a1408"/>'
+                 '<rect x="140" y="98" width="56" height="8" fill="#1a0e06"/>'
+                 '<path d="M136 98 L140 64 H196 L200 98 Z" fill="#8a5a2a" stroke="#2a1408"/>'
+                 + rects("#3a3a3a", [(146, 106, 5, 24), (186, 106, 5, 24)])
+                 + '<path d="M148 66 L146 96 M188 66 L190 96" stroke="#3a3a3a" '
+                   'stroke-width="5"/>')
     hearth = ('<rect x="208" y="62" width="32" height="68" fill="#8a4a3a"/>'
               '<path d="M208 76 h32 M208 92 h32 M208 108 h32 M220 62 v14 M230 76 v16 M216 92 '
               'v16" stroke="#5a2a20"/><rect x="214" y="112" width="22" height="18" '
@@ -964,7 +1025,7 @@ def forest_path():
               'stroke-width="12" fill="none"/>')
 
 
-def old_oak():
+def old_oak(ladder=False):
     crown = ("".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#3a8a30"/>'
                      for x, y, r in [(80, 60, 34), (160, 60, 34), (120, 40, 40), (100, 80, 30),
                                      (142, 82, 30)])
@@ -985,12 +1046,15 @@ def old_oak():
               'fill="#c8bc98"/>' + dots("#8a8680", [(164, 174), (186, 170), (180, 156),
                                                    (200, 150), (214, 140), (228, 136),
                                                    (206, 162), (222, 148)], 3))
+    rungs = "".join(f"M{68 + i * 2.6:g} {160 - i * 16} h16" for i in range(8))
+    long_ladder = ('<path d="M64 170 L90 40 M84 170 L108 42" stroke="#c89a5a" stroke-width="4"/>'
+                   f'<path d="{rungs}" stroke="#c89a5a" stroke-width="3"/>')
     return (sky(*DAY) + sun(214, 24) + ground("#8ac05a", 130)
             + "".join(pine(x, 134, 1.5) for x in (8, 30, 214, 236)) + stones + trunk + crown
-            + nest + magpie)
+            + nest + (long_ladder if ladder else magpie))
 
 
-def woodcutters_hut():
+def woodcutters_hut(awake=False):
     stove = ('<rect x="36" y="0" width="10" height="80" fill="#2a2a2a"/>'
              '<rect x="18" y="78" width="48" height="52" rx="3" fill="#1e1e1e"/>'
              '<rect x="26" y="92" width="32" height="22" rx="2" fill="#ff8020"/>'
@@ -1004,13 +1068,17 @@ def woodcutters_hut():
     chair = ('<rect x="160" y="56" width="62" height="74" rx="10" fill="#8a2a2a"/>'
              '<rect x="152" y="96" width="14" height="34" rx="4" fill="#7a2020"/>'
              '<rect x="216" y="96" width="14" height="34" rx="4" fill="#7a2020"/>')
-    tom = person(191, 128, "#b03a2a", 1.15, hair="#9a9a9a", beard="#b0b0b0", asleep=True,
-                 seated=True, mood="open")
+    tom = person(191, 128, "#b03a2a", 1.15, hair="#9a9a9a", beard="#b0b0b0", asleep=not awake,
+                 seated=True, mood="smile" if awake else "open")
+    # Awake, he holds a cup of tea; asleep, he snores.
+    cup = ('<rect x="206" y="88" width="12" height="11" rx="2" fill="#f4f0e8" stroke="#6a6a6a"/>'
+           '<path d="M218 91 q5 0 4 4 q-1 3 -4 3" stroke="#6a6a6a" fill="none"/>'
+           '<path d="M210 84 q-3 -5 0 -9 M215 84 q-3 -5 0 -9" stroke="#e8e8e8" fill="none"/>')
     return (interior("#8a6038", "#4a3018")
             + '<path d="M0 30 h240 M0 60 h240 M0 90 h240 M0 120 h240" stroke="#6a4628" '
               'stroke-width="2"/>'
             + window(100, 36, "#3a7a40", 30, 26) + stove + logs + chair + tom
-            + snore(204, 40))
+            + (cup if awake else snore(204, 40)))
 
 
 def cave_entrance():
@@ -1028,7 +1096,19 @@ def cave_entrance():
             + pine(220, 100, 0.8) + pine(24, 96, 0.7))
 
 
-def cave():
+def cave(lantern=False):
+    if lantern:  # the walls shine like glass, the stream runs between rocks
+        shine = dots("#cfe6f7", [(20, 40), (46, 70), (70, 30), (180, 36), (206, 66),
+                                 (224, 30), (150, 54), (100, 60), (34, 104), (214, 100)], 1.8)
+        return ('<rect width="240" height="180" fill="#3a3e48"/>'
+                '<path d="M0 0 L24 34 L50 10 L80 44 L110 14 L140 40 L170 12 L200 36 L240 0 Z" '
+                'fill="#2a2e36"/>' + glow(120, 110, 130, "#ffe0a0", strength=0.4) + shine
+                + '<path d="M0 180 V120 Q10 150 40 180 Z M240 180 V110 Q230 150 200 180 Z" '
+                  'fill="#5a5e68"/>'
+                + '<path d="M90 180 Q110 150 120 130 Q130 150 150 180 Z" fill="#3a78b0"/>'
+                + '<path d="M40 180 Q50 140 80 146 Q96 160 92 180 Z M150 180 Q150 146 '
+                  '176 140 Q200 150 196 180 Z" fill="#6a6e78" stroke="#2a2e36"/>'
+                + streaks([(110, 166), (126, 158), (118, 176)], "#cfe6f7", 10))
     return ('<rect width="240" height="180" fill="#0a0806"/>'
             '<path d="M0 0 L24 34 L50 10 L80 44 L110 14 L140 40 L170 12 L200 36 L240 0 Z" '
             'fill="#16120e"/><path d="M0 180 L30 150 H210 L240 180 Z" fill="#14100c"/>'
@@ -1039,14 +1119,14 @@ def cave():
             + streaks([(90, 160), (120, 168), (104, 176), (136, 156)], "#2e4a66", 14))
 
 
-def lake_shore():
+def lake_shore(oars=False):
     island = ('<ellipse cx="132" cy="98" rx="40" ry="9" fill="#4a9a3a"/>'
               + tree(132, 96, 0.6, "#3a8a30"))
     return (sky(*DAY) + hills("#7a9ab0", 86) + '<rect y="84" width="240" height="70" '
             'fill="#4a88c0"/>' + island + streaks([(20, 110), (70, 124), (180, 114),
                                                    (140, 132), (30, 138)], "#cfe6f7", 20)
             + '<path d="M0 148 Q120 138 240 150 V180 H0 Z" fill="#d4c494"/>'
-            + pine(12, 176, 1.4) + pine(228, 178, 1.5) + rowboat(70, 150, 1.0)
+            + pine(12, 176, 1.4) + pine(228, 178, 1.5) + rowboat(70, 150, 1.0, oars=oars)
             + dots("#a09a8a", [(40, 170), (180, 168), (200, 174)], 3))
 
 
@@ -1069,7 +1149,7 @@ def island():
             + music_notes([(196, 40), (210, 30)]))
 
 
-def farm_yard():
+def farm_yard(fed=False):
     barn = ('<rect x="150" y="56" width="88" height="70" fill="#a83a2a" stroke="#4a1a10"/>'
             '<path d="M142 58 L194 22 L246 58 Z" fill="#6a2a1a"/>'
             '<path d="M174 126 V86 H214 V126 M174 86 L214 126 M214 86 L174 126" '
@@ -1079,7 +1159,9 @@ def farm_yard():
            '<ellipse cx="130" cy="140" rx="20" ry="4" fill="#6a4e30"/>')
     return (sky(*DAY) + sun(120, 22) + ground("#8a6a44", 120) + mud
             + house(10, 74, 62, 46, "#e8dcc0", "#7a3a2a") + barn
-            + person(112, 146, "#4a6aa0", 1.0, hat="scarf", running=True, apron="#f0f0e8")
+            + person(112, 146, "#4a6aa0", 1.0, hat="scarf", running=not fed, apron="#f0f0e8")
+            + (dots("#e8d070", [(30, 164), (52, 170), (60, 176), (150, 156), (170, 158),
+                                (196, 170), (214, 168), (34, 142)], 1.5) if fed else "")
             + hen(40, 160, False) + hen(70, 172) + hen(160, 150, True) + hen(206, 164, False)
             + hen(24, 136))
 
@@ -1136,6 +1218,26 @@ SCENES = [bedroom, living_room, kitchen, front_garden, country_lane, village_gre
           marrow_hill]
 
 
+# The room in another state, as the text of that state tells it: the room record names
+# the scene beside the text ("pi1:" beside "at1:").
+VARIANTS = [
+    (front_garden, "front_garden_no_rope", {"rope": False}),
+    (duck_pond, "duck_pond_swimming", {"swimming": True}),
+    (bakery, "bakery_happy", {"happy": True}),
+    (sleepy_fox, "sleepy_fox_trapdoor_open", {"trapdoor_open": True}),
+    (cellar, "cellar_lit", {"light": "lamp"}),
+    (cellar, "cellar_lantern", {"light": "lantern"}),
+    (church_inside, "church_inside_tower_open", {"tower_open": True}),
+    (library, "library_cabinet_open", {"cabinet_open": True}),
+    (old_forge, "old_forge_chest_open", {"chest_open": True}),
+    (old_oak, "old_oak_ladder", {"ladder": True}),
+    (woodcutters_hut, "woodcutters_hut_awake", {"awake": True}),
+    (cave, "cave_lantern", {"lantern": True}),
+    (lake_shore, "lake_shore_oars", {"oars": True}),
+    (farm_yard, "farm_yard_fed", {"fed": True}),
+]
+
+
 def rooms():
     # Scenes that no room shows any more go: the folder holds exactly these.
     folder = os.path.join(HERE, "rooms")
@@ -1144,6 +1246,8 @@ def rooms():
             os.remove(os.path.join(folder, old))
     for scene in SCENES:
         write(f"rooms/{scene.__name__}.svg", scene(), 240, 180)
+    for scene, name, state in VARIANTS:
+        write(f"rooms/{name}.svg", scene(**state), 240, 180)
 
 
 if __name__ == "__main__":
