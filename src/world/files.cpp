@@ -1,8 +1,12 @@
 #include "world/files.hpp"
 
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -82,6 +86,8 @@ std::vector<Text> splitLines(std::string_view content) {
     return lines;
 }
 
+#ifndef _WIN32
+// Windows reads, appends and replaces through its own calls (files_win.cpp).
 std::optional<Text> readWholeFile(const fs::path& path) {
     // A folder opens like a file on Linux and only fails on reading; it is no text file.
     std::error_code ec;
@@ -109,6 +115,7 @@ std::optional<Text> readWholeFile(const fs::path& path) {
     if (!ok) return std::nullopt;
     return content;
 }
+#endif
 
 std::optional<std::vector<Text>> readLines(const fs::path& path) {
     auto content = readWholeFile(path);
@@ -126,16 +133,21 @@ Text joinLines(const std::vector<Text>& lines) {
 }
 
 namespace {
-
 constexpr std::string_view kTemporaryMark = ".tmp";
+}  // namespace
 
-// The temporary file of a write carries the writer's process number, so that two
-// programs replacing the same file never write into one temporary file.
 fs::path temporaryPathFor(const fs::path& path) {
     fs::path temp = path;
+#ifdef _WIN32
+    temp += Text(kTemporaryMark) + std::to_string(::_getpid());
+#else
     temp += Text(kTemporaryMark) + std::to_string(::getpid());
+#endif
     return temp;
 }
+
+#ifndef _WIN32
+namespace {
 
 // A rename is only lasting once the folder that holds the name has reached the disk.
 // Until then a crash brings back the old name, whose file is whole.
@@ -177,6 +189,7 @@ bool writeFileReplacing(const fs::path& path, std::string_view content) {
     syncFolderOf(path);
     return true;
 }
+#endif
 
 void removeLeftoverTemporaries(const fs::path& path) {
     const Text prefix = path.filename().string() + Text(kTemporaryMark);
@@ -200,6 +213,7 @@ bool appendLine(const fs::path& path, std::string_view line) {
     return appendToFile(path, bytes);
 }
 
+#ifndef _WIN32
 bool appendToFile(const fs::path& path, std::string_view bytes) {
     // The log gets a few lines every turn: a stream, its buffer and its locale for
     // each would cost more than the write.
@@ -214,5 +228,6 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
     }
     return ::close(fd) == 0 && ok;
 }
+#endif
 
 }  // namespace marrowick

@@ -58,6 +58,15 @@ Text joinLines(const std::vector<Text>& lines);
 // file is then removed.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
 
+// The temporary file through which this process replaces `path`: "<name>.tmp" and the
+// process number, so that two programs replacing the same file never share one.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
+
+// On Windows another program (a virus scanner, an editor) may hold the file open so
+// that it cannot be replaced; writeFileReplacing tries again for this long, then fails
+// and leaves the old file as it was.
+inline constexpr int kReplaceRetryMilliseconds = 1000;
+
 // Removes the temporary files that writeFileReplacing left beside the file when a
 // program was killed in the middle of a write: "<name>.tmp" and digits, the name's
 // letter case ignored. Nothing else is touched.

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "support/temp_folder.hpp"
 
 namespace marrowick {
@@ -88,6 +96,88 @@ TEST(Files, ReplacingWritesWholeFilesAndFailsWithoutHarm) {
     EXPECT_TRUE(appendLine(dir.path() / "log.txt", "NEW START"));
     EXPECT_TRUE(appendLine(dir.path() / "log.txt", ""));
     EXPECT_EQ(dir.read("log.txt"), "NEW START\r\n\r\n");
+}
+
+std::size_t entriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator()));
+}
+
+#ifdef _WIN32
+// Another program holding the file open the way a virus scanner or an editor does:
+// reading and writing shared, deleting (and so replacing) not.
+class HeldOpen {
+  public:
+    explicit HeldOpen(const std::filesystem::path& path)
+        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldOpen() { release(); }
+    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void release() {
+        if (held()) ::CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+TEST(Files, AFileHeldOpenByAnotherProgramIsReplacedOnceItIsLetGoOrKeptWhole) {
+    TempFolder dir;
+    const auto file = dir.write("saved1.sav", "old save");
+    {
+        // Held for good: after the short retry the write fails, and the old save is
+        // there as it was, without a temporary file beside it.
+        HeldOpen scanner(file);
+        ASSERT_TRUE(scanner.held());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(writeFileReplacing(file, "new save"));
+        EXPECT_GE(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(kReplaceRetryMilliseconds));
+        EXPECT_EQ(dir.read("saved1.sav"), "old save");
+        EXPECT_EQ(entriesIn(dir.path()), 1u);
+    }
+    {
+        // Let go while the write is retrying: the new save arrives.
+        HeldOpen scanner(file);
+        ASSERT_TRUE(scanner.held());
+        std::thread letGo([&scanner] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kReplaceRetryMilliseconds / 4));
+            scanner.release();
+        });
+        EXPECT_TRUE(writeFileReplacing(file, "new save"));
+        letGo.join();
+        EXPECT_EQ(dir.read("saved1.sav"), "new save");
+        EXPECT_EQ(entriesIn(dir.path()), 1u);
+    }
+}
+#else
+TEST(Files, AFileHeldOpenByAnotherProgramIsReplacedWhileTheHolderKeepsTheOldOne) {
+    TempFolder dir;
+    const auto file = dir.write("saved1.sav", "old save");
+    std::ifstream holder(file, std::ios::binary);
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(writeFileReplacing(file, "new save"));
+    EXPECT_EQ(dir.read("saved1.sav"), "new save");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(holder), {}), "old save");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+#endif
+
+TEST(Files, PathsWithCzechLettersAreReadWrittenAndReplaced) {
+    TempFolder dir;
+    const std::filesystem::path folder = dir.path() / std::u8string(u8"Jiří Šťastný");
+    std::filesystem::create_directories(folder);
+    const auto file = folder / std::u8string(u8"uložená hra.dat");
+    EXPECT_TRUE(writeFileReplacing(file, "first\r\n"));
+    EXPECT_TRUE(writeFileReplacing(file, "second\r\n"));
+    EXPECT_TRUE(appendLine(file, "third"));
+    EXPECT_EQ(readLines(file), (std::vector<Text>{"second", "third"}));
+    // The names on the disk are the ones given, not a code page's approximation.
+    EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename().u8string(),
+              u8"Jiří Šťastný");
+    EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename().u8string(),
+              u8"uložená hra.dat");
 }
 
 }  // namespace
