@@ -16,8 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The compiler's own run-time (libstdc++, libgcc, winpthread) goes into each program,
-# so that a program runs without DLLs copied beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# so that a program runs without DLLs copied beside it. Programs that use Qt's DLLs,
+# which bring that run-time as DLLs, share it instead (MARROWICK_MINGW_STATIC=OFF).
+if(NOT DEFINED MARROWICK_MINGW_STATIC OR MARROWICK_MINGW_STATIC)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 # Wine gets its own Windows folder tree (prefix) in the build folder, says nothing of its
 # own, and does not offer to install .NET or a browser engine into it.

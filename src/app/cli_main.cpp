@@ -180,14 +180,10 @@ class LineReader {
     // One line without its end, or nullopt at the end of the input.
     std::optional<std::string> read(const std::string& prompt, bool remember) {
 #ifdef _WIN32
-        // The Windows console edits the line and recalls earlier ones itself.
         (void)remember;
         if (interactive_) {
             std::cout << prompt << std::flush;
-            std::string line;
-            if (!std::getline(std::cin, line)) return std::nullopt;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return line;
+            return readConsoleLine();
         }
 #else
         if (interactive_) {

@@ -31,7 +31,7 @@ bool hasControlCharacter(const Text& line) {
 }
 
 int convert(const char* in, const char* out, bool scramble) {
-    auto lines = readLines(cli::pathFromUtf8(in));
+    auto lines = readLines(pathFromUtf8(in));
     if (!lines) {
         std::fprintf(stderr, "%s: cannot read\n", in);
         return 1;
@@ -53,7 +53,7 @@ int convert(const char* in, const char* out, bool scramble) {
         for (std::size_t i = 1; i < lines->size(); ++i)
             result.push_back(scrambled ? descrambleLine((*lines)[i]) : (*lines)[i]);
     }
-    if (!writeFileReplacing(cli::pathFromUtf8(out), joinLines(result))) {
+    if (!writeFileReplacing(pathFromUtf8(out), joinLines(result))) {
         std::fprintf(stderr, "%s: cannot write\n", out);
         return 1;
     }
@@ -63,11 +63,11 @@ int convert(const char* in, const char* out, bool scramble) {
 // One fault a line, "file:line: message"; exit status 1 when there is any.
 int check(const char* dir) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(cli::pathFromUtf8(dir), ec)) {
+    if (!std::filesystem::is_directory(pathFromUtf8(dir), ec)) {
         std::fprintf(stderr, "%s: not a folder\n", dir);
         return 2;
     }
-    const FaultList faults = checkGameData(GameFolder(cli::pathFromUtf8(dir)));
+    const FaultList faults = checkGameData(GameFolder(pathFromUtf8(dir)));
     for (const DataFault& f : faults) {
         const Text message = cp1250ToUtf8(f.message);
         if (f.line > 0)

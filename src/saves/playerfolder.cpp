@@ -2,6 +2,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
 #include <knownfolders.h>
 #include <shlobj.h>
 #endif
@@ -56,8 +57,8 @@ std::optional<fs::path> playerFolderPath(const char* xdgDataHome, const char* ho
 #ifdef _WIN32
 std::optional<fs::path> systemPlayerFolder(std::string& problem) {
     PWSTR appData = nullptr;
-    const HRESULT found = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr,
-                                                 &appData);
+    const HRESULT found =
+        ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &appData);
     std::optional<fs::path> player;
     if (SUCCEEDED(found) && appData) player = fs::path(appData) / kWindowsPlayerFolderName;
     ::CoTaskMemFree(appData);

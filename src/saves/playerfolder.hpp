@@ -2,9 +2,9 @@
 // Where an installed game keeps what it writes. An installation holds the programs in
 // <prefix>/bin and the game's read-only data in <prefix>/share/marrowick; the player's
 // log, saves, notes, settings and lessons go to $XDG_DATA_HOME/marrowick
-// (~/.local/share/marrowick), on Windows to %APPDATA%\Marrowick. A program that does not find the data beside its own
-// folder runs from a build folder and plays in the working folder, which it also
-// writes into.
+// (~/.local/share/marrowick), on Windows to %APPDATA%\Marrowick. A program that does
+// not find the data beside its own folder runs from a build folder and plays in the
+// working folder, which it also writes into.
 
 #include <filesystem>
 #include <optional>

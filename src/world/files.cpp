@@ -21,6 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A name on the disk as game text: on Windows its Unicode letters in Windows-1250.
+Text diskNameToText(const fs::path& name) {
+#ifdef _WIN32
+    return utf8ToCp1250(name.string());
+#else
+    return name.string();
+#endif
+}
+
 // The path under one base folder; `exists` tells whether every part was found.
 fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exists) {
     fs::path current = base;
@@ -32,14 +41,21 @@ fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exi
         std::string_view part = gamePath.substr(start, end - start);
         start = end + 1;
         if (part.empty() || part == "." || part == "..") continue;
+#ifdef _WIN32
+        // Windows names files in Unicode: the game path's Windows-1250 letters become theirs.
+        fs::path next = current / pathFromUtf8(cp1250ToUtf8(part));
+#else
         fs::path next = current / fs::path(std::string(part));
+#endif
         if (exists) {
             std::error_code ec;
-            if (!fs::exists(next, ec)) {
+            // A file system that ignores case finds any spelling; the entry gives the
+            // name as it is on the disk, as on other systems.
+            if (kFileNamesIgnoreCase || !fs::exists(next, ec)) {
                 bool found = false;
                 for (fs::directory_iterator it(current, ec), stop; !ec && it != stop;
                      it.increment(ec)) {
-                    if (equalsIgnoreCase(it->path().filename().string(), part)) {
+                    if (equalsIgnoreCase(diskNameToText(it->path().filename()), part)) {
                         next = it->path();
                         found = true;
                         break;
@@ -54,6 +70,10 @@ fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exi
 }
 
 }  // namespace
+
+fs::path pathFromUtf8(std::string_view utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 fs::path GameFolder::resolve(std::string_view gamePath) const {
     bool exists = false;

@@ -12,6 +12,16 @@
 
 namespace marrowick {
 
+// Whether the file system takes names in any letter case (Windows).
+#ifdef _WIN32
+inline constexpr bool kFileNamesIgnoreCase = true;
+#else
+inline constexpr bool kFileNamesIgnoreCase = false;
+#endif
+
+// A path from UTF-8 text. (On Windows a narrow string would be read in a code page.)
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+
 class GameFolder {
   public:
     explicit GameFolder(std::filesystem::path root = ".") : root_(std::move(root)) {}

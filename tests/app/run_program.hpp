@@ -28,14 +28,17 @@ struct CliRun {
 #ifdef _WIN32
 // One argument as the program's command line parser reads it (no argument here holds
 // a quote or ends in a backslash, which would need more).
-inline std::string shellQuoted(const std::string& s) { return "\"" + s + "\""; }
+inline std::string shellQuoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // cmd.exe runs the line; it drops the outermost quotes of a line that holds more than
 // one pair, so the whole line is quoted once more.
 inline int runShell(const std::string& program, const std::string& rest) {
     const std::string native = std::filesystem::absolute(program).make_preferred().string();
     const std::string line = "\"" + shellQuoted(native) + " " + rest + "\"";
-    const std::wstring wide = std::filesystem::path(std::u8string(line.begin(), line.end())).wstring();
+    const std::wstring wide =
+        std::filesystem::path(std::u8string(line.begin(), line.end())).wstring();
     return ::_wsystem(wide.c_str());
 }
 #else

@@ -111,8 +111,7 @@ TEST(PlayerFolder, CzechLettersInTheFoldersPathsAreKept) {
     const fs::path player =
         top.path() / std::u8string(u8"Users/Jiří Šťastný/AppData/Roaming/Marrowick");
     fs::create_directories(installed / "bin");
-    for (const auto& [gamePath, lines] :
-         std::vector<std::pair<std::string, std::vector<Text>>>{
+    for (const auto& [gamePath, lines] : std::vector<std::pair<std::string, std::vector<Text>>>{
              {"Quindles/data/ini.dat", {"Marrowick", "Yes", "0", "0", "0"}},
              {"Quindles/saved/saved1.sav", {"<empty>", " 0 ", "!end"}},
              {"Quindles/saved/saved2.sav", {"<empty>", " 0 ", "!end"}},

@@ -26,9 +26,10 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Writes raw bytes to a path relative to the folder ("/" separated), creating folders.
+    // Writes raw bytes to a path relative to the folder ("/" separated, UTF-8), creating
+    // folders.
     std::filesystem::path write(const std::string& relative, const std::string& bytes) const {
-        auto file = path_ / relative;
+        auto file = path_ / std::filesystem::path(std::u8string(relative.begin(), relative.end()));
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
@@ -43,7 +44,9 @@ class TempFolder {
     }
 
     std::string read(const std::string& relative) const {
-        std::ifstream in(path_ / relative, std::ios::binary);
+        std::ifstream in(
+            path_ / std::filesystem::path(std::u8string(relative.begin(), relative.end())),
+            std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 

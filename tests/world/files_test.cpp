@@ -44,8 +44,11 @@ TEST(Files, TheOwnFolderComesFirstThenTheReadOnlyOnes) {
     more.write("Dictionary/Eng/a.dat", "more");
     const GameFolder folder(own.path(), {shared.path(), more.path()});
     EXPECT_EQ(folder.resolve("quindles\\data\\INI.DAT"), own.path() / "Quindles/data/ini.dat");
+    // Where names ignore case (Windows) there is one folder of each name: the one
+    // written first.
     EXPECT_EQ(folder.resolve("Quindles\\data\\items.dat"),
-              shared.path() / "Quindles/data/items.dat");
+              shared.path() /
+                  (kFileNamesIgnoreCase ? "QUINDLES/DATA/items.dat" : "Quindles/data/items.dat"));
     EXPECT_EQ(folder.resolve("dictionary\\eng\\A.dat"), more.path() / "Dictionary/Eng/a.dat");
     // Found nowhere: a new file of the own folder, even where a read-only folder has
     // the folders that lead to it.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
 #include <shellapi.h>
 #else
 #include <sys/ioctl.h>
@@ -12,6 +13,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 
 namespace marrowick::cli {
 
@@ -32,10 +35,6 @@ Utf8Arguments::Utf8Arguments(int argc, char** argv) {
     pointers_.push_back(nullptr);
 }
 
-fs::path pathFromUtf8(std::string_view utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 void prepareUtf8Console() {
 #ifdef _WIN32
     ::SetConsoleOutputCP(CP_UTF8);
@@ -46,6 +45,25 @@ void prepareUtf8Console() {
     ::_setmode(::_fileno(stderr), _O_BINARY);
 #endif
 }
+
+#ifdef _WIN32
+std::optional<std::string> readConsoleLine() {
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    std::wstring line;
+    wchar_t chunk[256];
+    while (line.empty() || line.back() != L'\n') {
+        DWORD n = 0;
+        if (!::ReadConsoleW(input, chunk, static_cast<DWORD>(std::size(chunk)), &n, nullptr))
+            return std::nullopt;
+        if (n == 0) break;
+        line.append(chunk, n);
+    }
+    if (line.empty() || line.front() == L'\x1a') return std::nullopt;
+    while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
+    const std::u8string utf8 = fs::path(line).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+#endif
 
 bool inputIsTerminal() {
 #ifdef _WIN32

@@ -1,12 +1,11 @@
 #pragma once
 // What the text programs need from the system they run on: their arguments in UTF-8
-// and a console that shows UTF-8. On Windows the narrow argv is in the ANSI code page,
-// which has no room for many letters of a path such as "C:\Users\Jiří"; the wide
-// command line keeps them all.
+// (paths made of them with pathFromUtf8) and a console that shows UTF-8. On Windows
+// the narrow argv is in the ANSI code page, which has no room for many letters of a
+// path such as "C:\Users\Jiří"; the wide command line keeps them all.
 
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace marrowick::cli {
@@ -24,13 +23,17 @@ class Utf8Arguments {
     std::vector<char*> pointers_;
 };
 
-// A path named by an argument in UTF-8.
-std::filesystem::path pathFromUtf8(std::string_view utf8);
-
 // Makes the console show the UTF-8 the programs write (SetConsoleOutputCP on Windows),
 // takes typed lines in UTF-8 as well, and writes line ends as they are ("\n"), the same
 // bytes on every system. Nothing to do elsewhere.
 void prepareUtf8Console();
+
+#ifdef _WIN32
+// One line typed at the Windows console, in UTF-8 whatever the console's code page;
+// nullopt at the end of the input (Ctrl+Z). The console edits the line and recalls
+// earlier ones itself.
+std::optional<std::string> readConsoleLine();
+#endif
 
 // Whether standard input or output is an interactive terminal (a console).
 bool inputIsTerminal();
