@@ -63,7 +63,7 @@ build_module qtbase "$(source_of qt6-base)" \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DMARROWICK_MINGW_STATIC=OFF \
   -DBUILD_SHARED_LIBS=ON -DFEATURE_sql=OFF -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF \
-  -DFEATURE_xml=OFF -DFEATURE_openssl=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql_sqlite=OFF \
+  -DFEATURE_openssl=OFF -DFEATURE_vulkan=OFF -DFEATURE_sql_sqlite=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
   -DFEATURE_system_doubleconversion=OFF

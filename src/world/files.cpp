@@ -42,6 +42,9 @@ fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exi
         start = end + 1;
         if (part.empty() || part == "." || part == "..") continue;
 #ifdef _WIN32
+        // A drive ("C:") would take the path to another folder altogether; Windows
+        // allows no ":" in a name anyway.
+        if (part.find(':') != npos) continue;
         // Windows names files in Unicode: the game path's Windows-1250 letters become theirs.
         fs::path next = current / pathFromUtf8(cp1250ToUtf8(part));
 #else

@@ -76,6 +76,14 @@ TEST(Files, GamePathsStayInsideTheFolders) {
     };
     for (const auto& [gamePath, inside] : cases)
         EXPECT_EQ(folder.resolve(gamePath), outer.path() / "game" / inside) << gamePath;
+#ifdef _WIN32
+    // A drive in a game path goes nowhere either (another drive than the folder's, which
+    // would take the path away).
+    const std::string drive = outer.path().root_name() == "Z:" ? "Y:" : "Z:";
+    EXPECT_EQ(folder.resolve(drive + "\\secret.txt"), outer.path() / "game" / "secret.txt");
+    EXPECT_EQ(folder.resolve("Quindles\\" + drive + "secret.txt\\data\\tips.dat"),
+              outer.path() / "game" / "Quindles/data/tips.dat");
+#endif
 }
 
 TEST(Files, AFolderIsNoFileToRead) {

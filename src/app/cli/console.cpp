@@ -65,20 +65,23 @@ std::optional<std::string> readConsoleLine() {
 }
 #endif
 
-bool inputIsTerminal() {
+namespace {
+
+bool isTerminal(std::FILE* stream) {
 #ifdef _WIN32
-    return ::_isatty(::_fileno(stdin)) != 0;
+    return ::_isatty(::_fileno(stream)) != 0;
 #else
-    return ::isatty(STDIN_FILENO) != 0;
+    return ::isatty(::fileno(stream)) != 0;
 #endif
 }
 
+}  // namespace
+
+bool inputIsTerminal() {
+    return isTerminal(stdin);
+}
 bool outputIsTerminal() {
-#ifdef _WIN32
-    return ::_isatty(::_fileno(stdout)) != 0;
-#else
-    return ::isatty(STDOUT_FILENO) != 0;
-#endif
+    return isTerminal(stdout);
 }
 
 int terminalWidth() {
