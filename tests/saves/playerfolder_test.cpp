@@ -138,8 +138,7 @@ TEST(PlayerFolder, CzechLettersInTheFoldersPathsAreKept) {
     EXPECT_TRUE(fs::is_directory(folder.resolveWritable(kLessonFolder)));
     // The folder on the disk carries the name given, letter for letter.
     EXPECT_TRUE(fs::is_directory(top.path() / std::u8string(u8"Users/Jiří Šťastný")));
-    EXPECT_EQ(fs::directory_iterator(top.path() / "Users")->path().filename().u8string(),
-              u8"Jiří Šťastný");
+    EXPECT_EQ(testing::firstEntryName(top.path() / "Users"), "Jiří Šťastný");
 }
 
 #ifdef _WIN32

@@ -9,6 +9,13 @@
 
 namespace marrowick::testing {
 
+// The name of the first entry of a folder as UTF-8 bytes (as it is on the disk).
+inline std::string firstEntryName(const std::filesystem::path& folder) {
+    const std::u8string name =
+        std::filesystem::directory_iterator(folder)->path().filename().u8string();
+    return {name.begin(), name.end()};
+}
+
 class TempFolder {
   public:
     TempFolder() {

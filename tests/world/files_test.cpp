@@ -185,10 +185,8 @@ TEST(Files, PathsWithCzechLettersAreReadWrittenAndReplaced) {
     EXPECT_TRUE(appendLine(file, "third"));
     EXPECT_EQ(readLines(file), (std::vector<Text>{"second", "third"}));
     // The names on the disk are the ones given, not a code page's approximation.
-    EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename().u8string(),
-              u8"Jiří Šťastný");
-    EXPECT_EQ(std::filesystem::directory_iterator(folder)->path().filename().u8string(),
-              u8"uložená hra.dat");
+    EXPECT_EQ(testing::firstEntryName(dir.path()), "Jiří Šťastný");
+    EXPECT_EQ(testing::firstEntryName(folder), "uložená hra.dat");
 }
 
 }  // namespace
