@@ -10,7 +10,6 @@ start=$SECONDS
 prefix="${MARROWICK_QT_MINGW:-$HOME/.cache/marrowick/qt-mingw}"
 work="${MARROWICK_QT_MINGW_WORK:-$HOME/.cache/marrowick/qt-mingw-build}"
 jobs="${MARROWICK_JOBS:-$(nproc)}"
-modules=(qt6-base qt6-svg qt6-imageformats qt6-multimedia)
 
 if [ -f "$prefix/.complete" ]; then
   echo "Qt for MinGW is ready in $prefix"
@@ -29,15 +28,15 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
   $SUDO apt-get update -qq
 fi
 
+# Each source package is fetched and unpacked when its module is built, so a module
+# that cannot be fetched stops the run after the ones before it are done.
 mkdir -p "$work/src"
-cd "$work/src"
-for module in "${modules[@]}"; do
-  if [ ! -f "$module.unpacked" ]; then
-    apt-get source -qq "$module" >/dev/null
-    touch "$module.unpacked"
+source_of() {
+  if [ ! -f "$work/src/$1.unpacked" ] && (cd "$work/src" && apt-get source -qq "$1" >&2); then
+    touch "$work/src/$1.unpacked"
   fi
-done
-source_of() { find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1; }
+  find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1
+}
 
 # Debian's Qt serves as the host: its tools run here while the libraries are built for
 # Windows.
@@ -49,6 +48,7 @@ build_module() { # name, source folder, extra arguments...
   local name=$1 source=$2
   shift 2
   if [ ! -f "$work/$name.installed" ]; then
+    [ -d "$source" ] || { echo "no sources for $name" >&2; exit 1; }
     echo "== $name ($((SECONDS - start)) s so far)"
     cmake -S "$source" -B "$work/build-$name" "${common[@]}" "${host[@]}" "$@"
     cmake --build "$work/build-$name" -j "$jobs"
