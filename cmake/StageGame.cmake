@@ -18,7 +18,8 @@ file(COPY_FILE ${SOURCE}/NOTICE ${TARGET}/Licences/NOTICE.txt ONLY_IF_DIFFERENT)
 file(GLOB tables ${SOURCE}/content/*.dat)
 foreach(t IN LISTS tables)
   get_filename_component(name ${t} NAME)
-  execute_process(COMMAND ${DATA_TOOL} scramble ${t} ${TARGET}/Quindles/data/${name}
+  # DATA_TOOL_RUNNER: the emulator that runs a cross-built tool (Wine), or empty.
+  execute_process(COMMAND ${DATA_TOOL_RUNNER} ${DATA_TOOL} scramble ${t} ${TARGET}/Quindles/data/${name}
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "scrambling ${name} failed")

@@ -14,13 +14,29 @@ packages=(
   clang libclang-rt-14-dev
 )
 
+# The Windows build of the engine and the text front ends, and Wine to test it: only
+# the 64-bit compiler with POSIX threads, and none of Wine's recommended extras (fonts,
+# printing, scanners, sound), which console programs do not use.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+
 missing=()
+missing_windows=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
+for p in "${windows_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+    missing_windows+=("$p")
+done
+if ((${#missing[@]} + ${#missing_windows[@]})); then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  if ((${#missing[@]})); then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  fi
+  if ((${#missing_windows[@]})); then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+      "${missing_windows[@]}"
+  fi
 fi

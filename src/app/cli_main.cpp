@@ -5,10 +5,10 @@
 // Without --root it plays where the desktop program does: in the player's own folder
 // over the installed data, or, run from a build folder, in the working folder.
 
+#ifndef _WIN32
 #include <readline/history.h>
 #include <readline/readline.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <clocale>
@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "app/cli/console.hpp"
 #include "app/cli/render.hpp"
 #include "app/cli/session.hpp"
 #include "saves/playerfolder.hpp"
@@ -62,7 +63,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         } else if (arg == "--no-advice") {
             options.advice = false;
         } else if (arg == "--root" && i + 1 < argc) {
-            options.root = argv[++i];
+            options.root = pathFromUtf8(argv[++i]);
         } else if (arg == "--load" && i + 1 < argc) {
             options.load = slotNumber(argv[++i]);
             if (!options.load) return std::nullopt;
@@ -187,6 +188,13 @@ class LineReader {
 
     // One line without its end, or nullopt at the end of the input.
     std::optional<std::string> read(const std::string& prompt, bool remember) {
+#ifdef _WIN32
+        (void)remember;
+        if (interactive_) {
+            std::cout << prompt << std::flush;
+            return readConsoleLine();
+        }
+#else
         if (interactive_) {
             char* raw = readline(prompt.c_str());
             if (!raw) return std::nullopt;
@@ -195,6 +203,7 @@ class LineReader {
             if (remember && !line.empty()) add_history(line.c_str());
             return line;
         }
+#endif
         std::string line;
         if (!std::getline(std::cin, line)) return std::nullopt;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -206,14 +215,6 @@ class LineReader {
   private:
     bool interactive_;
 };
-
-int terminalWidth() {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-    if (const char* columns = std::getenv("COLUMNS"); columns && std::atoi(columns) > 0)
-        return std::atoi(columns);
-    return 80;
-}
 
 class Terminal {
   public:
@@ -422,13 +423,16 @@ class Terminal {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = parseOptions(argc, argv);
+    Utf8Arguments arguments(argc, argv);
+    prepareUtf8Console();
+    const auto options = parseOptions(arguments.count(), arguments.values());
     if (!options) return usage();
     std::optional<GameFolder> folder;
     if (options->root) {
         std::error_code ec;
         if (!std::filesystem::is_directory(*options->root, ec)) {
-            std::fprintf(stderr, "marrowick-cli: %s: not a folder\n", options->root->c_str());
+            std::fprintf(stderr, "marrowick-cli: %s: not a folder\n",
+                         options->root->string().c_str());
             return 2;
         }
         folder = GameFolder(*options->root);
@@ -454,9 +458,9 @@ int main(int argc, char** argv) {
     if (options->json) return runJson(session, *options);
 
     std::setlocale(LC_ALL, "");
-    const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    const bool terminal = inputIsTerminal() && outputIsTerminal();
     const char* term = std::getenv("TERM");
-    const bool bold = isatty(STDOUT_FILENO) && !(term && std::strcmp(term, "dumb") == 0);
+    const bool bold = outputIsTerminal() && !(term && std::strcmp(term, "dumb") == 0);
     LineReader reader(terminal);
     return Terminal(session, reader, bold).run(options->load);
 }

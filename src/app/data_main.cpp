@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/cli/console.hpp"
 #include "check/datacheck.hpp"
 #include "check/wordforms.hpp"
 #include "world/datafile.hpp"
@@ -31,7 +32,7 @@ bool hasControlCharacter(const Text& line) {
 }
 
 int convert(const char* in, const char* out, bool scramble) {
-    auto lines = readLines(in);
+    auto lines = readLines(pathFromUtf8(in));
     if (!lines) {
         std::fprintf(stderr, "%s: cannot read\n", in);
         return 1;
@@ -53,7 +54,7 @@ int convert(const char* in, const char* out, bool scramble) {
         for (std::size_t i = 1; i < lines->size(); ++i)
             result.push_back(scrambled ? descrambleLine((*lines)[i]) : (*lines)[i]);
     }
-    if (!writeFileReplacing(out, joinLines(result))) {
+    if (!writeFileReplacing(pathFromUtf8(out), joinLines(result))) {
         std::fprintf(stderr, "%s: cannot write\n", out);
         return 1;
     }
@@ -63,11 +64,11 @@ int convert(const char* in, const char* out, bool scramble) {
 // One fault a line, "file:line: message"; exit status 1 when there is any.
 int check(const char* dir) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
+    if (!std::filesystem::is_directory(pathFromUtf8(dir), ec)) {
         std::fprintf(stderr, "%s: not a folder\n", dir);
         return 2;
     }
-    const FaultList faults = checkGameData(GameFolder(dir));
+    const FaultList faults = checkGameData(GameFolder(pathFromUtf8(dir)));
     for (const DataFault& f : faults) {
         // Snippets of the data may hold control characters; the terminal gets none.
         Text message = cp1250ToUtf8(f.message);
@@ -92,6 +93,10 @@ int check(const char* dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cli::Utf8Arguments arguments(argc, argv);
+    cli::prepareUtf8Console();
+    argc = arguments.count();
+    argv = arguments.values();
     if (argc == 4 && std::strcmp(argv[1], "scramble") == 0) return convert(argv[2], argv[3], true);
     if (argc == 4 && std::strcmp(argv[1], "descramble") == 0)
         return convert(argv[2], argv[3], false);

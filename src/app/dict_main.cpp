@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/cli/console.hpp"
 #include "app/cli/json.hpp"
 #include "dictionary/window.hpp"
 #include "saves/playerlock.hpp"
@@ -43,7 +44,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--") {
             words = true;
         } else if (arg == "--root" && i + 1 < argc) {
-            options.root = argv[++i];
+            options.root = pathFromUtf8(argv[++i]);
         } else if (arg == "--czech") {
             options.czech = true;
         } else if (arg == "--add") {
@@ -96,11 +97,13 @@ std::string stateLine(const DictionaryWindow& window, std::string_view word) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Utf8Arguments arguments(argc, argv);
+    prepareUtf8Console();
     Options options;
-    if (!parseOptions(argc, argv, options)) return usage();
+    if (!parseOptions(arguments.count(), arguments.values(), options)) return usage();
     std::error_code ec;
     if (!std::filesystem::is_directory(options.root, ec)) {
-        std::fprintf(stderr, "marrowick-dict: %s: not a folder\n", options.root.c_str());
+        std::fprintf(stderr, "marrowick-dict: %s: not a folder\n", options.root.string().c_str());
         return 2;
     }
     // The lesson is the player's, and the game may be writing it.

@@ -58,8 +58,10 @@ bool isPlainFileName(std::string_view name) {
 
 fs::path FoldedFolder::find(std::string_view name) {
     if (!isPlainFileName(name)) return {};
-    fs::path exact = dir_ / cp1250ToUtf8(name);
-    if (isRegularFile(exact)) return exact;
+    // Where the file system ignores letter case (Windows), any spelling finds the file;
+    // the listing gives its name as it is on the disk, as on other systems.
+    fs::path exact = dir_ / pathFromUtf8(cp1250ToUtf8(name));
+    if (!kFileNamesIgnoreCase && isRegularFile(exact)) return exact;
     if (!listed_) {
         listed_ = true;
         std::error_code ec;

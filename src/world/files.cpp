@@ -1,8 +1,12 @@
 #include "world/files.hpp"
 
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A name on the disk as game text: on Windows its Unicode letters in Windows-1250.
+Text diskNameToText(const fs::path& name) {
+#ifdef _WIN32
+    return utf8ToCp1250(name.string());
+#else
+    return name.string();
+#endif
+}
+
 // The path under one base folder; `exists` tells whether every part was found.
 fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exists) {
     fs::path current = base;
@@ -28,14 +41,24 @@ fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exi
         std::string_view part = gamePath.substr(start, end - start);
         start = end + 1;
         if (part.empty() || part == "." || part == "..") continue;
+#ifdef _WIN32
+        // A drive ("C:") would take the path to another folder altogether; Windows
+        // allows no ":" in a name anyway.
+        if (part.find(':') != npos) continue;
+        // Windows names files in Unicode: the game path's Windows-1250 letters become theirs.
+        fs::path next = current / pathFromUtf8(cp1250ToUtf8(part));
+#else
         fs::path next = current / fs::path(std::string(part));
+#endif
         if (exists) {
             std::error_code ec;
-            if (!fs::exists(next, ec)) {
+            // A file system that ignores case finds any spelling; the entry gives the
+            // name as it is on the disk, as on other systems.
+            if (kFileNamesIgnoreCase || !fs::exists(next, ec)) {
                 bool found = false;
                 for (fs::directory_iterator it(current, ec), stop; !ec && it != stop;
                      it.increment(ec)) {
-                    if (equalsIgnoreCase(it->path().filename().string(), part)) {
+                    if (equalsIgnoreCase(diskNameToText(it->path().filename()), part)) {
                         next = it->path();
                         found = true;
                         break;
@@ -50,6 +73,10 @@ fs::path resolveUnder(const fs::path& base, std::string_view gamePath, bool& exi
 }
 
 }  // namespace
+
+fs::path pathFromUtf8(std::string_view utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 fs::path GameFolder::resolve(std::string_view gamePath) const {
     bool exists = false;
@@ -117,6 +144,8 @@ std::vector<Text> splitLines(std::string_view content, std::size_t maxLines) {
     return lines;
 }
 
+#ifndef _WIN32
+// Windows reads, appends and replaces through its own calls (files_win.cpp).
 std::optional<Text> readWholeFile(const fs::path& path, FileKind kind, ReadProblem* problem) {
     auto refuse = [&](std::string_view why) -> std::optional<Text> {
         if (problem) *problem = Text(why);
@@ -161,6 +190,7 @@ std::optional<Text> readWholeFile(const fs::path& path, FileKind kind, ReadProbl
     if (!ok) return refuse("the file cannot be read");
     return content;
 }
+#endif
 
 std::optional<std::vector<Text>> readLines(const fs::path& path, FileKind kind,
                                            ReadProblem* problem) {
@@ -179,16 +209,21 @@ Text joinLines(const std::vector<Text>& lines) {
 }
 
 namespace {
-
 constexpr std::string_view kTemporaryMark = ".tmp";
+}  // namespace
 
-// The temporary file of a write carries the writer's process number, so that two
-// programs replacing the same file never write into one temporary file.
 fs::path temporaryPathFor(const fs::path& path) {
     fs::path temp = path;
+#ifdef _WIN32
+    temp += Text(kTemporaryMark) + std::to_string(::_getpid());
+#else
     temp += Text(kTemporaryMark) + std::to_string(::getpid());
+#endif
     return temp;
 }
+
+#ifndef _WIN32
+namespace {
 
 // A rename is only lasting once the folder that holds the name has reached the disk.
 // Until then a crash brings back the old name, whose file is whole.
@@ -245,6 +280,7 @@ bool writeFileReplacing(const fs::path& path, std::string_view content) {
     syncFolderOf(path);
     return true;
 }
+#endif
 
 void removeLeftoverTemporaries(const fs::path& path) {
     const Text prefix = path.filename().string() + Text(kTemporaryMark);
@@ -268,6 +304,7 @@ bool appendLine(const fs::path& path, std::string_view line) {
     return appendToFile(path, bytes);
 }
 
+#ifndef _WIN32
 bool appendToFile(const fs::path& path, std::string_view bytes) {
     // The log gets a few lines every turn: a stream, its buffer and its locale for
     // each would cost more than the write.
@@ -282,6 +319,7 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
     }
     return ::close(fd) == 0 && ok;
 }
+#endif
 
 bool writeGameFile(const GameFolder& folder, std::string_view gamePath, std::string_view content) {
     const fs::path path = folder.resolveWritable(gamePath);

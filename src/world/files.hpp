@@ -13,6 +13,16 @@
 
 namespace marrowick {
 
+// Whether the file system takes names in any letter case (Windows).
+#ifdef _WIN32
+inline constexpr bool kFileNamesIgnoreCase = true;
+#else
+inline constexpr bool kFileNamesIgnoreCase = false;
+#endif
+
+// A path from UTF-8 text. (On Windows a narrow string would be read in a code page.)
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+
 class GameFolder {
   public:
     explicit GameFolder(std::filesystem::path root = ".") : root_(std::move(root)) {}
@@ -83,10 +93,13 @@ std::vector<Text> splitLines(std::string_view content, std::size_t maxLines = np
 // Lines joined with CR LF after every line, the last one included.
 Text joinLines(const std::vector<Text>& lines);
 
+#ifndef _WIN32
 // Opens a file for writing without following a link: a link, a folder or a special
 // file at the path makes it fail. `flags` add to O_WRONLY | O_CLOEXEC | O_NOFOLLOW.
-// The file descriptor, or -1.
+// The file descriptor, or -1. (Windows opens with FILE_FLAG_OPEN_REPARSE_POINT and
+// refuses the same in files_win.cpp.)
 int openForWriting(const std::filesystem::path& path, int flags);
+#endif
 
 // Replaces the file through a temporary file in the same folder ("<name>.tmp" and the
 // process number), synced to the disk before the rename and the folder synced after it,
@@ -94,6 +107,15 @@ int openForWriting(const std::filesystem::path& path, int flags);
 // one, whole. Returns false on any failure (a full disk among them); the temporary
 // file is then removed.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
+
+// The temporary file through which this process replaces `path`: "<name>.tmp" and the
+// process number, so that two programs replacing the same file never share one.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
+
+// On Windows another program (a virus scanner, an editor) may hold the file open so
+// that it cannot be replaced; writeFileReplacing tries again for this long, then fails
+// and leaves the old file as it was.
+inline constexpr int kReplaceRetryMilliseconds = 1000;
 
 // Removes the temporary files that writeFileReplacing left beside the file when a
 // program was killed in the middle of a write: "<name>.tmp" and digits, the name's

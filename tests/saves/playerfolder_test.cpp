@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <cwchar>
+#endif
 #include <cstdlib>
 
 #include "saves/savedgame.hpp"
@@ -44,6 +47,7 @@ TEST(PlayerFolder, TheDataBesideTheProgramsMakeAnInstallation) {
     EXPECT_FALSE(installedDataFolder(empty.path() / "bin", "../share/marrowick"));
 }
 
+#ifndef _WIN32
 TEST(PlayerFolder, FollowsTheXdgDataHome) {
     EXPECT_EQ(playerFolderPath("/x/data", "/home/ann"), fs::path("/x/data/marrowick"));
     EXPECT_EQ(playerFolderPath(nullptr, "/home/ann"), fs::path("/home/ann/.local/share/marrowick"));
@@ -53,6 +57,7 @@ TEST(PlayerFolder, FollowsTheXdgDataHome) {
     EXPECT_FALSE(playerFolderPath(nullptr, nullptr));
     EXPECT_FALSE(playerFolderPath("rel", "also-rel"));
 }
+#endif
 
 TEST(PlayerFolder, FirstStartCopiesTheSettingsAndEmptySlotsAndLaterStartsKeepThem) {
     Installation installed;
@@ -98,6 +103,55 @@ TEST(PlayerFolder, FailsWithAReasonWhenTheFolderCannotBeMade) {
     EXPECT_NE(problem.find("ini.dat"), std::string::npos) << problem;
 }
 
+// An installation and a player's folder whose paths hold Czech letters, as under
+// "C:\Users\Jiří": found, prepared and played in without any letter lost.
+TEST(PlayerFolder, CzechLettersInTheFoldersPathsAreKept) {
+    TempFolder top;
+    const fs::path installed = top.path() / std::u8string(u8"Program Files/Marrowick Ůžasný");
+    const fs::path player =
+        top.path() / std::u8string(u8"Users/Jiří Šťastný/AppData/Roaming/Marrowick");
+    fs::create_directories(installed / "bin");
+    for (const auto& [gamePath, lines] : std::vector<std::pair<std::string, std::vector<Text>>>{
+             {"Quindles/data/ini.dat", {"Marrowick", "Yes", "0", "0", "0"}},
+             {"Quindles/saved/saved1.sav", {"<empty>", " 0 ", "!end"}},
+             {"Quindles/saved/saved2.sav", {"<empty>", " 0 ", "!end"}},
+             {"Quindles/saved/saved3.sav", {"<empty>", " 0 ", "!end"}},
+             {"Quindles/saved/saved4.sav", {"<empty>", " 0 ", "!end"}}}) {
+        const fs::path file = installed / "share/marrowick" / gamePath;
+        fs::create_directories(file.parent_path());
+        ASSERT_TRUE(writeFileReplacing(file, joinLines(lines))) << gamePath;
+    }
+    const auto data = installedDataFolder(installed / "bin", "../share/marrowick");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(*data, installed / "share/marrowick");
+
+    std::string problem;
+    ASSERT_TRUE(preparePlayerFolder(player, GameFolder(*data), problem)) << problem;
+    const GameFolder folder(player, {*data});
+    World world;
+    world.roomRecords = {"rm:02/nme:Hall/"};
+    world.roomCount = 1;
+    world.currentRoom = 2;
+    ASSERT_EQ(writeQuickSave(world, folder), QuickSaveResult::written);
+    ASSERT_TRUE(copyQuickSaveToSlot(folder, 2));
+    EXPECT_EQ(readSlotLabel(folder.resolve(slotPath(2)))->name, "Hall");
+    EXPECT_TRUE(fs::is_directory(folder.resolveWritable(kLessonFolder)));
+    // The folder on the disk carries the name given, letter for letter.
+    EXPECT_TRUE(fs::is_directory(top.path() / std::u8string(u8"Users/Jiří Šťastný")));
+    EXPECT_EQ(testing::firstEntryName(top.path() / "Users"), "Jiří Šťastný");
+}
+
+#ifdef _WIN32
+TEST(PlayerFolder, OnWindowsItIsMarrowickInTheRoamingApplicationData) {
+    std::string problem;
+    const auto player = systemPlayerFolder(problem);
+    ASSERT_TRUE(player) << problem;
+    // The system's known folder, which the environment names too.
+    const wchar_t* appData = ::_wgetenv(L"APPDATA");
+    ASSERT_NE(appData, nullptr);
+    EXPECT_EQ(*player, fs::path(appData) / "Marrowick");
+}
+#else
 TEST(PlayerFolder, AnInstalledGameWritesOnlyIntoThePlayersFolder) {
     Installation installed;
     installed.prefix.writeLines("share/marrowick/Quindles/data/tips.dat", {"Tip", "Rada"});
@@ -126,6 +180,7 @@ TEST(PlayerFolder, AnInstalledGameWritesOnlyIntoThePlayersFolder) {
     EXPECT_TRUE(readSlotLabel(installed.data() / "Quindles/saved/saved3.sav")->isEmpty());
     EXPECT_FALSE(fs::exists(installed.data() / "Quindles/data/quicksave.dat"));
 }
+#endif
 
 TEST(PlayerFolder, OutsideAnInstallationTheWorkingFolderIsTheGameFolder) {
     TempFolder build;

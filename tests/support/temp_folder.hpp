@@ -9,6 +9,13 @@
 
 namespace marrowick::testing {
 
+// The name of the first entry of a folder as UTF-8 bytes (as it is on the disk).
+inline std::string firstEntryName(const std::filesystem::path& folder) {
+    const std::u8string name =
+        std::filesystem::directory_iterator(folder)->path().filename().u8string();
+    return {name.begin(), name.end()};
+}
+
 class TempFolder {
   public:
     TempFolder() {
@@ -26,9 +33,10 @@ class TempFolder {
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Writes raw bytes to a path relative to the folder ("/" separated), creating folders.
+    // Writes raw bytes to a path relative to the folder ("/" separated, UTF-8), creating
+    // folders.
     std::filesystem::path write(const std::string& relative, const std::string& bytes) const {
-        auto file = path_ / relative;
+        auto file = path_ / std::filesystem::path(std::u8string(relative.begin(), relative.end()));
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
@@ -43,7 +51,9 @@ class TempFolder {
     }
 
     std::string read(const std::string& relative) const {
-        std::ifstream in(path_ / relative, std::ios::binary);
+        std::ifstream in(
+            path_ / std::filesystem::path(std::u8string(relative.begin(), relative.end())),
+            std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 

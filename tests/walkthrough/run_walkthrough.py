@@ -64,11 +64,13 @@ def parse(path):
 
 
 def run_game(cli, game_dir, game):
+    """`cli` is the command that starts the front end: its program and any words before
+    it (an emulator such as Wine for a program built for another system)."""
     with tempfile.TemporaryDirectory() as tmp:
         root = shutil.copytree(game_dir, tmp + "/game")
         stdin = "".join(step["input"] + "\n" for step in game["steps"])
         options = [f for f in game["flags"] if f.startswith("--")]
-        done = subprocess.run([cli, "--json", "--root", root] + options,
+        done = subprocess.run(cli + ["--json", "--root", root] + options,
                               input=stdin.encode("utf-8"),
                               capture_output=True, timeout=300)
     objects = [json.loads(l) for l in done.stdout.decode("utf-8").splitlines() if l.strip()]
@@ -129,9 +131,14 @@ def check_step(step, before, after, hinted):
 
 
 def main():
-    if len(sys.argv) < 4:
-        raise SystemExit("usage: run_walkthrough.py CLI GAME_DIR FILE...")
-    cli, game_dir, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+    args = sys.argv[1:]
+    runner = []
+    while args[:1] == ["--run-with"] and len(args) > 1:
+        runner.append(args[1])
+        args = args[2:]
+    if len(args) < 3:
+        raise SystemExit("usage: run_walkthrough.py [--run-with WORD]... CLI GAME_DIR FILE...")
+    cli, game_dir, files = runner + [args[0]], args[1], args[2:]
     failed = passed = 0
     for path in files:
         for game in parse(path):

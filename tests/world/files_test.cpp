@@ -1,8 +1,17 @@
 #include "world/files.hpp"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "support/temp_folder.hpp"
 
@@ -38,8 +47,11 @@ TEST(Files, TheOwnFolderComesFirstThenTheReadOnlyOnes) {
     more.write("Dictionary/Eng/a.dat", "more");
     const GameFolder folder(own.path(), {shared.path(), more.path()});
     EXPECT_EQ(folder.resolve("quindles\\data\\INI.DAT"), own.path() / "Quindles/data/ini.dat");
+    // Where names ignore case (Windows) there is one folder of each name: the one
+    // written first.
     EXPECT_EQ(folder.resolve("Quindles\\data\\items.dat"),
-              shared.path() / "Quindles/data/items.dat");
+              shared.path() /
+                  (kFileNamesIgnoreCase ? "QUINDLES/DATA/items.dat" : "Quindles/data/items.dat"));
     EXPECT_EQ(folder.resolve("dictionary\\eng\\A.dat"), more.path() / "Dictionary/Eng/a.dat");
     // Found nowhere: a new file of the own folder, even where a read-only folder has
     // the folders that lead to it.
@@ -67,6 +79,14 @@ TEST(Files, GamePathsStayInsideTheFolders) {
     };
     for (const auto& [gamePath, inside] : cases)
         EXPECT_EQ(folder.resolve(gamePath), outer.path() / "game" / inside) << gamePath;
+#ifdef _WIN32
+    // A drive in a game path goes nowhere either (another drive than the folder's, which
+    // would take the path away).
+    const std::string drive = outer.path().root_name() == "Z:" ? "Y:" : "Z:";
+    EXPECT_EQ(folder.resolve(drive + "\\secret.txt"), outer.path() / "game" / "secret.txt");
+    EXPECT_EQ(folder.resolve("Quindles\\" + drive + "secret.txt\\data\\tips.dat"),
+              outer.path() / "game" / "Quindles/data/tips.dat");
+#endif
 }
 
 TEST(Files, AFolderIsNoFileToRead) {
@@ -92,6 +112,7 @@ TEST(Files, ReplacingWritesWholeFilesAndFailsWithoutHarm) {
     EXPECT_EQ(dir.read("log.txt"), "NEW START\r\n\r\n");
 }
 
+#ifndef _WIN32
 // Only a regular file within the size of its kind is read; a pipe, a device or a huge
 // file is refused at once, without waiting on it or reading it.
 TEST(Files, OnlyRegularFilesOfSaneSizeAreRead) {
@@ -150,6 +171,87 @@ TEST(Files, WritesDoNotFollowLinks) {
     EXPECT_TRUE(writeGameFile(folder, "Quindles\\data\\quicksave.dat", "game"));
     EXPECT_TRUE(appendGameFile(folder, "Quindles\\data\\new.txt", "line"));
     EXPECT_EQ(dir.read("Quindles/data/quicksave.dat"), "game");
+}
+#endif
+
+std::size_t entriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator()));
+}
+
+#ifdef _WIN32
+// Another program holding the file open the way a virus scanner or an editor does:
+// reading and writing shared, deleting (and so replacing) not.
+class HeldOpen {
+  public:
+    explicit HeldOpen(const std::filesystem::path& path)
+        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldOpen() { release(); }
+    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void release() {
+        if (held()) ::CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+TEST(Files, AFileHeldOpenByAnotherProgramIsReplacedOnceItIsLetGoOrKeptWhole) {
+    TempFolder dir;
+    const auto file = dir.write("saved1.sav", "old save");
+    {
+        // Held for good: after the short retry the write fails, and the old save is
+        // there as it was, without a temporary file beside it.
+        HeldOpen scanner(file);
+        ASSERT_TRUE(scanner.held());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(writeFileReplacing(file, "new save"));
+        EXPECT_GE(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(kReplaceRetryMilliseconds));
+        EXPECT_EQ(dir.read("saved1.sav"), "old save");
+        EXPECT_EQ(entriesIn(dir.path()), 1u);
+    }
+    {
+        // Let go while the write is retrying: the new save arrives.
+        HeldOpen scanner(file);
+        ASSERT_TRUE(scanner.held());
+        std::thread letGo([&scanner] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kReplaceRetryMilliseconds / 4));
+            scanner.release();
+        });
+        EXPECT_TRUE(writeFileReplacing(file, "new save"));
+        letGo.join();
+        EXPECT_EQ(dir.read("saved1.sav"), "new save");
+        EXPECT_EQ(entriesIn(dir.path()), 1u);
+    }
+}
+#else
+TEST(Files, AFileHeldOpenByAnotherProgramIsReplacedWhileTheHolderKeepsTheOldOne) {
+    TempFolder dir;
+    const auto file = dir.write("saved1.sav", "old save");
+    std::ifstream holder(file, std::ios::binary);
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(writeFileReplacing(file, "new save"));
+    EXPECT_EQ(dir.read("saved1.sav"), "new save");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(holder), {}), "old save");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+#endif
+
+TEST(Files, PathsWithCzechLettersAreReadWrittenAndReplaced) {
+    TempFolder dir;
+    const std::filesystem::path folder = dir.path() / std::u8string(u8"Jiří Šťastný");
+    std::filesystem::create_directories(folder);
+    const auto file = folder / std::u8string(u8"uložená hra.dat");
+    EXPECT_TRUE(writeFileReplacing(file, "first\r\n"));
+    EXPECT_TRUE(writeFileReplacing(file, "second\r\n"));
+    EXPECT_TRUE(appendLine(file, "third"));
+    EXPECT_EQ(readLines(file), (std::vector<Text>{"second", "third"}));
+    // The names on the disk are the ones given, not a code page's approximation.
+    EXPECT_EQ(testing::firstEntryName(dir.path()), "Jiří Šťastný");
+    EXPECT_EQ(testing::firstEntryName(folder), "uložená hra.dat");
 }
 
 }  // namespace
