@@ -12,6 +12,8 @@
 //   - a lock file left by a program that ended without removing it is taken over once
 //     its locks can be had (a running holder keeps them), under "marrowick.lock.rmlock"
 //     so that two programs never remove each other's fresh lock.
+// On Windows (playerlock_win.cpp) the file is held open, shared for reading only, as
+// the toolkit does there; a lock file that can be deleted is left over and taken over.
 
 #include <filesystem>
 #include <string_view>
