@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <sstream>
@@ -389,6 +391,7 @@ TEST_F(CliTest, OneProgramAtATimeInAPlayersFolder) {
     EXPECT_FALSE(std::filesystem::exists(lockFilePath(game.path())));
 }
 
+#ifndef _WIN32  // links to devices and FIFOs are POSIX
 // A link or a special file in place of a data file: the programs neither hang nor grow,
 // and the data check names it.
 TEST_F(CliTest, LinksAndSpecialFilesAreReportedNotFollowed) {
@@ -420,6 +423,7 @@ TEST_F(CliTest, LinksAndSpecialFilesAreReportedNotFollowed) {
              "Quindles\\data\\rooms.dat:2: a line feed inside the record"})
         EXPECT_THAT(check.out, HasSubstr(expected));
 }
+#endif
 
 // ---------------------------------------------------------------- marrowick-data check
 

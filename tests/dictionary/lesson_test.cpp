@@ -231,6 +231,7 @@ TEST(Lesson, ALessonThatCannotBeUnderstoodIsKeptAside) {
     EXPECT_EQ(keptAsideName("My Quindles Vcb.txt", 0).substr(0, 27), "My Quindles Vcb.unreadable-");
 }
 
+#ifndef _WIN32  // symbolic links need privileges on Windows
 // A lessons folder made a link to somewhere else gets nothing written there.
 TEST(Lesson, ALinkedLessonsFolderIsNotWrittenThrough) {
     TempFolder dir;
@@ -243,6 +244,7 @@ TEST(Lesson, ALinkedLessonsFolderIsNotWrittenThrough) {
     EXPECT_FALSE(lesson.saveLesson().written);
     EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 }
+#endif
 
 }  // namespace
 }  // namespace marrowick

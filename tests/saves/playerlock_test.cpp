@@ -1,8 +1,13 @@
 #include "saves/playerlock.hpp"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -14,6 +19,17 @@ namespace {
 
 using testing::TempFolder;
 
+#ifdef _WIN32
+long thisProcess() {
+    return ::_getpid();
+}
+constexpr const char* kThisProgram = "saves_tests.exe";
+#else
+long thisProcess() {
+    return ::getpid();
+}
+constexpr const char* kThisProgram = "saves_tests";
+
 // A process number that no process has any more.
 long deadProcess() {
     const pid_t child = ::fork();
@@ -21,6 +37,7 @@ long deadProcess() {
     ::waitpid(child, nullptr, 0);
     return child;
 }
+#endif
 
 TEST(PlayerLock, OneHolderAtATime) {
     TempFolder dir;
@@ -34,14 +51,28 @@ TEST(PlayerLock, OneHolderAtATime) {
     std::string pid, program;
     std::getline(in, pid);
     std::getline(in, program);
-    EXPECT_EQ(pid, std::to_string(::getpid()));
-    EXPECT_EQ(program, "saves_tests");
+    EXPECT_EQ(pid, std::to_string(thisProcess()));
+    EXPECT_EQ(program, kThisProgram);
 
     first.unlock();
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(second.tryLock(file));
 }
 
+#ifdef _WIN32
+// On Windows a holder keeps its file open, so a lock file nobody holds open was left
+// over and is taken over, whatever it says; a held one is not.
+TEST(PlayerLock, LeftOverLockFilesAreTakenOver) {
+    TempFolder dir;
+    const auto file = lockFilePath(dir.path());
+    dir.write(kLockFileName.data(), std::to_string(thisProcess()) + "\nsaves_tests.exe\n\n");
+    PlayerLock lock;
+    EXPECT_TRUE(lock.tryLock(file));
+    PlayerLock late;
+    EXPECT_FALSE(late.tryLock(file));
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+#else
 // A lock file left by a program that ended without removing it is taken over; one whose
 // holder runs, however old, is not.
 TEST(PlayerLock, LeftOverLockFilesAreTakenOver) {
@@ -78,6 +109,7 @@ TEST(PlayerLock, LeftOverLockFilesAreTakenOver) {
     EXPECT_FALSE(late.tryLock(file));
     EXPECT_TRUE(std::filesystem::exists(file));
 }
+#endif
 
 }  // namespace
 }  // namespace marrowick

@@ -203,6 +203,7 @@ TEST_F(Turn, ABadQuickSaveAtTheStartGivesANewGameAndAMessage) {
     }
 }
 
+#ifndef _WIN32  // symbolic links need privileges on Windows
 // The log is appended only to a file of the game folder: a link in its place, planted to
 // reach a file elsewhere, is not followed.
 TEST_F(Turn, TheLogIsNotWrittenThroughALink) {
@@ -214,6 +215,7 @@ TEST_F(Turn, TheLogIsNotWrittenThroughALink) {
     EXPECT_EQ(outside.read("bashrc"), "# mine\n");
     EXPECT_EQ(world().itemLocation[11], 0);  // the game goes on
 }
+#endif
 
 }  // namespace
 }  // namespace marrowick
