@@ -50,7 +50,7 @@ constexpr CzechCommand kCzechCommands[] = {
     {"zapni", "turn on"},
     {"vypni", "turn off"},
     {"zapal", "light"},
-    {"rozsvit", "light"},
+    {"rozsvit", "turn on"},
     {"oblec", "wear"},
     {"oblekni", "wear"},
     {"sundej", "take off"},
@@ -121,6 +121,20 @@ constexpr std::string_view kNeedsParticle[] = {"look", "listen", "talk",  "speak
 // The particle a learner most likely meant, best first.
 constexpr std::string_view kParticlePreference[] = {"at", "to", "for", "on", "in"};
 
+// Prepositions of place that one letter separates but meaning decides.
+constexpr std::string_view kPlacePrepositions[] = {"in", "on", "at"};
+// A verb's particle as Czech makes learners type it, and the English one.
+struct CzechCalque {
+    std::string_view verb;
+    std::string_view typed;
+    std::string_view english;
+};
+constexpr CzechCalque kCzechCalques[] = {{"look", "on", "at"}};
+
+// Words after which a Czech thing's English takes "the".
+constexpr std::string_view kArticlePrepositions[] = {"to",    "in",   "on",   "at",  "into", "onto",
+                                                     "under", "with", "from", "off", "up",   "of"};
+
 // Verbs whose second thing stands after "to" (give something to somebody).
 constexpr std::string_view kGiveVerbs[] = {"give", "offer", "hand", "pass", "show", "send"};
 // Verbs whose second thing stands after "in" (put something in a box), and the
@@ -145,6 +159,17 @@ bool isOne(std::string_view word, const std::string_view (&list)[N]) {
     for (std::string_view w : list)
         if (equalsIgnoreCase(word, w)) return true;
     return false;
+}
+
+// Whether `b` is `a` with two neighbouring letters swapped.
+bool isNeighbourSwap(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    std::size_t first = 0;
+    while (first < a.size() && toLowerChar(a[first]) == toLowerChar(b[first])) ++first;
+    if (first + 1 >= a.size()) return false;
+    return toLowerChar(a[first]) == toLowerChar(b[first + 1]) &&
+           toLowerChar(a[first + 1]) == toLowerChar(b[first]) &&
+           equalsIgnoreCase(a.substr(first + 2), b.substr(first + 2));
 }
 
 bool isLetter(unsigned char c) {
@@ -213,6 +238,57 @@ Text joinWords(const std::vector<Text>& words) {
         out += w;
     }
     return out;
+}
+
+// Whether "in" or "on" joins a thing to `second` after the verb: the game's own rules
+// for the verb and that thing tell, by the preposition they accept or, where they take
+// both, by the words of their answers ("in the circle"). Empty when they do not tell:
+// a surface is "on", a box "in", and a guess would teach the wrong one.
+std::string_view placePreposition(const World& world, int verbCode, int second) {
+    if (second <= 0 || verbCode <= 0) return {};
+    constexpr int kPrepIn = 1;  // the places of "in" and "on" in the preposition list
+    constexpr int kPrepOn = 2;
+    constexpr std::size_t kCodeLength = 11;  // verb, thing, preposition, thing
+    const Text verbDigits = std::to_string(verbCode);
+    Text secondDigits = std::to_string(second);
+    if (secondDigits.size() < 3) secondDigits.insert(0, 3 - secondDigits.size(), '0');
+    bool in = false;
+    bool on = false;
+    std::vector<std::size_t> rules;
+    const std::size_t count =
+        std::min<std::size_t>(world.commandRuleCount, world.commandRules.size());
+    for (std::size_t r = 0; r < count; ++r) {
+        std::string_view rule = world.commandRules[r];
+        const std::string_view codes = rule.substr(0, rule.find('/'));
+        bool used = false;
+        for (std::size_t at = 0; at < codes.size();) {
+            std::size_t end = codes.find(':', at);
+            if (end == npos) end = codes.size();
+            const std::string_view code = codes.substr(at, end - at);
+            at = end + 1;
+            if (code.size() != kCodeLength || !code.starts_with(verbDigits) ||
+                code.substr(8) != secondDigits ||
+                !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                continue;
+            const int prep = (code[6] - '0') * 10 + (code[7] - '0');
+            in = in || prep == kPrepIn;
+            on = on || prep == kPrepOn;
+            used = used || prep == kPrepIn || prep == kPrepOn;
+        }
+        if (used) rules.push_back(r);
+    }
+    if (in != on) return in ? "in" : "on";
+    if (!in) return {};
+    const Text name = toLower(definiteName(world, second));
+    bool saysIn = false;
+    bool saysOn = false;
+    for (std::size_t r : rules) {
+        const Text text = toLower(fieldValue(world.commandRules[r], "txt:"));
+        saysIn = saysIn || text.find(" in " + name) != npos;
+        saysOn = saysOn || text.find(" on " + name) != npos;
+    }
+    if (saysIn != saysOn) return saysIn ? "in" : "on";
+    return {};
 }
 
 }  // namespace
@@ -480,6 +556,28 @@ bool Advisor::isEnglish(std::string_view word) {
     return false;
 }
 
+bool Advisor::isRealWord(std::string_view word) {
+    if (!dictionary_) dictionary_ = std::make_unique<DictionaryFiles>(folder_);
+    auto inFile = [this](std::string_view w) {
+        const RecordFile* file = dictionary_->englishFile(w);
+        if (!file) return false;
+        for (std::uint32_t offset : file->find(w)) {
+            const std::string_view headword = file->record(offset)[0];
+            if (std::any_of(headword.begin(), headword.end(),
+                            [](char c) { return c >= 'a' && c <= 'z'; }))
+                return true;
+        }
+        return false;
+    };
+    if (inFile(word)) return true;
+    const Text reduced = reducedWordForm(word);
+    if (reduced != word && inFile(reduced)) return true;
+    for (IrregularFile list : {IrregularFile::Verbs, IrregularFile::Nouns})
+        if (const IrregularList* irregular = dictionary_->irregularList(list))
+            if (!irregular->baseOf(word).empty()) return true;
+    return false;
+}
+
 // The game's own form of a word typed in another form: a plural, a past tense, an "-ing".
 std::optional<Text> Advisor::baseForm(std::string_view lower) {
     auto knownWord = [this](const Text& w) { return !w.empty() && known_.count(w) > 0; };
@@ -622,6 +720,18 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             if (const std::size_t comma = first.find(','); comma != npos) first.resize(comma);
             if (namesThing(first)) {
                 czech.push_back(words[i]);
+                // Czech has no articles: a thing's word after a verb or a preposition
+                // gets "the" in English ("jdi do kuchyne" is "go to the kitchen").
+                const auto it = known_.find(toLower(first));
+                const Text before = i > 0 ? toLower(fixed[i - 1]) : Text();
+                const Text lastBefore = before.substr(before.rfind(' ') + 1);
+                const bool afterVerbOrPreposition =
+                    i > 0 && (static_cast<int>(i) - 1 == p.verbIndex || i == 1 ||
+                              isOne(p.clauseClasses[i - 1], {"*prep", "*particle"}) ||
+                              isOne(lastBefore, kArticlePrepositions));
+                if (!command && !verbSlot && it != known_.end() && it->second.noun &&
+                    first.find(' ') == npos && afterVerbOrPreposition)
+                    first = "the " + first;
                 mend(first);
                 continue;
             }
@@ -643,13 +753,23 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             const auto it = known_.find(w);
             return !inText || (it != known_.end() && it->second.noun);
         };
-        if (auto base = baseForm(lower); base && nounOnly(*base) && namesThing(*base, lower)) {
+        const std::optional<Text> base = baseForm(lower);
+        if (base && nounOnly(*base) && namesThing(*base, lower)) {
             mend(*base);
             continue;
         }
         if (inText) continue;
+        // A form of a word the game knows is no typo of another word ("ropes" is never
+        // "roofs"), even while advice may not name the thing yet.
+        if (base) {
+            allMended = false;
+            continue;
+        }
+        // A real English word is mended only where two neighbouring letters stand
+        // swapped ("lien"): "closet" or "rug" are words of their own, not typos of
+        // "close" or "run".
         if (auto c = closest(lower, verbSlot, next, seen, here);
-            c && (!english || c->rank <= 0 || c->distance == 1)) {
+            c && (!english || !isRealWord(lower) || isNeighbourSwap(lower, c->word))) {
             mend(c->word);
             continue;
         }
@@ -676,7 +796,9 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         } else if (allMended && mended) {
             advice.push_back("Did you mean " + highlight(joinWords(fixed)) + "?");
         }
-        for (const Text& word : unused) {
+        // A line in Czech gets the Czech tip alone: its Czech words are no English words
+        // that the game lacks ("do" in "jdi do kuchyne").
+        for (const Text& word : czechAll.empty() ? unused : std::vector<Text>()) {
             Text tip = "This game does not use the word " + quotedWord(word) + ".";
             std::vector<Text> offered;
             for (const Text& w : highlightedWords(game.description)) {
@@ -711,16 +833,27 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         return p.objectPhrase[k];
     };
 
-    // A particle that is one letter off a particle of the verb ("turn of").
+    // A particle that is one letter off a particle of the verb ("turn of"). "In", "on"
+    // and "at" are no typos of each other but a choice of meaning: Czech "na" makes
+    // learners "look on" a thing they "look at", and a box is looked "in" only when it
+    // is open, so these three get the calque's particle or none.
     if (v + 1 < static_cast<int>(words.size())) {
         const Text next = toLower(words[v + 1]);
         const auto particles = particlesOf_.find(verb);
         if (particles != particlesOf_.end() && !verbPhrases_.count(verb + " " + next) &&
             isOne(p.clauseClasses[v + 1], {"*prep", "*particle"})) {
             std::optional<Text> best;
-            for (const Text& q : particles->second) {
-                if (q.find(' ') != npos || editDistance(next, q, 1) != 1) continue;
-                if (!best || (q.starts_with(next) && !best->starts_with(next))) best = q;
+            if (isOne(next, kPlacePrepositions)) {
+                for (const CzechCalque& c : kCzechCalques)
+                    if (verb == c.verb && next == c.typed &&
+                        std::find(particles->second.begin(), particles->second.end(),
+                                  Text(c.english)) != particles->second.end())
+                        best = Text(c.english);
+            } else {
+                for (const Text& q : particles->second) {
+                    if (q.find(' ') != npos || editDistance(next, q, 1) != 1) continue;
+                    if (!best || (q.starts_with(next) && !best->starts_with(next))) best = q;
+                }
             }
             if (best) {
                 std::vector<Text> fixed = words;
@@ -776,7 +909,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // Two things joined by the wrong preposition.
     if (p.objectCount == 2 && !p.prepWord.empty()) {
         std::string_view right;
-        if (isOne(verb, kPutVerbs) && isOne(p.prepWord, kPutWrongPreps)) right = "in";
+        if (isOne(verb, kPutVerbs) && isOne(p.prepWord, kPutWrongPreps))
+            right = placePreposition(world, p.verbCode, p.objectItem[2]);
         if (isOne(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
         if (!right.empty()) {
             const Text fixed =
@@ -789,22 +923,14 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                     ": " + highlight(fixed) + "."};
         }
     }
-    // Two things without a preposition: "give the letter Mrs Letts". The tagger reads
-    // the first noun as an adjective of the second, so the words decide: the first thing
-    // ends after its first noun (or a name of two words that an item has), and "to"
-    // goes there. "give her the letter" and "give Mrs Letts the letter" are English:
-    // a determiner after the first thing leaves the line alone.
-    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.objectCount == 2 &&
-        p.objectPhraseStart[2] > v + 1 && p.objectPhraseStart[2] < static_cast<int>(words.size()) &&
-        !isOne(p.clauseClasses[p.objectPhraseStart[2]], {"*det"})) {
-        const int second = p.objectPhraseStart[2];
-        std::vector<Text> fixed(words.begin(), words.begin() + second);
-        fixed.push_back("to");
-        fixed.insert(fixed.end(), words.begin() + second, words.end());
-        return {"In English you " + verb + " something " + highlight("to") +
-                " somebody: " + highlight(joinWords(fixed)) + "."};
-    }
-    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() && p.objectCount == 1) {
+    // Two things without a preposition: "give the letter Mrs Letts". The tagger may read
+    // the first noun as an adjective of the second, or the article as a thing of its
+    // own, so the words decide: the first thing ends after its first noun (or a name of
+    // two words that an item has), and "to" goes there. "give her the letter" and "give
+    // Mrs Letts the letter" are English: a determiner after the first thing leaves the
+    // line alone.
+    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() &&
+        (p.objectCount == 1 || p.objectCount == 2)) {
         const int last = static_cast<int>(words.size()) - 1;
         int j = v + 1;
         auto isNoun = [&](int i) {

@@ -76,6 +76,8 @@ class Advisor {
 
     std::optional<Text> czechToEnglish(std::string_view word);
     bool isEnglish(std::string_view word);
+    // A word of English itself or a form of one, not only an abbreviation ("EST").
+    bool isRealWord(std::string_view word);
     std::optional<Text> baseForm(std::string_view lower);
     // The words the player has read, worked out only when a candidate needs them.
     using WordSet = std::function<const std::unordered_set<Text>&()>;

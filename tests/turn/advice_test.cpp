@@ -98,9 +98,9 @@ class Advice : public ::testing::Test {
             "Quindles/data/rooms.dat",
             {"plain", "rm:01/dsc:Prologue./nme:Start/exs:000000000000000000000000/shw:0/",
              "rm:02/dsc:A !ikitcheni!./nme:Kitchen/exs:000000000000000000000000/shw:0/", "rm:00"});
-        dir.writeLines(
-            "Quindles/data/commands.dat",
-            {"plain", "20101103012/txt:The apple is in the box now./chg:11=-4/", "!end"});
+        dir.writeLines("Quindles/data/commands.dat",
+                       {"plain", "20101103012/txt:The apple is in the box now./chg:11=-4/",
+                        "20101301012/txt:The lamp does not fit in the box./", "!end"});
         dir.writeLines("Quindles/data/beforecom.dat", {"plain", "!end"});
         std::vector<std::string> initial = {"Kitchen", " 0 ", " 2 ", " 0 ", " 15 "};
         for (int i = 0; i < 15; ++i) initial.push_back(" 0 -1 ");
@@ -137,6 +137,9 @@ TEST_F(Advice, NamesTheMistakeAndTheCorrectedCommand) {
         {"put the lamp to the box",
          "In English you put something !iini! a box: !iput the lamp in the boxi!."},
         {"give lamp cook", "In English you give something !itoi! somebody: !igive lamp to cooki!."},
+        {"give the lamp cook",
+         "In English you give something !itoi! somebody: !igive the lamp to cooki!."},
+        {"look on the lamp", "Did you mean !ilook at the lampi!?"},
     };
     for (const Case& c : cases) {
         const auto advice = adviceFor(c.line);
@@ -148,7 +151,9 @@ TEST_F(Advice, NamesTheMistakeAndTheCorrectedCommand) {
 TEST_F(Advice, RightLinesNonsenseAndUnseenThingsGetNone) {
     // The key lies hidden: a typo of it must not give it away.
     for (const char* line : {"take the lamp", "look", "examine the box", "xyzzy", "blorf the grunk",
-                             "take the kye", "qwerty uiop"})
+                             "take the kye", "qwerty uiop",
+                             // No rule tells whether a thing goes in or on the cook.
+                             "put the lamp to the cook"})
         EXPECT_TRUE(adviceFor(line).empty()) << line << ": " << adviceFor(line).at(0);
 }
 

@@ -18,6 +18,7 @@ File format, one directive a line:
   ?as-hinted      the command is the one the answer before it highlighted, and that
                   answer highlighted nothing else (a hint names one command to type)
   +text           must appear in the advice that follows the answers of the command
+  -text           must not appear in that advice
   ?no-advice      the command gets no advice
   # comment       ignored, as are empty lines
 
@@ -118,6 +119,8 @@ def check_step(step, before, after, hinted):
             ok = text[1:] not in seen
         elif text.startswith("+"):
             ok = text[1:] in advice
+        elif text.startswith("-"):
+            ok = text[1:] not in advice
         elif text.startswith("/"):
             ok = re.search(text[1:], seen) is not None
         else:
