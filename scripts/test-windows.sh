@@ -15,6 +15,9 @@ export WINEPREFIX="$PWD/build-mingw/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=
 # One Wine server for the whole run, and Wine's own services started now with their
 # output going nowhere: started by a test, they would hold its output open and CTest
 # would wait for them.
+# The server keeps its socket under the prefix, which must exist before it starts;
+# Wine fills an empty prefix on its first start.
+mkdir -p "$WINEPREFIX"
 wineserver -p 120
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1 </dev/null

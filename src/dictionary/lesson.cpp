@@ -99,7 +99,11 @@ std::size_t lessonEntryCount(std::string_view content) {
 std::string keptAsideName(const std::string& fileName, std::time_t when) {
     char stamp[32];
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &when);
+#else
     localtime_r(&when, &local);
+#endif
     std::strftime(stamp, sizeof stamp, ".unreadable-%Y%m%d-%H%M%S", &local);
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string::npos || dot == 0) return fileName + stamp;

@@ -101,12 +101,14 @@ bool GameFolder::reachableWithoutLinks(const fs::path& path, bool folderWanted) 
     for (const fs::path& part : relative) {
         current /= part;
         --parts;
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0) return errno == ENOENT;
-        if (S_ISLNK(info.st_mode)) return false;
+        // A part that is not there yet is made by the write, inside the folder.
+        std::error_code ec;
+        const fs::file_type type = fs::symlink_status(current, ec).type();
+        if (type == fs::file_type::not_found) return true;
+        if (ec || type == fs::file_type::symlink) return false;
         const bool last = parts == 0;
-        if (!last && !S_ISDIR(info.st_mode)) return false;
-        if (last) return folderWanted ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+        if (!last && type != fs::file_type::directory) return false;
+        if (last) return type == (folderWanted ? fs::file_type::directory : fs::file_type::regular);
     }
     return true;
 }

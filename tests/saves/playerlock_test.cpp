@@ -46,13 +46,16 @@ TEST(PlayerLock, OneHolderAtATime) {
     ASSERT_TRUE(first.tryLock(file));
     PlayerLock second;
     EXPECT_FALSE(second.tryLock(file));
-    // What the file says is what the desktop program's lock files say.
-    std::ifstream in(file);
-    std::string pid, program;
-    std::getline(in, pid);
-    std::getline(in, program);
-    EXPECT_EQ(pid, std::to_string(thisProcess()));
-    EXPECT_EQ(program, kThisProgram);
+    {
+        // What the file says is what the desktop program's lock files say. (Closed
+        // before the unlock: on Windows an open reader keeps a file from being deleted.)
+        std::ifstream in(file);
+        std::string pid, program;
+        std::getline(in, pid);
+        std::getline(in, program);
+        EXPECT_EQ(pid, std::to_string(thisProcess()));
+        EXPECT_EQ(program, kThisProgram);
+    }
 
     first.unlock();
     EXPECT_FALSE(std::filesystem::exists(file));
