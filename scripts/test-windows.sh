@@ -23,5 +23,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 
 cmake --build build-mingw -j "$jobs"
-ctest --test-dir build-mingw --output-on-failure -j "$jobs"
+# Wine now and then fails to start a test program at all (no output, gone within a
+# tenth of a second); a failing test is run once more, so a real fault still fails.
+ctest --test-dir build-mingw --output-on-failure -j "$jobs" --repeat until-pass:2
 echo "Windows build and tests under Wine: $((SECONDS - start)) s"

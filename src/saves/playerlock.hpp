@@ -16,7 +16,9 @@
 // the toolkit does there; a lock file that can be deleted is left over and taken over.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace marrowick {
 
@@ -28,9 +30,17 @@ class PlayerLock {
     PlayerLock() = default;
     PlayerLock(const PlayerLock&) = delete;
     PlayerLock& operator=(const PlayerLock&) = delete;
-    PlayerLock(PlayerLock&& other) noexcept;
-    PlayerLock& operator=(PlayerLock&& other) noexcept;
-    ~PlayerLock();
+    PlayerLock(PlayerLock&& other) noexcept
+        : file_(std::move(other.file_)), fd_(std::exchange(other.fd_, -1)) {}
+    PlayerLock& operator=(PlayerLock&& other) noexcept {
+        if (this != &other) {
+            unlock();
+            file_ = std::move(other.file_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    ~PlayerLock() { unlock(); }
 
     // Takes the lock file at `file`; false when another program holds it or it cannot
     // be made.
@@ -45,6 +55,8 @@ class PlayerLock {
 };
 
 // The lock file of a game folder whose writable root is `root`.
-std::filesystem::path lockFilePath(const std::filesystem::path& root);
+inline std::filesystem::path lockFilePath(const std::filesystem::path& root) {
+    return root / std::filesystem::path(std::string(kLockFileName));
+}
 
 }  // namespace marrowick

@@ -44,26 +44,6 @@ std::string hostName() {
 
 }  // namespace
 
-fs::path lockFilePath(const fs::path& root) {
-    return root / fs::path(std::string(kLockFileName));
-}
-
-PlayerLock::PlayerLock(PlayerLock&& other) noexcept
-    : file_(std::move(other.file_)), fd_(std::exchange(other.fd_, -1)) {}
-
-PlayerLock& PlayerLock::operator=(PlayerLock&& other) noexcept {
-    if (this != &other) {
-        unlock();
-        file_ = std::move(other.file_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-PlayerLock::~PlayerLock() {
-    unlock();
-}
-
 bool PlayerLock::tryLock(const fs::path& file) {
     if (locked()) return false;
     for (int attempt = 0; attempt < 2; ++attempt) {

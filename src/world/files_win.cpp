@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <string>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "world/files.hpp"
