@@ -252,22 +252,21 @@ void Game::log(std::string_view line) {
 
 void Game::flushLog() {
     if (logBuffer_.empty()) return;
-    if (logPath_.empty() || logRoot_ != folder.root()) {
+    // A link on the way would carry the log (and text of the game's data) into a file
+    // outside the game folder; such a log is not written. The folders are walked once
+    // for each place the log is found in (they do not change under a running game);
+    // the file itself is opened without following a link on every append.
+    auto findLog = [this] {
         logPath_ = folder.resolveWritable(paths::log);
         logRoot_ = folder.root();
-    }
-    // A link on the way would carry the log (and text of the game's data) into a file
-    // outside the game folder; such a log is not written.
-    auto append = [this] {
-        return folder.reachableWithoutLinks(logPath_) && appendToFile(logPath_, logBuffer_);
+        logReachable_ = folder.reachableWithoutLinks(logPath_);
     };
-    if (!append()) {
+    if (logPath_.empty() || logRoot_ != folder.root()) findLog();
+    if (!logReachable_ || !appendToFile(logPath_, logBuffer_)) {
         // The folders may have changed after all: find the log afresh, as a first line would.
-        std::filesystem::path fresh = folder.resolveWritable(paths::log);
-        if (fresh != logPath_) {
-            logPath_ = std::move(fresh);
-            append();
-        }
+        const std::filesystem::path previous = logPath_;
+        findLog();
+        if (logPath_ != previous && logReachable_) appendToFile(logPath_, logBuffer_);
     }
     logBuffer_.clear();
 }

@@ -126,6 +126,7 @@ class Game {
     // every line would cost more than the rest of the turn.
     std::filesystem::path logPath_;
     std::filesystem::path logRoot_;
+    bool logReachable_ = false;  // no link between the folder and logPath_
     // Lines of the turn under way, appended at its end with one write.
     Text logBuffer_;
     bool holdLog_ = false;
