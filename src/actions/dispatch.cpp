@@ -1,13 +1,10 @@
 #include "actions/actions.hpp"
 #include "actions/verbs.hpp"
+#include "parser/verb_codes.hpp"
 #include "world/record.hpp"
 
 namespace marrowick {
 namespace {
-
-constexpr int kClimbVerb = 109;
-constexpr int kGoInVerb = 503;
-constexpr int kGoUpVerb = 509;
 
 bool codeIs(const Text& code, std::initializer_list<std::string_view> codes) {
     for (auto c : codes)
@@ -48,11 +45,11 @@ void dispatchBuiltInVerbs(Game& game) {
         int item = leadingNumber(std::string_view(code).substr(3, 3));
         if (hasKey(game.world.itemRecord(item), "gtl:")) goToPlace(game, item);
     }
-    if (p.verbCode == 201) drop(game);
-    if (p.verbCode == 101) take(game);
+    if (p.verbCode == verb::drop) drop(game);
+    if (p.verbCode == verb::take) take(game);
     if (codeIs(code, {"801", "101001"})) inventory(game);
     if (code.size() == 3 && code[0] == '5') moveByCode(game, code);
-    if (p.verbCode == 301 && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
+    if (p.verbCode == verb::examine && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
         placeIsOneOf(p.objectPlace[1], {"here", "inv", "worn"}) && p.objectCount == 1)
         examine(game);
     if (codeIs(code, {"304003", "802"})) score(game);
@@ -81,7 +78,7 @@ void dispatchBuiltInVerbs(Game& game) {
     // the barn" and "climb the hill" where the game has "east" and "north-west". Only
     // commands that nothing answered go there.
     if (game.answer.empty() && code.size() == 6 &&
-        (p.verbCode == kGoInVerb || p.verbCode == kGoUpVerb || p.verbCode == kClimbVerb) &&
+        (p.verbCode == verb::goIn || p.verbCode == verb::goUp || p.verbCode == verb::climb) &&
         p.objectCount == 1 && p.objectItem[1] > 0 &&
         hasKey(game.world.itemRecord(p.objectItem[1]), "gtl:"))
         goThroughExitTo(game, p.objectItem[1]);

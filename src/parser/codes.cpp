@@ -1,6 +1,7 @@
 // "use A to do B" in the order the rules expect, and the code a player typed.
 
 #include "parser/parser.hpp"
+#include "parser/verb_codes.hpp"
 #include "world/record.hpp"
 
 namespace marrowick {
@@ -60,7 +61,7 @@ void Parser::rewriteUsePhrase() {
 bool Parser::checkRuleCode(std::string_view ruleLine) {
     typedCode.clear();
     auto wordAt = [this](int slot) { return slot < kWordSlots ? clauseWords[slot] : Text(); };
-    if (verbCode > 900 && verbIndex < clauseLastIndex) {
+    if (verbCode > verb::typedCodeGroup && verbIndex < clauseLastIndex) {
         typedCode = wordAt(verbIndex + 1);
         const Text& after = clauseClasses[verbIndex + 1];
         if (equalsIgnoreCase(after, "*particle") || equalsIgnoreCase(after, "*adj"))

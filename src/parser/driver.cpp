@@ -2,6 +2,7 @@
 
 #include "parser/marks.hpp"
 #include "parser/parser.hpp"
+#include "parser/verb_codes.hpp"
 
 namespace marrowick {
 
@@ -87,7 +88,7 @@ void Parser::findVerb() {
 void Parser::lookUpVerbCode() {
     int group = 0;
     int ordinal = 0;
-    verbCode = 399;
+    verbCode = verb::unknown;
     for (int i = 0; i <= verbListEnd; ++i) {
         const Text& line = verbList[i];
         const bool groupLine = !line.empty() && line.front() == '*';

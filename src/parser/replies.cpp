@@ -2,6 +2,7 @@
 
 #include "parser/marks.hpp"
 #include "parser/parser.hpp"
+#include "parser/verb_codes.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
 
@@ -91,16 +92,17 @@ void Parser::replyToUnhandledCommand(Text& answer) {
 
     // Every check that applies replaces the answer: the last one decides.
     answer = "I don't understand.";
-    if (v != 399 && item1 != 0) answer = "I can't do that.";
+    if (v != verb::unknown && item1 != 0) answer = "I can't do that.";
     if (item1 > 0 && equalsIgnoreCase(place1, "elsewhere") && !ambiguous1)
         answer = scenery ? "I can't." : "I can't, because " + name(item1) + " isn't here.";
-    if (v == 410 && isOneOf(place1, {"here", "inv"}))
+    if (v == verb::use && isOneOf(place1, {"here", "inv"}))
         answer = "Use " + name(item1) + " how? To do what? Please be more specific.";
     if (item2 > 0 && twoObjects && equalsIgnoreCase(place2, "elsewhere") && !ambiguous2)
         answer = scenery ? "I can't." : "I can't, because " + name(item2) + " isn't here.";
-    if (v == 399 && objectCount != 0) answer = "Sorry, I don't understand the command at all.";
-    if (v == 399 && objectCount == 0) answer = tryOtherWords;
-    if (v == 399 && objectCount == 1 && item1 > 0) answer = tryOtherWords;
+    if (v == verb::unknown && objectCount != 0)
+        answer = "Sorry, I don't understand the command at all.";
+    if (v == verb::unknown && objectCount == 0) answer = tryOtherWords;
+    if (v == verb::unknown && objectCount == 1 && item1 > 0) answer = tryOtherWords;
     if (400 < v && v < 500 && item1 > 0 && world_.isItem(item1) &&
         world_.itemLocation[item1] == world_.currentRoom && has(item1, "get:1") &&
         equalsIgnoreCase(place1, "here") && !ambiguous1)
@@ -117,12 +119,12 @@ void Parser::replyToUnhandledCommand(Text& answer) {
                  (has(item1, "plu:1") ? "them." : "it.");
     if (ambiguous1 && atHand(place1)) answer = which(1);
     if (twoObjects && ambiguous2 && atHand(place2)) answer = which(2);
-    if (v == 501 && ambiguous1) answer = which(1);
+    if (v == verb::goTo && ambiguous1) answer = which(1);
     if (unknown(place1)) answer = "I don't know what you're talking about.";
     if (unknown(place2)) answer = "I don't know what you're talking about.";
-    if (v != 399 && scenery && (unknown(place1) || unknown(place2))) answer = "I can't.";
-    if (v != 399 && item1 == 2) answer = "Please, be more specific.";
-    if (scenery && v == 301) answer = "I can't see anything special.";
+    if (v != verb::unknown && scenery && (unknown(place1) || unknown(place2))) answer = "I can't.";
+    if (v != verb::unknown && item1 == 2) answer = "Please, be more specific.";
+    if (scenery && v == verb::examine) answer = "I can't see anything special.";
 }
 
 }  // namespace marrowick

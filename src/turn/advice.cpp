@@ -1,4 +1,5 @@
 #include "turn/advice.hpp"
+#include "parser/verb_codes.hpp"
 
 #include <algorithm>
 #include <initializer_list>
@@ -142,12 +143,9 @@ constexpr std::string_view kGiveVerbs[] = {"give", "offer", "hand", "pass", "sho
 constexpr std::string_view kPutVerbs[] = {"put", "place", "insert", "drop", "throw", "pour"};
 constexpr std::string_view kPutWrongPreps[] = {"to", "at", "inside"};
 
-// The verb code of a verb that the verb list does not hold.
-constexpr int kUnknownVerb = 399;
-// Verb codes of movement and climbing.
-constexpr int kGoFirst = 501;
+// The verb codes of going somewhere.
+constexpr int kGoFirst = verb::goTo;
 constexpr int kGoLast = 515;
-constexpr int kClimbVerb = 109;
 
 bool isOne(std::string_view word, std::initializer_list<std::string_view> list) {
     for (std::string_view w : list)
@@ -693,7 +691,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     bool unknownThing = false;
     for (int k = 1; k <= p.objectCount && k <= kMaxObjects; ++k)
         unknownThing = unknownThing || p.objectItem[k] == 0;
-    const bool notUnderstood = p.answeredByReplies || p.verbCode == kUnknownVerb || unknownThing;
+    const bool notUnderstood = p.answeredByReplies || p.verbCode == verb::unknown || unknownThing;
     for (std::size_t i = 0; hasUnknown && i < words.size(); ++i) {
         if (!isUnknown(words[i])) continue;
         if (!notUnderstood) return {};
@@ -865,7 +863,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
 
     // Going to a place that is an exit of this room, named instead of its direction.
     const bool going = (p.verbCode >= kGoFirst && p.verbCode <= kGoLast) ||
-                       p.verbCode == kClimbVerb || verb == "enter";
+                       p.verbCode == verb::climb || verb == "enter";
     if (going && p.nounCount >= 1) {
         for (int d = 1; d <= 12; ++d) {
             const int target = game.exitTarget[d];

@@ -9,9 +9,6 @@ namespace marrowick {
 
 enum class FrontEnd { desktop, terminal };
 
-inline constexpr int kLookVerb = 302;
-inline constexpr int kHelpVerb = 805;
-
 // "look" in a terminal: the room again, after this opening.
 inline constexpr std::string_view kTerminalLookOpening = "I look around.!p";
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "actions/actions.hpp"
+#include "parser/verb_codes.hpp"
 #include "rules/rules.hpp"
 #include "turn/game.hpp"
 
@@ -62,7 +63,7 @@ void Game::runTurn(const Text& commandBoxText) {
                 parser.pendingCommand.clear();
                 parse(parser, command);
                 // A further command without a verb of its own borrows the last one's.
-                if (parser.verbCode == 103)
+                if (parser.verbCode == verb::continuation)
                     command = previousVerbPhrase + " " + command;
                 else if (!command.empty() && command.back() == ' ')
                     command.pop_back();
@@ -113,9 +114,9 @@ void Game::dispatchCommand() {
     if (adviceEnabled) before = WorldSnapshot::of(world);
     answer.clear();
     parser.answeredByReplies = false;
-    if (frontEnd == FrontEnd::terminal && parser.verbCode == kLookVerb)
+    if (frontEnd == FrontEnd::terminal && parser.verbCode == verb::look)
         answer = Text(kTerminalLookOpening) + description;
-    else if (frontEnd == FrontEnd::terminal && parser.verbCode == kHelpVerb)
+    else if (frontEnd == FrontEnd::terminal && parser.verbCode == verb::help)
         answer = kTerminalHelp;
     else if (const Text* rule = findCommandRule(*this))
         applyCommandRule(*this, *rule);

@@ -1,0 +1,49 @@
+#pragma once
+// The verb codes the engine itself acts on, and what the group of a code means.
+//
+// A verb code is the group digit of its section in verbs.dat times 100 plus the verb's
+// ordinal within that group (399 for a phrase the list does not hold). A code is thus a
+// position in the file: a verb inserted in the middle of a group renumbers every verb
+// after it, and with them the command codes of commands.dat and the codes below. New
+// verbs go at the end of their group.
+//
+// The group decides where the parser looks first for the first object of a command
+// (Parser::resolveObjects), strictly inside the bounds:
+//   1xx  verbs that act on a thing in the room (take): the room, then the hands, then
+//        worn clothes;
+//   2xx to 6xx  verbs that act on a thing in the hands (drop, wear, use): the hands, then
+//        the room, then worn clothes; for 3xx to 6xx (examine, use) a thing here of the
+//        same name is found beside the one in the hands;
+//   7xx  verbs that act on a thing worn (take off): worn clothes, the hands, the room;
+//   8xx  commands about the game itself (inventory, score, save) and 9xx, verbs that a
+//        typed code or word may follow ("type 1234"): the room, then worn clothes;
+//        never the hands.
+// The codes 100, 200 and 700 themselves, and codes below 100, belong to no group.
+
+namespace marrowick::verb {
+
+inline constexpr int take = 101;
+// The clause had no verb: "take apple and pear" goes on with "pear", which the turn
+// parses again after the previous verb phrase. verbs.dat keeps an empty line as the
+// third base verb of group 1 so that an empty phrase gets this code.
+inline constexpr int continuation = 103;
+inline constexpr int climb = 109;
+inline constexpr int drop = 201;
+inline constexpr int examine = 301;
+inline constexpr int look = 302;
+inline constexpr int unknown = 399;  // the verb phrase is not in verbs.dat
+inline constexpr int use = 410;
+inline constexpr int goTo = 501;  // with a place item: go there
+inline constexpr int goIn = 503;
+inline constexpr int goUp = 509;
+inline constexpr int help = 805;
+
+// The first code of each group the parser's resolution tests against.
+inline constexpr int roomGroup = 100;
+inline constexpr int handsGroup = 200;
+inline constexpr int examineGroup = 300;  // from here to 6xx a thing here counts too
+inline constexpr int wornGroup = 700;
+inline constexpr int gameGroup = 800;
+inline constexpr int typedCodeGroup = 900;
+
+}  // namespace marrowick::verb
