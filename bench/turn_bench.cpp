@@ -233,11 +233,9 @@ class MaxWorld {
     testing::TempFolder folder_;
 };
 
-class QuietEffects : public Effects {};
-
 // A game of the maximal world, set up as a new game; faults of the generated data
 // would make the numbers meaningless, so they stop the benchmark.
-class FaultCountingEffects : public Effects {
+class FaultCountingEffects : public IgnoredEffects {
   public:
     int faults = 0;
     void dataFault(const DataFault&) override { ++faults; }
@@ -296,7 +294,7 @@ BENCHMARK(BM_TurnMistakes)->Arg(0)->Arg(1);
 
 void BM_SetUp(benchmark::State& state) {
     MaxWorld world;
-    QuietEffects effects;
+    IgnoredEffects effects;
     for (auto _ : state) {
         Game game(world.folder(), effects);
         game.setUp(false);

@@ -47,7 +47,7 @@ class ScratchGame {
 
 // A game set up in the scratch folder, its requests ignored.
 struct QuietGame {
-    Effects effects;
+    IgnoredEffects effects;
     Game game;
     explicit QuietGame(const GameFolder& folder) : game(folder, effects) {}
     // Plays the lines while the game goes on.

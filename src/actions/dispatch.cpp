@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "actions/actions.hpp"
 #include "actions/verbs.hpp"
 #include "parser/verb_codes.hpp"
@@ -6,14 +8,10 @@
 namespace marrowick {
 namespace {
 
-bool codeIs(const Text& code, std::initializer_list<std::string_view> codes) {
-    for (auto c : codes)
-        if (equalsIgnoreCase(code, c)) return true;
-    return false;
-}
-
-bool placeIsOneOf(const Text& place, std::initializer_list<std::string_view> places) {
-    return codeIs(place, places);
+// The command code of a verb alone, without objects: "801".
+bool isBareVerb(const Text& code, int verbCode) {
+    return code.size() == 3 && code[0] == '0' + verbCode / 100 &&
+           code[1] == '0' + verbCode / 10 % 10 && code[2] == '0' + verbCode % 10;
 }
 
 // The screens that read the quick save open after it is written. A failed write still
@@ -23,10 +21,65 @@ bool saveQuickly(Game& game) {
     return !game.gameStopped;
 }
 
+// The item of the first object when it names a place ("gtl:").
+bool namesPlace(const Game& game, int item) {
+    return hasKey(game.world.itemRecord(item), "gtl:");
+}
+
+// ---------------------------------------------------------------- the steps
+
+bool isGoToItem(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    if (code.size() != 6 || !isBareVerb(code.substr(0, 3), verb::goTo)) return false;
+    return namesPlace(game, leadingNumber(std::string_view(code).substr(3, 3)));
+}
+
+void goToItem(Game& game) {
+    goToPlace(game, leadingNumber(std::string_view(game.parser.commandCode).substr(3, 3)));
+}
+
+bool isDrop(const Game& game) {
+    return game.parser.verbCode == verb::drop;
+}
+
+bool isTake(const Game& game) {
+    return game.parser.verbCode == verb::take;
+}
+
+bool isInventory(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return isBareVerb(code, verb::inventory) || equalsIgnoreCase(code, command::takeInventory);
+}
+
+// A verb of going alone: a direction, in, out or back.
+bool isGoingVerb(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return code.size() == 3 && code[0] == '5';
+}
+
+void goByVerb(Game& game) {
+    moveByCode(game, game.parser.commandCode);
+}
+
+// "examine" with one thing found here, carried or worn.
+bool isExamine(const Game& game) {
+    const Parser& p = game.parser;
+    const Text& place = p.objectPlace[1];
+    return p.verbCode == verb::examine && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
+           (equalsIgnoreCase(place, "here") || equalsIgnoreCase(place, "inv") ||
+            equalsIgnoreCase(place, "worn")) &&
+           p.objectCount == 1;
+}
+
 void examine(Game& game) {
     const Text& record = game.world.itemRecord(game.parser.objectItem[1]);
     game.answer =
         hasKey(record, "exm:") ? fieldValue(record, "exm:") : Text("I can't see anything special.");
+}
+
+bool isScore(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return isBareVerb(code, verb::score) || equalsIgnoreCase(code, command::showScore);
 }
 
 void score(Game& game) {
@@ -34,54 +87,102 @@ void score(Game& game) {
                   signedNumber(game.world.turnCount) + " turns.";
 }
 
+// The commands that open a screen answer with a single blank, which keeps the parser's
+// replies out; the screen that opens answers.
+bool isMap(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return isBareVerb(code, verb::map) || equalsIgnoreCase(code, command::showMap) ||
+           equalsIgnoreCase(code, command::useDictionary);
+}
+
+void openMap(Game& game) {
+    game.answer = " ";
+    if (saveQuickly(game)) game.effects.openMap();
+}
+
+bool isQuit(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return isBareVerb(code, verb::quit) || equalsIgnoreCase(code, command::quitGame);
+}
+
+void openQuitConfirmation(Game& game) {
+    game.answer = " ";
+    game.effects.openQuitConfirmation();
+}
+
+bool isLoad(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return isBareVerb(code, verb::load) || equalsIgnoreCase(code, command::loadGame);
+}
+
+void openLoadDialog(Game& game) {
+    game.answer = " ";
+    if (saveQuickly(game)) game.effects.openLoadDialog();
+}
+
+bool isSave(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return isBareVerb(code, verb::save) || equalsIgnoreCase(code, command::saveGame);
+}
+
+void openSaveDialog(Game& game) {
+    game.answer = " ";
+    if (saveQuickly(game)) game.effects.openSaveDialog();
+}
+
+bool isDictionary(const Game& game) {
+    const Text& code = game.parser.commandCode;
+    return isBareVerb(code, verb::dictionary) || equalsIgnoreCase(code, command::useDictionary);
+}
+
+void openDictionary(Game& game) {
+    game.answer = " ";
+    game.effects.openDictionary();
+}
+
+// A place that is an exit, named with a verb of going in or up: learners say "go in the
+// barn" and "climb the hill" where the game has "east" and "north-west". Only commands
+// that nothing answered go there.
+bool isGoingInOrUpToExit(const Game& game) {
+    const Parser& p = game.parser;
+    return game.answer.empty() && p.commandCode.size() == 6 &&
+           (p.verbCode == verb::goIn || p.verbCode == verb::goUp || p.verbCode == verb::climb) &&
+           p.objectCount == 1 && p.objectItem[1] > 0 && namesPlace(game, p.objectItem[1]);
+}
+
+void goThroughExit(Game& game) {
+    goThroughExitTo(game, game.parser.objectItem[1]);
+}
+
+struct BuiltInVerb {
+    bool (*applies)(const Game&);
+    void (*run)(Game&);
+};
+
+// Every step runs whenever it applies, in this order, each one asked after the steps
+// before it ran; a later one may overwrite an earlier answer ("use the dictionary"
+// opens the map and then the dictionary). A new built-in verb is a step here.
+constexpr BuiltInVerb kBuiltInVerbs[] = {
+    {isGoToItem, goToItem},
+    {isDrop, drop},
+    {isTake, take},
+    {isInventory, inventory},
+    {isGoingVerb, goByVerb},
+    {isExamine, examine},
+    {isScore, score},
+    {isMap, openMap},
+    {isQuit, openQuitConfirmation},
+    {isLoad, openLoadDialog},
+    {isSave, openSaveDialog},
+    {isDictionary, openDictionary},
+    {isGoingInOrUpToExit, goThroughExit},
+};
+
 }  // namespace
 
 void dispatchBuiltInVerbs(Game& game) {
-    const Parser& p = game.parser;
-    const Text& code = p.commandCode;
-
-    // Every step runs whenever its condition holds; a later one may overwrite the answer.
-    if (code.size() == 6 && startsWithIgnoreCase(code, "501")) {
-        int item = leadingNumber(std::string_view(code).substr(3, 3));
-        if (hasKey(game.world.itemRecord(item), "gtl:")) goToPlace(game, item);
-    }
-    if (p.verbCode == verb::drop) drop(game);
-    if (p.verbCode == verb::take) take(game);
-    if (codeIs(code, {"801", "101001"})) inventory(game);
-    if (code.size() == 3 && code[0] == '5') moveByCode(game, code);
-    if (p.verbCode == verb::examine && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
-        placeIsOneOf(p.objectPlace[1], {"here", "inv", "worn"}) && p.objectCount == 1)
-        examine(game);
-    if (codeIs(code, {"304003", "802"})) score(game);
-    // The single blank keeps the parser's replies out; the screen that opens answers.
-    if (codeIs(code, {"304005", "410006", "807"})) {
-        game.answer = " ";
-        if (saveQuickly(game)) game.effects.openMap();
-    }
-    if (codeIs(code, {"806004", "806"})) {
-        game.answer = " ";
-        game.effects.openQuitConfirmation();
-    }
-    if (codeIs(code, {"803004", "803"})) {
-        game.answer = " ";
-        if (saveQuickly(game)) game.effects.openLoadDialog();
-    }
-    if (codeIs(code, {"804004", "804"})) {
-        game.answer = " ";
-        if (saveQuickly(game)) game.effects.openSaveDialog();
-    }
-    if (codeIs(code, {"410006", "808"})) {
-        game.answer = " ";
-        game.effects.openDictionary();
-    }
-    // A place that is an exit, named with a verb of going in or up: learners say "go in
-    // the barn" and "climb the hill" where the game has "east" and "north-west". Only
-    // commands that nothing answered go there.
-    if (game.answer.empty() && code.size() == 6 &&
-        (p.verbCode == verb::goIn || p.verbCode == verb::goUp || p.verbCode == verb::climb) &&
-        p.objectCount == 1 && p.objectItem[1] > 0 &&
-        hasKey(game.world.itemRecord(p.objectItem[1]), "gtl:"))
-        goThroughExitTo(game, p.objectItem[1]);
+    for (const BuiltInVerb& step : kBuiltInVerbs)
+        if (step.applies(game)) step.run(game);
     if (game.answer.empty()) game.parser.replyToUnhandledCommand(game.answer);
 }
 

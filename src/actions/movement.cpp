@@ -1,14 +1,25 @@
+#include <optional>
+
 #include "actions/verbs.hpp"
+#include "parser/verb_codes.hpp"
+#include "world/directions.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
 
 namespace marrowick {
 namespace {
 
-constexpr int kUp = 5;
-constexpr int kDown = 6;
-constexpr int kIn = 11;
-constexpr int kOut = 12;
+using exits::Direction;
+
+// The way a bare verb of going leads: the eight compass points, up and down follow
+// "north" in verbs.dat in the order of the exit slots; "go in" and "out" come before them.
+std::optional<Direction> directionOfVerb(int code) {
+    if (code >= verb::north && code <= verb::southWest)
+        return static_cast<Direction>(code - verb::north + exits::slot(Direction::north));
+    if (code == verb::goIn) return Direction::in;
+    if (code == verb::goOut) return Direction::out;
+    return std::nullopt;
+}
 
 void moveTo(Game& game, int room) {
     game.world.previousRoom = game.world.currentRoom;
@@ -17,10 +28,13 @@ void moveTo(Game& game, int room) {
 }
 
 // The words the last description gave the direction: "north", "back north", "up".
-void moveInDirection(Game& game, int d) {
+void moveInDirection(Game& game, Direction direction) {
+    const int d = exits::slot(direction);
     const Text& name = game.directionName[d];
     // Up and down read "go up", never "go to the up"; a way back reads "go back north".
-    bool bare = d == kUp || d == kDown || d == kIn || d == kOut || containsIgnoreCase(name, "back");
+    bool bare = direction == Direction::up || direction == Direction::down ||
+                direction == Direction::in || direction == Direction::out ||
+                containsIgnoreCase(name, "back");
     if (game.exitTarget[d] < 1) {
         game.answer = (bare ? "I can't go " : "I can't go to the ") + name + ".";
         return;
@@ -42,23 +56,20 @@ void goBack(Game& game) {
 }  // namespace
 
 void moveByCode(Game& game, std::string_view code) {
-    int n = leadingNumber(code);
-    if (n >= 505 && n <= 514) {
-        moveInDirection(game, n - 504);
-    } else if (n == 503 || n == 504) {
-        moveInDirection(game, n - 492);
-    } else if (n == 515) {
+    const int n = leadingNumber(code);
+    if (auto direction = directionOfVerb(n))
+        moveInDirection(game, *direction);
+    else if (n == verb::back)
         goBack(game);
-    }
     // Other codes ("501", "502" without an object) are left to the parser's replies.
 }
 
 bool goThroughExitTo(Game& game, int item) {
     const int target = numberValue(game.world.itemRecord(item), "gtl:");
     if (target < 1 || target == game.world.currentRoom) return false;
-    for (int d = 1; d <= kOut; ++d) {
+    for (int d = 1; d <= exits::kSlots; ++d) {
         if (game.exitTarget[d] != target) continue;
-        moveInDirection(game, d);
+        moveInDirection(game, static_cast<Direction>(d));
         return true;
     }
     return false;

@@ -35,8 +35,6 @@ using namespace marrowick::cli;
 
 namespace {
 
-constexpr const char* kCriticalError = "Critical error has occured.";
-
 struct Options {
     std::optional<std::filesystem::path> root;  // the installation's folders when not given
     bool json = false;
@@ -127,7 +125,7 @@ std::string slotProblem(SlotResult result, const Session& session) {
 
 int criticalError() {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", kCriticalError);
+    std::fprintf(stderr, "%s\n", kCriticalErrorMessage.data());
     return 1;
 }
 

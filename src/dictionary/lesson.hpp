@@ -26,7 +26,6 @@ struct LessonEntry {
 };
 
 inline constexpr std::string_view kLessonFile = "Lexorium\\Lessons\\My Quindles Vcb.txt";
-inline constexpr std::string_view kLessonFolder = "Lexorium\\Lessons";
 inline constexpr std::string_view kFlashcardFile = "Lexorium\\Lessons\\My Quindles Vcb.anki.txt";
 inline constexpr std::string_view kLessonHeader =
     "My Quindles Vocab/inf:Slov\xED\xE8ka ulo\x9E"

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/directions.hpp"
 #include "world/faults.hpp"
 #include "world/files.hpp"
 #include "world/text.hpp"
@@ -26,9 +27,7 @@ inline constexpr int kMapHeightTwips = 7935;  // 529 pixels
 // place in them, so the map knows at most 199 rooms.
 inline constexpr int kMapTableEnd = 200;
 inline constexpr int kMapMaxRooms = kMapTableEnd - 1;
-inline constexpr int kPassageSlots = 10;  // north .. south-west, as in "exs:"
-inline constexpr int kUpSlot = 5;
-inline constexpr int kDownSlot = 6;
+inline constexpr int kPassageSlots = exits::kCompassSlots;  // north .. south-west
 // A room is under the pointer while the pointer is closer than this to its centre,
 // in x and in y; a little more than the square's half side, so the border counts.
 inline constexpr int kPointingReach = 205;

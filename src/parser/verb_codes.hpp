@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string_view>
 // The verb codes the engine itself acts on, and what the group of a code means.
 //
 // A verb code is the group digit of its section in verbs.dat times 100 plus the verb's
@@ -31,12 +33,26 @@ inline constexpr int climb = 109;
 inline constexpr int drop = 201;
 inline constexpr int examine = 301;
 inline constexpr int look = 302;
+inline constexpr int show = 304;
 inline constexpr int unknown = 399;  // the verb phrase is not in verbs.dat
 inline constexpr int use = 410;
 inline constexpr int goTo = 501;  // with a place item: go there
 inline constexpr int goIn = 503;
+inline constexpr int goOut = 504;
+// The ways of the exit slots from north on, in the slots' order (world/directions.hpp):
+// north, south, east, west, up, down, north-east, north-west, south-east, south-west.
+inline constexpr int north = 505;
 inline constexpr int goUp = 509;
+inline constexpr int southWest = 514;
+inline constexpr int back = 515;
+inline constexpr int inventory = 801;
+inline constexpr int score = 802;
+inline constexpr int load = 803;
+inline constexpr int save = 804;
 inline constexpr int help = 805;
+inline constexpr int quit = 806;
+inline constexpr int map = 807;
+inline constexpr int dictionary = 808;
 
 // The first code of each group the parser's resolution tests against.
 inline constexpr int roomGroup = 100;
@@ -47,3 +63,19 @@ inline constexpr int gameGroup = 800;
 inline constexpr int typedCodeGroup = 900;
 
 }  // namespace marrowick::verb
+
+// A command code is the verb code followed by three digits for the item of each object
+// ("101001" is take with item 1). The first items of items.dat are the game's own words,
+// so that "show the score" or "take inventory" reach the built-in verbs as these codes.
+namespace marrowick::command {
+
+inline constexpr std::string_view takeInventory = "101001";
+inline constexpr std::string_view showScore = "304003";
+inline constexpr std::string_view showMap = "304005";
+// "use the dictionary" opens the map and then the dictionary over it.
+inline constexpr std::string_view useDictionary = "410006";
+inline constexpr std::string_view loadGame = "803004";
+inline constexpr std::string_view saveGame = "804004";
+inline constexpr std::string_view quitGame = "806004";
+
+}  // namespace marrowick::command

@@ -82,10 +82,10 @@ void applyCommandRule(Game& game, const RuleLine& line) {
     moveItems(game.world, line);
     applyChanges(game, line, RuleKind::command);
     addScore(game.world, line);
-    Text result = resultCode(game.world, line);
-    if (result == "3") game.endGame();
+    const RuleResult result = ruleResultOf(resultCode(game.world, line));
+    if (result == RuleResult::endGame) game.endGame();
     // After the changes, so that the count includes the figurine just put in place.
-    if (result == "5") countFigurines(game);
+    if (result == RuleResult::countFigurines) countFigurines(game);
     setPronouns(game, line);
 }
 
@@ -102,13 +102,18 @@ bool applyPerTurnRule(Game& game, const RuleLine& line) {
     applyChanges(game, line, RuleKind::perTurn);
     addScore(w, line);
 
-    Text result = resultCode(w, line);
+    const Text& code = resultCode(w, line);
     bool figurine = false;
-    if (result == "3") {
-        game.endGame();
-    } else if (leadingNumber(result) > 10) {
-        game.figurineColour = leadingNumber(result);
-        figurine = true;
+    switch (ruleResultOf(code)) {
+        case RuleResult::endGame:
+            game.endGame();
+            break;
+        case RuleResult::showFigurine:
+            game.figurineColour = leadingNumber(code);
+            figurine = true;
+            break;
+        default:
+            break;
     }
     if (!game.gameEnded) setPronouns(game, line);
     return figurine;
@@ -116,12 +121,17 @@ bool applyPerTurnRule(Game& game, const RuleLine& line) {
 
 }  // namespace rules
 
-void applyCommandRule(Game& game, const Text& rule) {
-    rules::applyCommandRule(game, readRuleLine(rule));
+RuleResult ruleResultOf(std::string_view code) {
+    if (code == "3") return RuleResult::endGame;
+    if (code == "4") return RuleResult::stopLine;
+    if (code == "5") return RuleResult::countFigurines;
+    // The colours of the figurines begin at 11; the code is read as its leading number.
+    if (leadingNumber(code) > 10) return RuleResult::showFigurine;
+    return RuleResult::plain;
 }
 
-bool applyPerTurnRule(Game& game, const Text& rule) {
-    return rules::applyPerTurnRule(game, readRuleLine(rule));
+void applyCommandRule(Game& game, const Text& rule) {
+    rules::applyCommandRule(game, readRuleLine(rule));
 }
 
 }  // namespace marrowick

@@ -155,14 +155,4 @@ std::optional<Text> changeListFault(const World& world, const ChangeList& list) 
     return list.fault;
 }
 
-std::optional<std::vector<Change>> readChanges(const World& world, std::string_view list,
-                                               Text& fault) {
-    ChangeList read = readChangeList(list);
-    if (auto f = changeListFault(world, read)) {
-        fault = *f;
-        return std::nullopt;
-    }
-    return std::move(read.changes);
-}
-
 }  // namespace marrowick::rules

@@ -65,8 +65,6 @@ std::optional<Text> changeListFault(const World& world, const ChangeList& list);
 // nullopt and a message in `fault` when the list lies outside the language.
 std::optional<std::vector<Comparison>> readConditions(const World& world, std::string_view list,
                                                       Text& fault);
-std::optional<std::vector<Change>> readChanges(const World& world, std::string_view list,
-                                               Text& fault);
 
 // Splits at every ":" (an empty text gives one empty part).
 std::vector<std::string_view> splitAtColons(std::string_view text);

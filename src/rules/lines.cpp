@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/rules.hpp"
+
 namespace marrowick::rules {
 namespace {
 
@@ -108,7 +110,7 @@ RuleLine readRuleLine(std::string_view line) {
     r.moveTakeableTo = keys.numberIfAny("mit:");
     r.moveAllTo = keys.numberIfAny("mal:");
     r.scoreAdded = keys.numberIfAny("sco:");
-    r.result = keys.has("ret:") ? Text(keys.value("ret:")) : Text("1");
+    r.result = keys.has("ret:") ? Text(keys.value("ret:")) : Text(kPlainResult);
     r.setsPronouns = keys.has("prn:");
     if (r.setsPronouns) {
         std::string_view value = keys.value("prn:");

@@ -86,7 +86,7 @@ void runPerTurnRules(Game& game) {
     }
     // Shown once, after the pass, in the colour of the last rule that asked; a game that
     // has ended has no screen left to show it on.
-    if (figurineAsked && !game.gameEnded) game.effects.showFigurine(game.figurineColour);
+    if (figurineAsked && !game.gameEnded) game.effects.showFigurine({game.figurineColour});
 }
 
 }  // namespace marrowick

@@ -7,6 +7,18 @@
 
 namespace marrowick {
 
+// What a rule's "ret:" code asks for after its other effects. World::ruleResult keeps
+// the code as the rule wrote it, kPlainResult for a rule without one.
+enum class RuleResult {
+    plain,           // nothing more (1, and any code not named here)
+    endGame,         // 3: the game is won
+    stopLine,        // 4: the commands left on the typed line are dropped
+    countFigurines,  // 5: a command rule appends the figurine count
+    showFigurine,    // 11 and above: a per-turn rule shows the figurine of that colour
+};
+inline constexpr std::string_view kPlainResult = "1";
+RuleResult ruleResultOf(std::string_view code);
+
 // Reads both rule tables, so that the first command does not wait for it; the passes
 // read a table on first use after it changed in any case.
 void readRuleTables(const World& world);
@@ -34,8 +46,5 @@ bool evaluateConditions(Game& game, std::string_view rule);
 
 // "rbt:" (the room has been entered) and "rbtx" (never entered), where the line has them.
 bool visitTestsHold(const World& world, std::string_view rule);
-
-// The effects of a per-turn rule. True when its result code asks for a figurine picture.
-bool applyPerTurnRule(Game& game, const Text& rule);
 
 }  // namespace marrowick

@@ -15,9 +15,6 @@
 
 namespace marrowick {
 
-// The folder of the lesson file that the dictionary writes.
-inline constexpr std::string_view kLessonFolder = "Lexorium\\Lessons";
-
 // The player's folder's name in the roaming application data folder on Windows.
 inline constexpr std::string_view kWindowsPlayerFolderName = "Marrowick";
 

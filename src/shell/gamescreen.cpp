@@ -516,8 +516,9 @@ void GameEnvironment::EngineRequests::dataFault(const DataFault& fault) {
 }
 
 // The game goes on as a new one; the player learns why the saved one did not come.
-void GameEnvironment::EngineRequests::savedGameRefused(const Text& message) {
-    screen_.pending_.push_back([this, text = fromGame(message)] { showNotice(&screen_, text); });
+void GameEnvironment::EngineRequests::savedGameRefused(const SavedGameRefusal& refusal) {
+    screen_.pending_.push_back(
+        [this, text = fromGame(refusal.message)] { showNotice(&screen_, text); });
 }
 
 // The game has written the quick save before it asks for the map.
@@ -545,8 +546,8 @@ void GameEnvironment::EngineRequests::endGame() {
     screen_.pending_.push_back([this] { screen_.shell_.endGame(); });
 }
 
-void GameEnvironment::EngineRequests::showFigurine(int colourCode) {
-    screen_.figurineColour_ = colourCode;
+void GameEnvironment::EngineRequests::showFigurine(const FigurineRequest& figurine) {
+    screen_.figurineColour_ = figurine.colourCode;
     screen_.Timer2.start();
 }
 

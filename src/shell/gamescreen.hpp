@@ -109,14 +109,14 @@ class GameEnvironment : public Screen {
         explicit EngineRequests(GameEnvironment& screen) : screen_(screen) {}
         void criticalError() override;
         void dataFault(const DataFault& fault) override;
-        void savedGameRefused(const Text& message) override;
+        void savedGameRefused(const SavedGameRefusal& refusal) override;
         void openMap() override;
         void openQuitConfirmation() override;
         void openLoadDialog() override;
         void openSaveDialog() override;
         void openDictionary() override;
         void endGame() override;
-        void showFigurine(int colourCode) override;
+        void showFigurine(const FigurineRequest& figurine) override;
 
       private:
         GameEnvironment& screen_;

@@ -386,7 +386,7 @@ void Shell::criticalError() {
     deactivateGame();
     criticalBox_ =
         new QMessageBox(QMessageBox::Critical, QStringLiteral("Marrowick"),
-                        QStringLiteral("Critical error has occured."), QMessageBox::Ok, frame_);
+                        QString::fromLatin1(kCriticalErrorMessage), QMessageBox::Ok, frame_);
     criticalBox_->setAttribute(Qt::WA_DeleteOnClose);
     connect(criticalBox_, &QMessageBox::finished, this, &Shell::endProgram);
     criticalBox_->open();

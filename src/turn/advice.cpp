@@ -865,7 +865,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     const bool going = (p.verbCode >= kGoFirst && p.verbCode <= kGoLast) ||
                        p.verbCode == verb::climb || verb == "enter";
     if (going && p.nounCount >= 1) {
-        for (int d = 1; d <= 12; ++d) {
+        for (int d = 1; d <= exits::kSlots; ++d) {
             const int target = game.exitTarget[d];
             if (target <= 0 || !world.isRoom(target)) continue;
             const Text name = toLower(fieldValue(world.roomRecord(target), "nme:"));
@@ -874,10 +874,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 if (noun.empty() || name.find(noun) == npos) continue;
                 // A place is named only when the player has been there or read of it.
                 if (world.visitOf(target) == 0 && !seen().count(noun)) continue;
-                static const char* const kWords[] = {
-                    "",          "north",     "south",     "east",      "west", "up", "down",
-                    "northeast", "northwest", "southeast", "southwest", "in",   "out"};
-                return {"To go to the " + noun + ", type " + highlight(kWords[d]) + "."};
+                const auto way = static_cast<exits::Direction>(d);
+                return {"To go to the " + noun + ", type " + highlight(exits::command(way)) + "."};
             }
         }
     }

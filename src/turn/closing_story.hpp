@@ -6,8 +6,6 @@
 
 namespace marrowick {
 
-inline constexpr std::string_view kVictoryCode = "KVZ38w702193D";
-
 inline constexpr std::string_view kClosingStory =
 
     "After a long journey, I finally get home...!p"

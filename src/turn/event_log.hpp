@@ -17,14 +17,18 @@ class EventLog : public Effects {
 
     void criticalError() override { events.push_back("criticalError"); }
     void dataFault(const DataFault& fault) override { faults.push_back(fault); }
-    void savedGameRefused(const Text&) override { events.push_back("savedGameRefused"); }
+    void savedGameRefused(const SavedGameRefusal&) override {
+        events.push_back("savedGameRefused");
+    }
     void openMap() override { events.push_back("map"); }
     void openQuitConfirmation() override { events.push_back("quit"); }
     void openLoadDialog() override { events.push_back("load"); }
     void openSaveDialog() override { events.push_back("save"); }
     void openDictionary() override { events.push_back("dictionary"); }
     void endGame() override { events.push_back("endGame"); }
-    void showFigurine(int code) override { events.push_back("figurine:" + std::to_string(code)); }
+    void showFigurine(const FigurineRequest& figurine) override {
+        events.push_back("figurine:" + std::to_string(figurine.colourCode));
+    }
 };
 
 }  // namespace marrowick

@@ -2,6 +2,7 @@
 
 #include "rules/rules.hpp"
 #include "saves/savedgame.hpp"
+#include "turn/description.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
 #include "world/settings.hpp"
@@ -67,21 +68,13 @@ void Game::loadQuickSave(FaultList& faults) {
     if (lines) problem = savedGameProblem(*lines, world);
     if (!problem.empty()) {
         faults.push_back({Text(paths::quickSave), 0, problem});
-        effects.savedGameRefused(cannotLoadMessage(problem));
+        effects.savedGameRefused({cannotLoadMessage(problem)});
         return;
     }
     readSavedGame(*lines, world, paths::quickSave, faults);
 }
 
 // ---------------------------------------------------------------- room description
-
-namespace {
-
-const char* const kDirectionWords[kDirections + 1] = {
-    "",           "north",      "south",      "east",       "west", "up",  "down",
-    "north-east", "north-west", "south-east", "south-west", "in",   "out", "back"};
-
-}  // namespace
 
 void Game::describeRoom() {
     if (gameStopped) return;
@@ -97,113 +90,40 @@ void Game::describeRoom() {
         return;
     }
 
-    // 1. The room text.
-    const std::size_t textEnd = record.find('/', 10);
-    roomText =
-        record.size() > 10 ? record.substr(10, textEnd == npos ? npos : textEnd - 10) : Text();
-    if (world.roomVisit[room] == 2 && hasKey(record, "rbt:")) roomText = fieldValue(record, "rbt:");
     // The picture is the room's, however the player came here (a rule may have moved
     // him), in the state its text tells of.
+    auto text = description::roomText(record, world.roomVisit[room], world.roomTextVariant);
+    roomText = std::move(text.text);
+    roomScene = std::move(text.scene);
     roomPicture = room;
-    roomScene.clear();
-    if (world.roomTextVariant >= 1 && world.roomTextVariant <= 4) {
-        const Text key = "at" + std::to_string(world.roomTextVariant) + ":";
-        if (hasKey(record, key)) {
-            roomText = fieldValue(record, key);
-            const Text scene = "pi" + std::to_string(world.roomTextVariant) + ":";
-            if (hasKey(record, scene)) roomScene = fieldValue(record, scene);
-        }
-    }
-
-    // 2. The exits. The fourth variant uses the first alternative, as the first does.
-    Text exits = fieldValue(record, "exs:");
-    if (world.exitsVariant >= 1 && world.exitsVariant <= 4) {
-        static const char* const kAlternatives[] = {"", "ae1:", "ae2:", "ae3:", "ae1:"};
-        if (hasKey(record, kAlternatives[world.exitsVariant]))
-            exits = fieldValue(record, kAlternatives[world.exitsVariant]);
-    }
-    for (int d = 1; d <= 12; ++d) {
-        const std::size_t at = static_cast<std::size_t>(2 * d - 2);
-        exitTarget[d] = at < exits.size() ? leadingNumber(exits.substr(at, 2)) : 0;
-    }
-    world.roomGroup = numberValue(record, "rgr:");
-    exitTarget[kDirections] = 0;
-
-    // 3. Names, and which way is back.
-    for (int d = 1; d <= kDirections; ++d) directionName[d] = kDirectionWords[d];
-    bool backByDirection = false;
-    for (int d = 1; d <= 10; ++d)
-        if (exitTarget[d] == world.previousRoom) {
-            directionName[d] = "back " + directionName[d];
-            backByDirection = true;
-        }
-    if (!backByDirection &&
-        (exitTarget[11] == world.previousRoom || exitTarget[12] == world.previousRoom))
-        exitTarget[kDirections] = world.previousRoom;
-
-    // 4. The exits sentence: ways back last. In and out are named too (a learner cannot
-    // guess a door that is never mentioned), except when they lead back, which a "back"
-    // of the sentence already names.
-    std::vector<int> listed;
-    for (bool backPass : {false, true})
-        for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
-            const bool inOrOut = d == 11 || d == 12;
-            if (inOrOut && exitTarget[d] == world.previousRoom) continue;
-            if (exitTarget[d] > 0 && startsWithIgnoreCase(directionName[d], "back") == backPass)
-                listed.push_back(d);
-        }
-    if (listed.empty()) {
-        exitsSentence = "There are no obvious exits from here.";
-    } else {
-        exitsSentence = "I can go ";
-        for (std::size_t i = 0; i < listed.size(); ++i) {
-            if (i > 0) exitsSentence += i + 1 == listed.size() ? " or " : ", ";
-            exitsSentence += "!i" + directionName[listed[i]] + "i!";
-        }
-        exitsSentence += ".";
-    }
+    const description::Ways ways =
+        description::ways(record, world.exitsVariant, world.previousRoom);
+    exitTarget = ways.target;
+    directionName = ways.name;
+    exitsSentence = description::exitsSentence(ways, world.previousRoom);
     showExits = numberValue(record, "shw:");
+    itemsSentence = description::itemsSentence(world, description::thingsHere(world, room));
+    description =
+        description::composition(world, roomText, itemsSentence, exitsSentence, showExits == 1);
 
-    // 5. The items sentence.
-    std::vector<int> fresh, seen;
+    world.roomGroup = numberValue(record, "rgr:");
+    noticeThingsHere(room);
+}
+
+void Game::noticeThingsHere(int room) {
+    // A hidden thing is known from now on; a thing the player sees for the first time
+    // gives its points ("ifs:1" to "ifs:3") once.
     for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
-        if (world.itemLocation[n] != room) continue;
+        if (world.itemLocation[n] != room || world.itemKnown[n] != -1) continue;
         if (world.itemHidden[n]) {
-            if (world.itemKnown[n] == -1) world.itemKnown[n] = 1;
+            world.itemKnown[n] = 1;
             continue;
         }
-        (world.itemKnown[n] == 1 ? seen : fresh).push_back(n);
+        const Text& record = world.itemRecord(n);
+        for (int points = 1; points <= 3; ++points)
+            if (hasFlag(record, "ifs:" + std::to_string(points))) world.score += points;
+        world.itemKnown[n] = 0;
     }
-    if (fresh.empty() && seen.empty())
-        itemsSentence = "There is nothing of interest here";
-    else if (seen.empty())
-        itemsSentence = "I notice ";
-    else if (fresh.empty())
-        itemsSentence = "I can only see ";
-    else
-        itemsSentence = "I can see ";
-    std::vector<Text> names;
-    for (int n : seen) names.push_back(definiteName(world, n));
-    itemsSentence += highlightedList(names);
-    if (!fresh.empty() && !seen.empty()) itemsSentence += ". I also notice ";
-    names.clear();
-    for (int n : fresh) {
-        names.push_back(indefiniteName(world, n));
-        if (world.itemKnown[n] == -1) {
-            const Text& rec = world.itemRecord(n);
-            for (int points = 1; points <= 3; ++points)
-                if (hasFlag(rec, "ifs:" + std::to_string(points))) world.score += points;
-            world.itemKnown[n] = 0;
-        }
-    }
-    itemsSentence += highlightedList(names) + ".";
-
-    // 6. Composition.
-    description = roomText;
-    if (!world.descriptionAddition.empty()) description += " " + world.descriptionAddition;
-    description += "!p" + itemsSentence;
-    if (showExits == 1) description += "!p" + exitsSentence;
-    if (!world.descriptionExtra.empty()) description += "!p" + world.descriptionExtra;
 }
 
 void Game::enterRoom() {

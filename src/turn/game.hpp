@@ -13,6 +13,7 @@
 #include "turn/effects.hpp"
 #include "turn/front_end.hpp"
 #include "turn/markup.hpp"
+#include "world/directions.hpp"
 #include "world/files.hpp"
 #include "world/world.hpp"
 
@@ -20,7 +21,8 @@ namespace marrowick {
 
 inline constexpr int kTranscriptLines = 101;  // lines 0 to 100
 inline constexpr int kTranscriptBoxes = 10;
-inline constexpr int kDirections = 13;  // 1..12 from "exs:", 13 "back"
+// Indexed by exits::Direction: 1..12 from "exs:", 13 "back".
+inline constexpr int kDirections = exits::kCount;
 
 class Game {
   public:
@@ -115,6 +117,9 @@ class Game {
 
   private:
     void reportFaults(const FaultList& faults);
+    // What describing the room changes in the game: the things here become known, and
+    // those seen for the first time give their points.
+    void noticeThingsHere(int room);
     void loadQuickSave(FaultList& faults);
     void pushExchange(Text command, Text answer);
 

@@ -52,7 +52,8 @@ void Game::runTurn(const Text& commandBoxText) {
     lineAdvice.clear();
 
     for (;;) {
-        if (world.ruleResult == "3" || world.ruleResult == "4") {
+        const RuleResult result = ruleResultOf(world.ruleResult);
+        if (result == RuleResult::endGame || result == RuleResult::stopLine) {
             parser.pendingCommand.clear();
             break;
         }

@@ -23,6 +23,10 @@ inline constexpr bool kFileNamesIgnoreCase = false;
 // A path from UTF-8 text. (On Windows a narrow string would be read in a code page.)
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 
+// The folder of the vocabulary lesson that the dictionary writes; a new player's folder
+// is made with it.
+inline constexpr std::string_view kLessonFolder = "Lexorium\\Lessons";
+
 class GameFolder {
   public:
     explicit GameFolder(std::filesystem::path root = ".") : root_(std::move(root)) {}

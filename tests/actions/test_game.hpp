@@ -32,8 +32,9 @@ class RecordingEffects : public Effects {
     void openSaveDialog() override { calls.push_back("save" + saved()); }
     void openDictionary() override { calls.push_back("dictionary"); }
     void endGame() override { calls.push_back("end"); }
-    void showFigurine(int colour) override {
-        calls.push_back("figurine " + std::to_string(colour));
+    void savedGameRefused(const SavedGameRefusal&) override { calls.push_back("refused"); }
+    void showFigurine(const FigurineRequest& figurine) override {
+        calls.push_back("figurine " + std::to_string(figurine.colourCode));
     }
 
   private:

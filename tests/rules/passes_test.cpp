@@ -110,6 +110,23 @@ TEST_F(Rules, ChangesRunLeftToRight) {
     EXPECT_EQ(w.previousRoom, 7);
 }
 
+// A result code is matched whole, except the figurine colours, read as a number.
+TEST(RuleResults, CodesAreReadAsTheRulesWriteThem) {
+    struct Case {
+        const char* code;
+        RuleResult result;
+    };
+    const Case cases[] = {
+        {"1", RuleResult::plain},          {"", RuleResult::plain},
+        {"2", RuleResult::plain},          {"03", RuleResult::plain},
+        {"3", RuleResult::endGame},        {"3 ", RuleResult::plain},
+        {"4", RuleResult::stopLine},       {"5", RuleResult::countFigurines},
+        {"10", RuleResult::plain},         {"11", RuleResult::showFigurine},
+        {"20x", RuleResult::showFigurine},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ruleResultOf(c.code), c.result) << '"' << c.code << '"';
+}
+
 TEST_F(Rules, CommandResultCodes) {
     struct Case {
         const char* ret;

@@ -423,7 +423,7 @@ class GameScreenTest : public QObject {
 
     void aFigurineIsShownForFourSeconds() {
         GameEnvironment* game = fixture->shell->createGame();
-        game->game().effects.showFigurine(13);
+        game->game().effects.showFigurine({13});
         QVERIFY(game->Timer2.isActive());
         QTRY_VERIFY(fixture->shell->figurine());
         FigurineWindow* figurine = fixture->shell->figurine();
@@ -515,7 +515,7 @@ class GameScreenTest : public QObject {
     // end, the typing goes on in the notes box.
     void theFigurineLeavesTheKeyboardInADialogOpenedMeanwhile() {
         GameEnvironment* game = fixture->shell->createGame();
-        game->game().effects.showFigurine(13);
+        game->game().effects.showFigurine({13});
         QTRY_VERIFY(fixture->shell->figurine());
         QTest::keyClick(game->txtEnterCommand, Qt::Key_F5);
         Map* map = fixture->shell->map();
@@ -539,7 +539,7 @@ class GameScreenTest : public QObject {
         QFETCH(QString, dialog);
         GameEnvironment* game = fixture->shell->createGame();
         QVERIFY(game->game().writeQuickSave());
-        game->game().effects.showFigurine(11);
+        game->game().effects.showFigurine({11});
         if (dialog == QStringLiteral("map"))
             game->game().effects.openMap();
         else
@@ -560,15 +560,15 @@ class GameScreenTest : public QObject {
 
     void anUnknownColourShowsOnlyTheBackground() {
         GameEnvironment* game = fixture->shell->createGame();
-        game->game().effects.showFigurine(25);
+        game->game().effects.showFigurine({25});
         QTRY_VERIFY(fixture->shell->figurine());
         QVERIFY(fixture->shell->figurine()->imgFigurine->isHidden());
     }
 
     void twoRequestsInOnePassShowTheLastOnce() {
         GameEnvironment* game = fixture->shell->createGame();
-        game->game().effects.showFigurine(12);
-        game->game().effects.showFigurine(18);
+        game->game().effects.showFigurine({12});
+        game->game().effects.showFigurine({18});
         QTRY_VERIFY(fixture->shell->figurine());
         FigurineWindow* shown = fixture->shell->figurine();
         QCOMPARE(shown->colourCode(), 18);

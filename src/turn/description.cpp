@@ -1,0 +1,112 @@
+#include "turn/description.hpp"
+
+#include "turn/markup.hpp"
+#include "world/names.hpp"
+#include "world/record.hpp"
+
+namespace marrowick::description {
+
+RoomText roomText(const Text& record, int visit, int textVariant) {
+    RoomText out;
+    const std::size_t textEnd = record.find('/', 10);
+    if (record.size() > 10) out.text = record.substr(10, textEnd == npos ? npos : textEnd - 10);
+    if (visit == 2 && hasKey(record, "rbt:")) out.text = fieldValue(record, "rbt:");
+    if (textVariant >= 1 && textVariant <= 4) {
+        const Text key = "at" + std::to_string(textVariant) + ":";
+        if (hasKey(record, key)) {
+            out.text = fieldValue(record, key);
+            const Text scene = "pi" + std::to_string(textVariant) + ":";
+            if (hasKey(record, scene)) out.scene = fieldValue(record, scene);
+        }
+    }
+    return out;
+}
+
+Ways ways(const Text& record, int exitsVariant, int previousRoom) {
+    using exits::Direction;
+    // The fourth variant uses the first alternative, as the first does.
+    Text value = fieldValue(record, "exs:");
+    if (exitsVariant >= 1 && exitsVariant <= 4) {
+        static const char* const kAlternatives[] = {"", "ae1:", "ae2:", "ae3:", "ae1:"};
+        if (hasKey(record, kAlternatives[exitsVariant]))
+            value = fieldValue(record, kAlternatives[exitsVariant]);
+    }
+    Ways out;
+    out.target = exits::exitTargets(value);
+    for (int d = 1; d <= exits::kCount; ++d) out.name[d] = exits::word(static_cast<Direction>(d));
+    bool backByDirection = false;
+    for (int d = 1; d <= exits::kCompassSlots; ++d)
+        if (out.target[d] == previousRoom) {
+            out.name[d] = "back " + out.name[d];
+            backByDirection = true;
+        }
+    const int in = exits::slot(Direction::in);
+    const int out_ = exits::slot(Direction::out);
+    if (!backByDirection && (out.target[in] == previousRoom || out.target[out_] == previousRoom))
+        out.target[exits::slot(Direction::back)] = static_cast<std::int16_t>(previousRoom);
+    return out;
+}
+
+Text exitsSentence(const Ways& ways, int previousRoom) {
+    // Ways back last. In and out are named too (a learner cannot guess a door that is
+    // never mentioned), except when they lead back, which a "back" of the sentence
+    // already names.
+    const int in = exits::slot(exits::Direction::in);
+    const int out = exits::slot(exits::Direction::out);
+    std::vector<int> listed;
+    for (bool backPass : {false, true})
+        for (int d = 1; d <= exits::kCount; ++d) {
+            const bool inOrOut = d == in || d == out;
+            if (inOrOut && ways.target[d] == previousRoom) continue;
+            if (ways.target[d] > 0 && startsWithIgnoreCase(ways.name[d], "back") == backPass)
+                listed.push_back(d);
+        }
+    if (listed.empty()) return "There are no obvious exits from here.";
+    Text sentence = "I can go ";
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (i > 0) sentence += i + 1 == listed.size() ? " or " : ", ";
+        sentence += "!i" + ways.name[listed[i]] + "i!";
+    }
+    return sentence + ".";
+}
+
+ThingsHere thingsHere(const World& world, int room) {
+    ThingsHere things;
+    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
+        if (world.itemLocation[n] != room || world.itemHidden[n]) continue;
+        (world.itemKnown[n] == 1 ? things.seen : things.fresh).push_back(n);
+    }
+    return things;
+}
+
+Text itemsSentence(const World& world, const ThingsHere& things) {
+    const auto& [seen, fresh] = things;
+    Text sentence;
+    if (fresh.empty() && seen.empty())
+        sentence = "There is nothing of interest here";
+    else if (seen.empty())
+        sentence = "I notice ";
+    else if (fresh.empty())
+        sentence = "I can only see ";
+    else
+        sentence = "I can see ";
+    std::vector<Text> names;
+    for (int n : seen) names.push_back(definiteName(world, n));
+    sentence += highlightedList(names);
+    if (!fresh.empty() && !seen.empty()) sentence += ". I also notice ";
+    names.clear();
+    for (int n : fresh) names.push_back(indefiniteName(world, n));
+    return sentence + highlightedList(names) + ".";
+}
+
+Text composition(const World& world, const Text& roomText, const Text& itemsSentence,
+                 const Text& exitsSentence, bool showExits) {
+    Text description = roomText;
+    if (!world.descriptionAddition.empty()) description += " " + world.descriptionAddition;
+    description += "!p" + itemsSentence;
+    if (showExits) description += "!p" + exitsSentence;
+    if (!world.descriptionExtra.empty()) description += "!p" + world.descriptionExtra;
+    return description;
+}
+
+}  // namespace marrowick::description

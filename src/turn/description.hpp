@@ -1,0 +1,49 @@
+#pragma once
+// The room description, built from the room record and the world without changing
+// either. What describing a room changes in the game (the visit, hidden things known,
+// the points for things seen first) is Game::noticeRoom, a step of its own.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "world/directions.hpp"
+#include "world/text.hpp"
+#include "world/world.hpp"
+
+namespace marrowick::description {
+
+// The room's text for the visit and the state a per-turn rule chose ("at1:" to "at4:"),
+// and the picture scene that goes with that state ("pi1:" ...), empty for the room's own.
+struct RoomText {
+    Text text;
+    Text scene;
+};
+RoomText roomText(const Text& record, int visit, int textVariant);
+
+// Where each way leads (indexed by exits::Direction) and what the description calls it;
+// a way that leads to the room the player came from is "back north", and "back" itself
+// leads there when only in or out does.
+struct Ways {
+    std::array<std::int16_t, exits::kCount + 1> target{};
+    std::array<Text, exits::kCount + 1> name;
+};
+Ways ways(const Text& record, int exitsVariant, int previousRoom);
+// "I can go !inorthi!, !ieasti! or !iback southi!." with the ways back last.
+Text exitsSentence(const Ways& ways, int previousRoom);
+
+// The visible things here: those the player has seen before and those new to him.
+struct ThingsHere {
+    std::vector<int> seen;
+    std::vector<int> fresh;
+};
+ThingsHere thingsHere(const World& world, int room);
+// "I can see !ithe lampi!. I also notice !ia keyi!."
+Text itemsSentence(const World& world, const ThingsHere& things);
+
+// The whole description with its markup: the room text, the rules' addition, the items,
+// the exits where the room shows them, the rules' extra paragraph.
+Text composition(const World& world, const Text& roomText, const Text& itemsSentence,
+                 const Text& exitsSentence, bool showExits);
+
+}  // namespace marrowick::description
