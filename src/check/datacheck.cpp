@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "parser/verb_codes.hpp"
 #include "rules/language.hpp"
 #include "rules/lines.hpp"
 #include "saves/savedgame.hpp"
 #include "world/datafile.hpp"
+#include "world/directions.hpp"
 #include "world/record.hpp"
 #include "world/world.hpp"
 
@@ -63,24 +65,21 @@ Text itemsPast(int item, const DataCounts& counts) {
 
 // ---------------------------------------------------------------- exits
 
-const char* const kDirectionWords[] = {"north",      "south",      "east",       "west",
-                                       "up",         "down",       "north-east", "north-west",
-                                       "south-east", "south-west", "in",         "out"};
-
 void checkExits(std::string_view record, std::string_view key, const DataCounts& counts,
                 std::vector<Text>& out) {
     const Text exits = fieldValue(record, key);
     if (exits.size() != 24)
         out.push_back(inQuotes(key) + " has " + std::to_string(exits.size()) +
                       " characters instead of 24 (two digits for each of 12 directions)");
-    for (int d = 0; d < 12 && static_cast<std::size_t>(2 * d) < exits.size(); ++d) {
-        const int target = leadingNumber(exits.substr(2 * d, 2));
+    const auto targets = exits::exitTargets(exits);
+    for (int d = 1; d <= exits::kSlots; ++d) {
+        const int target = targets[d];
+        const Text way(exits::word(static_cast<exits::Direction>(d)));
         if (target < 0)
-            out.push_back(inQuotes(key) + " leads " + kDirectionWords[d] + " to room " +
-                          std::to_string(target) + ", which is no room");
+            out.push_back(inQuotes(key) + " leads " + way + " to room " + std::to_string(target) +
+                          ", which is no room");
         else if (target > counts.rooms)
-            out.push_back(inQuotes(key) + " leads " + kDirectionWords[d] + " to " +
-                          roomsPast(target, counts));
+            out.push_back(inQuotes(key) + " leads " + way + " to " + roomsPast(target, counts));
     }
 }
 
@@ -92,7 +91,18 @@ void checkExits(std::string_view record, std::string_view key, const DataCounts&
 // of the data) and what it reads quietly in its own way (a target that is no number
 // reads as 0).
 
-void checkPattern(std::string_view line, const rules::RuleLine& rule, std::vector<Text>& out) {
+// A code whose verb is no longer in verbs.dat never matches a command, or matches
+// another verb's after a verb was inserted before it.
+void checkVerbCode(std::string_view code, const DataCounts& counts, std::vector<Text>& out) {
+    if (!counts.verbCodes || code.size() < 3 || !isDigits(code.substr(0, 3))) return;
+    const int verbCode = std::stoi(Text(code.substr(0, 3)));
+    if (verbCode == verb::unknown || counts.verbCodes->count(verbCode)) return;
+    out.push_back("the code " + inQuotes(code) + " has the verb code " + std::to_string(verbCode) +
+                  ", which no verb of verbs.dat gives");
+}
+
+void checkPattern(std::string_view line, const rules::RuleLine& rule, const DataCounts& counts,
+                  std::vector<Text>& out) {
     const std::string_view pattern = line.substr(0, line.find('/'));
     if (pattern.empty()) {
         out.push_back("the rule has no command pattern before its first \"/\"");
@@ -122,6 +132,7 @@ void checkPattern(std::string_view line, const rules::RuleLine& rule, std::vecto
             out.push_back("the command code " + inQuotes(code) + " has " +
                           std::to_string(code.size()) + " digits, which no command gives");
         }
+        checkVerbCode(code, counts, out);
         first = false;
     }
 }
@@ -346,6 +357,11 @@ std::optional<std::vector<Text>> readWordList(const GameFolder& folder, std::str
     return lines;
 }
 
+// The group of a "*grp N" line (its sixth character), 0 for any other "*" line.
+int groupOf(std::string_view line) {
+    return line.size() >= 6 && line[5] >= '0' && line[5] <= '9' ? line[5] - '0' : 0;
+}
+
 // A command without a verb has the empty verb phrase, and the continuation of a line
 // ("take the apple and the pear") works only when that phrase gives the code 103.
 void checkEmptyVerb(const std::vector<Text>& verbs, FaultList& faults) {
@@ -356,7 +372,7 @@ void checkEmptyVerb(const std::vector<Text>& verbs, FaultList& faults) {
         const Text& line = verbs[i];
         if (equalsIgnoreCase(line, "*end")) break;
         if (!line.empty() && line[0] == '*') {
-            group = line.size() >= 6 && line[5] >= '0' && line[5] <= '9' ? line[5] - '0' : 0;
+            group = groupOf(line);
             ordinal = 0;
             continue;
         }
@@ -378,6 +394,22 @@ void checkEmptyVerb(const std::vector<Text>& verbs, FaultList& faults) {
 
 }  // namespace
 
+std::set<int> verbCodesOf(const std::vector<Text>& verbList) {
+    std::set<int> codes;
+    int group = 0;
+    int ordinal = 0;
+    for (const Text& line : verbList) {
+        if (equalsIgnoreCase(line, "*end")) break;
+        if (!line.empty() && line[0] == '*') {
+            group = groupOf(line);
+            ordinal = 0;
+        } else if (line.empty() || line[0] != '+') {
+            codes.insert(group * 100 + ++ordinal);
+        }
+    }
+    return codes;
+}
+
 std::vector<Text> ruleLineFaults(std::string_view line, RuleFile file, const DataCounts& counts) {
     std::vector<Text> out;
     if (trimBlanks(line).empty()) {
@@ -386,7 +418,7 @@ std::vector<Text> ruleLineFaults(std::string_view line, RuleFile file, const Dat
     }
     if (auto open = openFieldFault(line)) out.push_back(*open);
     const rules::RuleLine rule = rules::readRuleLine(line);
-    if (file == RuleFile::commands) checkPattern(line, rule, out);
+    if (file == RuleFile::commands) checkPattern(line, rule, counts, out);
     checkConditions(line, rule, counts, out);
     checkChanges(line, rule, counts, out);
     checkVisitTest(rule.visitedRoom, "rbt:", counts, out);
@@ -456,7 +488,10 @@ FaultList checkGameData(const GameFolder& folder) {
         folder, {paths::commands, "!end", true, kMaxCommandRules, "command rules"}, faults);
     const auto perTurn = readTable(
         folder, {paths::beforecom, "!end", true, kMaxBeforeRules, "per-turn rules"}, faults);
-    const DataCounts counts{static_cast<int>(items.size()), static_cast<int>(rooms.size())};
+    DataCounts counts{static_cast<int>(items.size()), static_cast<int>(rooms.size()), {}};
+    // Read quietly here for the codes; the list's own faults are reported below.
+    if (auto verbs = readLines(folder.resolve(paths::verbList), FileKind::data))
+        counts.verbCodes = verbCodesOf(*verbs);
 
     checkFileKinds(folder, faults);
     checkLineFeeds(items, paths::items, faults);

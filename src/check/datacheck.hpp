@@ -3,6 +3,8 @@
 // data where it can; this lists every such fault, each with its file and line, so that
 // the writers of the data can mend it.
 
+#include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +14,16 @@
 namespace marrowick {
 
 // What rule lines and records point at: the numbers of items and rooms the data files
-// hold.
+// hold, and the verb codes verbs.dat gives (unknown when it cannot be read).
 struct DataCounts {
     int items = 0;
     int rooms = 0;
+    std::optional<std::set<int>> verbCodes;
 };
+
+// The verb code of each base verb of a verb list (the lines of verbs.dat): its group
+// times 100 plus its place among the group's base verbs.
+std::set<int> verbCodesOf(const std::vector<Text>& verbList);
 
 enum class RuleFile { commands, perTurn };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -174,7 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RuleWithoutPattern", insertLine(MiniWorld::commands, 3, "/txt:Hm./"), kCommands,
                   4, "no command pattern"},
         FaultCase{"RuleLeftOpen", insertLine(MiniWorld::commands, 3, "101001/txt:Hm."), kCommands,
-                  4, "the field \"txt:\" has no closing \"/\""}),
+                  4, "the field \"txt:\" has no closing \"/\""},
+        // The rule "402" of "win": with "win" and "jump" gone, group 4 ends at 401.
+        FaultCase{"RuleOfAVerbNoLongerListed",
+                  [](MiniWorld& w) {
+                      auto& v = w.files[MiniWorld::verbs];
+                      v.erase(std::find(v.begin(), v.end(), "win"));
+                      v.erase(std::find(v.begin(), v.end(), "jump"));
+                  },
+                  kCommands, 5, "the code \"402\" has the verb code 402, which no verb"},
+        FaultCase{"WildcardOfAVerbNotListed", insertLine(MiniWorld::commands, 3, "202any/txt:Hm./"),
+                  kCommands, 4, "the code \"202any\" has the verb code 202, which no verb"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
