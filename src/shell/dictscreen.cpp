@@ -274,9 +274,10 @@ void DefinitionBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // ---------------------------------------------------------------- the window
 
-DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
+DictionaryScreen::DictionaryScreen(Shell& shell, MainScreen opener, QWidget* frame)
     : Screen(shell, QStringLiteral("frmDictionary"),
              QSize(pixels(DictionaryView::kOpeningWidth), pixels(DictionaryView::kHeight)), frame),
+      opener_(opener),
       dictionary_(std::make_unique<DictionaryWindow>(shell.folder())),
       accent_(readAccent(shell.folder())) {
     Control& control = shell_.control();
@@ -500,34 +501,45 @@ DictionaryScreen::~DictionaryScreen() {
 // ---------------------------------------------------------------- opening and closing
 
 void DictionaryScreen::disableOpener() {
-    const QString opener = shell_.control().lblOpWin;
-    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0)
-        shell_.deactivateGame();
-    else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
-        if (IntroScreen* intro = shell_.intro()) intro->setEnabled(false);
-    } else if (opener.compare(QStringLiteral("EndScreen"), Qt::CaseInsensitive) == 0) {
-        if (EndScreen* end = shell_.endScreen()) end->setEnabled(false);
+    switch (opener_) {
+        case MainScreen::game:
+            shell_.deactivateGame();
+            break;
+        case MainScreen::intro:
+            if (IntroScreen* intro = shell_.intro()) intro->setEnabled(false);
+            break;
+        case MainScreen::end:
+            if (EndScreen* end = shell_.endScreen()) end->setEnabled(false);
+            break;
+        case MainScreen::none:
+            break;
     }
 }
 
 void DictionaryScreen::enableOpener() {
-    const QString opener = shell_.control().lblOpWin;
-    // The keyboard goes back with the screen: in the game's first room no focus timer
-    // would bring it to the command box.
-    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0) {
-        shell_.activateGame();
-        GameEnvironment* game = shell_.game();
-        if (game && game->isEnabled() && !shell_.topDialog()) game->txtEnterCommand->setFocus();
-    } else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
-        if (IntroScreen* intro = shell_.intro()) {
-            intro->setEnabled(true);
-            intro->setFocus();
+    switch (opener_) {
+        // The keyboard goes back with the screen: in the game's first room no focus
+        // timer would bring it to the command box.
+        case MainScreen::game: {
+            shell_.activateGame();
+            GameEnvironment* game = shell_.game();
+            if (game && game->isEnabled() && !shell_.topDialog()) game->txtEnterCommand->setFocus();
+            break;
         }
-    } else if (opener.compare(QStringLiteral("EndScreen"), Qt::CaseInsensitive) == 0) {
-        if (EndScreen* end = shell_.endScreen()) {
-            end->setEnabled(true);
-            end->setFocus();
-        }
+        case MainScreen::intro:
+            if (IntroScreen* intro = shell_.intro()) {
+                intro->setEnabled(true);
+                intro->setFocus();
+            }
+            break;
+        case MainScreen::end:
+            if (EndScreen* end = shell_.endScreen()) {
+                end->setEnabled(true);
+                end->setFocus();
+            }
+            break;
+        case MainScreen::none:
+            break;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dictionary/transcription.hpp"
+#include "shell/control.hpp"
 #include "shell/screen.hpp"
 
 class QLineEdit;
@@ -67,7 +68,7 @@ class DictionaryScreen : public Screen {
     // The sizes of the window layout are in twips, 15 to a pixel.
     static int pixels(int twips);
 
-    DictionaryScreen(Shell& shell, QWidget* frame);
+    DictionaryScreen(Shell& shell, MainScreen opener, QWidget* frame);
     ~DictionaryScreen() override;
 
     // The window became active: narrow, the close mark in place, then the word in the
@@ -154,6 +155,7 @@ class DictionaryScreen : public Screen {
     void disableOpener();
     void enableOpener();
 
+    const MainScreen opener_;
     std::unique_ptr<DictionaryWindow> dictionary_;
     int shownDisplay_ = -1;  // the core's display count last painted
     QString soundPath_;

@@ -128,7 +128,7 @@ QString spokenText(std::string_view markup) {
 GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     : Screen(shell, QStringLiteral("frmGameEnvironment"), QSize(798, 589), frame) {
     Control& control = shell_.control();
-    control.lblIntro = QStringLiteral("2");
+    control.startUp = StartUp::gameCreated;
     setBackground(control.picBck(size()));
 
     txtRoomDesc = makeTextBox(this, QRect(kMargin, kMargin, 500, 252));
@@ -267,9 +267,8 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
 
     // A game screen always starts a game: a new one, or the one just copied into the
     // quick save when the flag says so.
-    const bool loading =
-        control.lblHidden.compare(QStringLiteral("Loading..."), Qt::CaseInsensitive) == 0;
-    if (loading) control.lblHidden.clear();
+    const bool loading = control.gameStart == GameStart::loadingSaved;
+    if (loading) control.gameStart = GameStart::newGame;
     game_ = std::make_unique<Game>(shell_.folder(), requests_);
     game_->setUp(loading);
     if (stopped()) return;
@@ -348,14 +347,12 @@ void GameEnvironment::activate() {
     if (stopped() || dismissed()) return;
     Control& control = shell_.control();
     setEnabled(true);
-    control.lblOpWin = QStringLiteral("GameEnvironment");
+    control.mainScreen = MainScreen::game;
     Timer1.setInterval(5);
     Timer1.start();
     txtRoomDesc->setEnabled(true);
     txtResult->setEnabled(true);
-    if (game_->world.showTipsAtStart ||
-        control.lblHidden.compare(QStringLiteral("Load"), Qt::CaseInsensitive) == 0)
-        tmrTips.start();
+    if (game_->world.showTipsAtStart || control.gameStart == GameStart::loadChosen) tmrTips.start();
     if (control.chkNotes) {
         control.chkNotes = false;
         game_->reloadNotes();
@@ -379,7 +376,7 @@ void GameEnvironment::focusTick() {
 // tip of the day waits for the game the player then plays, the loaded one or this one.
 void GameEnvironment::startTimerFired() {
     Control& control = shell_.control();
-    if (control.lblHidden.compare(QStringLiteral("Load"), Qt::CaseInsensitive) == 0) {
+    if (control.gameStart == GameStart::loadChosen) {
         deactivate();
         shell_.showPreparedLoadSave();
         return;
@@ -440,7 +437,7 @@ void GameEnvironment::openLoadDialog() {
 
 void GameEnvironment::openDictionary() {
     deactivate();
-    shell_.openDictionary();
+    shell_.openDictionary(MainScreen::game);
 }
 
 void GameEnvironment::enterCommand() {
@@ -661,7 +658,7 @@ void GameEnvironment::handOverSelection() {
     if (lblHiddenDictionary.isEmpty()) return;
     const QString word = lblHiddenDictionary;
     lblHiddenDictionary.clear();
-    shell_.handWordToDictionary(word);
+    shell_.handWordToDictionary(MainScreen::game, word);
 }
 
 }  // namespace marrowick::shell

@@ -146,7 +146,7 @@ void Menu::dictionary() {
     dismiss();
     shell_.activateGame();
     if (GameEnvironment* game = shell_.game()) game->lblHiddenDictionary.clear();
-    shell_.openDictionary();
+    shell_.openDictionary(MainScreen::game);
 }
 
 void Menu::aboutGame() {

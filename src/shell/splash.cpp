@@ -21,7 +21,7 @@ Splash::Splash(Shell& shell)
     timer2_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         timer1_.stop();
-        shell_.control().lblIntro = QStringLiteral("1");
+        shell_.control().startUp = StartUp::introCreated;
         shell_.createIntro();
     });
     connect(&timer2_, &QTimer::timeout, this, [this] {

@@ -60,7 +60,7 @@ class DictionaryFitTest : public QObject {
         std::filesystem::create_directory_symlink(built, fixture.game.root() / "Dictionary");
         fixture.shell->setSpeaker(std::make_unique<SilentSpeaker>(0));
         fixture.shell->createGame();
-        DictionaryScreen* dictionary = fixture.shell->openDictionary();
+        DictionaryScreen* dictionary = fixture.shell->openDictionary(MainScreen::game);
         QWidget* frame = dictionary->fmeWord;
         const QRect closeMark =
             dictionary->lblClose->geometry().translated(-frame->x(), -frame->y());

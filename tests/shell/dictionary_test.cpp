@@ -111,7 +111,7 @@ class DictionaryTest : public QObject {
         // The game waits behind the window, its focus timer stopped.
         QVERIFY(!game->isEnabled());
         QVERIFY(!game->Timer1.isActive());
-        QCOMPARE(fixture->shell->control().lblOpWin, QStringLiteral("GameEnvironment"));
+        QCOMPARE(fixture->shell->control().mainScreen, MainScreen::game);
         // Narrow, 2910 twips high, centred as if 9585 twips wide.
         QCOMPARE(dictionary->size(), QSize(474, 194));
         QCOMPARE(dictionary->x(), fixture->shell->frame()->width() / 2 - 639 / 2);
@@ -221,7 +221,8 @@ class DictionaryTest : public QObject {
     void escapeAnywhereClosesTheWindowAndTheGameTakesOver() {
         QFETCH(QString, control);
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QWidget* target = control == dictionary->objectName()
                               ? dictionary
                               : dictionary->findChild<QWidget*>(control);
@@ -249,7 +250,7 @@ class DictionaryTest : public QObject {
 
     void theCloseMarkClosesTheWindowToo() {
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         QTest::mouseClick(dictionary->lblClose, Qt::LeftButton);
         QVERIFY(!fixture->shell->dictionary());
         QVERIFY(game->isEnabled());
@@ -257,8 +258,10 @@ class DictionaryTest : public QObject {
 
     void onlyOneWindowAtATime() {
         fixture->shell->createGame();
-        QPointer<DictionaryScreen> first = fixture->shell->openDictionary(QStringLiteral("dog"));
-        DictionaryScreen* second = fixture->shell->openDictionary(QStringLiteral("cat"));
+        QPointer<DictionaryScreen> first =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
+        DictionaryScreen* second =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("cat"));
         QVERIFY(!first || first->dismissed());
         QCOMPARE(fixture->shell->dictionary(), second);
         QCOMPARE(
@@ -268,7 +271,7 @@ class DictionaryTest : public QObject {
 
     void pagingThroughTheLatestSearches() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         for (const char* word : {"house", "cat", "dog"}) searchFor(dictionary, word);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("dog"));
         QVERIFY(dictionary->Command2->isEnabled());
@@ -310,7 +313,8 @@ class DictionaryTest : public QObject {
 
     void theCoverLabelHidesTheCzechTranslation() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
         QVERIFY(!dictionary->lblHideCz->isHidden());
         QCOMPARE(dictionary->lblHideCz->text(), QStringLiteral("Click here for Czech translation"));
         QCOMPARE(dictionary->lblHideCz->geometry(), dictionary->lblCze->geometry());
@@ -344,7 +348,8 @@ class DictionaryTest : public QObject {
 
     void aPictureWidensTheWindowAndIsFittedIntoItsSquare() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         // 9580 twips with the picture panel.
         QCOMPARE(dictionary->width(), 639);
         QCOMPARE(dictionary->lblClose->x(), 639 - 25);
@@ -366,7 +371,8 @@ class DictionaryTest : public QObject {
     void aMissingPictureLeavesTheWindowNarrow() {
         std::filesystem::remove(fixture->game.root() / "Dictionary/PicBank/house.png");
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("house"));
         QCOMPARE(dictionary->width(), 474);
         QTest::qWait(20);
@@ -375,7 +381,8 @@ class DictionaryTest : public QObject {
 
     void theTranscriptionIsDrawnOneCellPerSymbolLeftOfTheSpeaker() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QVERIFY(!dictionary->frmPrn->isHidden());
         const auto& cells = dictionary->frmPrn->cells();
         // "haus": h a u s, drawn h a ʊ s, 9 + 9 + 9 + 8 pixels from 20 twips in.
@@ -404,7 +411,8 @@ class DictionaryTest : public QObject {
 
     void theIrregularFormsShowInTheSmallLabel() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("went"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("went"));
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("go"));
         QCOMPARE(dictionary->lblIrreg->text(), QStringLiteral("went, gone"));
         QVERIFY(dictionary->lblIrreg->alignment() & Qt::AlignRight);
@@ -415,7 +423,7 @@ class DictionaryTest : public QObject {
     void theInstallMessageShowsWithoutTheIrregularLists() {
         std::filesystem::remove(fixture->game.root() / "Dictionary/irreg.dat");
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         QVERIFY(dictionary->fmeInstall->isHidden());
         searchFor(dictionary, "dog");
         QVERIFY(!dictionary->fmeInstall->isHidden());
@@ -441,7 +449,8 @@ class DictionaryTest : public QObject {
 
     void aDoubleClickInTheDefinitionSearchesTheWord() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
         QCOMPARE(dictionary->txtDef->toPlainText(), QStringLiteral("An animal that barks."));
         QTextEdit* box = dictionary->txtDef;
         QTextCursor at = box->document()->find(QStringLiteral("barks"));
@@ -455,7 +464,8 @@ class DictionaryTest : public QObject {
 
     void theRecordingPlaysAMomentAfterTheEntryAndOnTheSpeaker() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QVERIFY(!dictionary->imgSnd->isHidden());
         QVERIFY(dictionary->imgSndCz->isHidden());
         QVERIFY(speaker->played.isEmpty());  // 40 ms later
@@ -491,7 +501,8 @@ class DictionaryTest : public QObject {
 
     void escapeStillClosesWhileARecordingPlays() {
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QTRY_VERIFY(dictionary->listening());
         QTest::keyClick(dictionary->text1, Qt::Key_Escape);
         QVERIFY(!fixture->shell->dictionary());
@@ -562,7 +573,8 @@ class DictionaryTest : public QObject {
 
     void addedWordsAreWrittenWhenTheWindowCloses() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
         QVERIFY(dictionary->Command5->isEnabled());
         QCOMPARE(dictionary->Command5->text(), QStringLiteral("Add to Lesson"));
         QTest::mouseClick(dictionary->Command5, Qt::LeftButton);
@@ -580,7 +592,7 @@ class DictionaryTest : public QObject {
                             "---\r\n") != std::string::npos);
         QVERIFY(fixture->shell->lessonErrorBox() == nullptr);
         // The word is in the lesson now.
-        dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        dictionary = fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
         QVERIFY(!dictionary->Command5->isEnabled());
         QCOMPARE(dictionary->Command5->text(), QStringLiteral("Added"));
     }
@@ -589,7 +601,8 @@ class DictionaryTest : public QObject {
         // A file where the lessons folder would be made.
         fixture->game.folder.write("Lexorium", "in the way");
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
         QTest::mouseClick(dictionary->Command5, Qt::LeftButton);
         QTest::mouseClick(dictionary->lblClose, Qt::LeftButton);
         QMessageBox* box = fixture->shell->lessonErrorBox();
@@ -631,7 +644,7 @@ class DictionaryTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, words);
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         for (const QString& word : words.split(QLatin1Char(' ')))
             searchFor(dictionary, word.toUtf8().constData());
         QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
@@ -652,7 +665,7 @@ class DictionaryTest : public QObject {
     // Found or not, the word searched is selected, so that the next one replaces it.
     void theNextWordReplacesTheOneSearched() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         QTest::keyClicks(dictionary->text1, QStringLiteral("xyzzy"));
         QTest::keyClick(dictionary->text1, Qt::Key_Return);
         QTRY_COMPARE(dictionary->text1->selectedText(), QStringLiteral("xyzzy"));
@@ -669,7 +682,8 @@ class DictionaryTest : public QObject {
     // headword, and on the result buttons when the mouse rests on them.
     void thePartOfSpeechTellsTheEntriesApart() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("cat"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("cat"));
         QCOMPARE(dictionary->lblGrm->text(), QStringLiteral("noun"));
         QVERIFY(dictionary->lblGrm->isVisible());
         const int headwordEnd =
@@ -698,7 +712,8 @@ class DictionaryTest : public QObject {
     // chosen, not greyed like a button that cannot act.
     void theChosenResultLooksChosen() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("cat"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("cat"));
         auto lightShare = [](QPushButton* button) {
             const QImage face = button->grab().toImage();
             int light = 0;
@@ -718,7 +733,8 @@ class DictionaryTest : public QObject {
     void theAccentChoiceIsKeptAcrossARestart() {
         fixture->game.folder.write("Dictionary/SndBank/house.br.wav", "RIFF");
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QCOMPARE(dictionary->accent(), Accent::American);
         QCOMPARE(dictionary->cmdAccent->text(), QStringLiteral("Accent: American"));
         QTRY_COMPARE(speaker->played.size(), 1);
@@ -740,7 +756,7 @@ class DictionaryTest : public QObject {
         speaker = silent.get();
         fixture->shell->setSpeaker(std::move(silent));
         fixture->shell->createGame();
-        dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        dictionary = fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QCOMPARE(dictionary->accent(), Accent::British);
         QCOMPARE(dictionary->cmdAccent->text(), QStringLiteral("Accent: British"));
         QTRY_COMPARE(speaker->played.size(), 1);
