@@ -186,12 +186,6 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     vslResult->setGeometry(kMargin + kTranscriptWidth, kTranscriptTop, 17, 10 * kLineHeight);
     vslResult->hide();
 
-    // Never shown and empty in play; the load dialog hands it the focus.
-    txtResult =
-        makeTextBox(this, QRect(kMargin, kTranscriptTop, kTranscriptWidth, 10 * kLineHeight));
-    txtResult->setObjectName(QStringLiteral("txtResult"));
-    txtResult->hide();
-
     const int row = kTranscriptTop + 10 * kLineHeight + 22;
     lblEnterCommandl = new QLabel(QStringLiteral(" What is your command?"), this);
     lblEnterCommandl->setObjectName(QStringLiteral("lblEnterCommandl"));
@@ -223,10 +217,6 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     buttonPalette.setColor(QPalette::Button, colours::buttonBack());
     cmdEnterCommand->setPalette(buttonPalette);
 
-    lblClose = new QLabel(QStringLiteral("X"), this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    lblClose->hide();
-
     connect(txtEnterCommand, &QLineEdit::returnPressed, this, &GameEnvironment::enterCommand);
     connect(cmdEnterCommand, &QPushButton::clicked, this, &GameEnvironment::enterCommand);
     connect(imgMenu, &ClickLabel::clicked, this, &GameEnvironment::openMenu);
@@ -240,8 +230,8 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
         game_->setTranscriptTop(value);
         showTranscript();
     });
-    for (QTextEdit* box : {txtRoomDesc, txtResult})
-        connect(box, &QTextEdit::selectionChanged, this, [this, box] { selectionChanged(box); });
+    connect(txtRoomDesc, &QTextEdit::selectionChanged, this,
+            [this] { selectionChanged(txtRoomDesc); });
     for (QTextEdit* box : rtbTx)
         connect(box, &QTextEdit::selectionChanged, this, [this, box] { selectionChanged(box); });
 
@@ -351,7 +341,6 @@ void GameEnvironment::activate() {
     Timer1.setInterval(5);
     Timer1.start();
     txtRoomDesc->setEnabled(true);
-    txtResult->setEnabled(true);
     if (game_->world.showTipsAtStart || control.gameStart == GameStart::loadChosen) tmrTips.start();
     if (control.chkNotes) {
         control.chkNotes = false;
@@ -554,7 +543,6 @@ QTextEdit* GameEnvironment::textBoxOf(QWidget* control) const {
         return control == box || box->isAncestorOf(control);
     };
     if (within(txtRoomDesc)) return txtRoomDesc;
-    if (within(txtResult)) return txtResult;
     for (QTextEdit* box : rtbTx)
         if (within(box)) return box;
     return nullptr;
@@ -567,11 +555,11 @@ void GameEnvironment::mouseMovedOver(QWidget* control, QPoint local) {
         QFont prompt = lblEnterCommandl->font();
         if (control == lblEnterCommandl)
             prompt.setBold(true);
-        else if (control == this || box == txtResult)
+        else if (control == this)
             prompt.setBold(false);
         lblEnterCommandl->setFont(prompt);
     }
-    if (!box || (room1 && box == txtResult)) return;
+    if (!box) return;
     // The first movement only notes where the mouse is; moving on from there means the
     // player is about to select, so the command box stops taking the focus back.
     if (lastMouseX == 0 && lastMouseY == 0) {

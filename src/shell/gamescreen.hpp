@@ -74,7 +74,6 @@ class GameEnvironment : public Screen {
     QLabel* imgRoomPicture;
     std::array<QTextEdit*, 10> rtbTx;
     QScrollBar* vslResult;
-    QTextEdit* txtResult;
     QLabel* lblEnterCommandl;
     QLabel* lblEnterCommandHere;
     CommandBox* txtEnterCommand;
@@ -85,7 +84,6 @@ class GameEnvironment : public Screen {
     ClickLabel* imgSave;
     ClickLabel* imgLoad;
     ClickLabel* imgDictionary;
-    QLabel* lblClose;
 
     QTimer Timer1;   // keeps the keyboard in the command box
     QTimer tmrTips;  // tips and the prepared load dialog, once after activation

@@ -1,9 +1,7 @@
 #include "shell/shell.hpp"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QTextEdit>
 #include <algorithm>
 
 #include "saves/savedgame.hpp"
@@ -193,15 +191,6 @@ void Shell::reloadGame() {
     destroy(game_);
     control_->gameStart = GameStart::loadingSaved;
     createGame();
-    if (!game_ || game_->stopped()) return;
-    // The old program moved the focus into the hidden result box and sent it Ctrl+Home;
-    // neither may fail the load.
-    QTextEdit* result = game_->txtResult;
-    result->setFocus();
-    if (!result->toPlainText().isEmpty()) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
-        QApplication::sendEvent(result, &press);
-    }
 }
 
 // ---------------------------------------------------------------- the game behind

@@ -16,7 +16,6 @@ class Splash : public QWidget {
     // The intro screen starts the second timer while it is created at start-up.
     void startSecondTimer() { timer2_.start(); }
 
-    QTimer* timer1() { return &timer1_; }
     QTimer* timer2() { return &timer2_; }
 
   protected:

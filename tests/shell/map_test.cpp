@@ -100,8 +100,7 @@ class MapTest : public QObject {
         QCOMPARE(map->lblRoomName->text(), QStringLiteral("Square"));
         QCOMPARE(map->lblRoomName->textFormat(), Qt::PlainText);  // a name, never markup
         QVERIFY(!map->imgRoomImage->pixmap().isNull());
-        QCOMPARE(map->lblHidden->text(), QString());
-        QVERIFY(map->lblClose->isHidden() && map->lblHidden->isHidden());
+        QCOMPARE(map->notesChanged(), 0);
         QVERIFY(map->txtNotes->hasFocus());
     }
 
@@ -235,7 +234,6 @@ class MapTest : public QObject {
         QCOMPARE(map->txtNotes->toPlainText(), QStringLiteral("Lane note\nsecond line"));
         // Filling the box counts as a change.
         QCOMPARE(map->notesChanged(), 1);
-        QCOMPARE(map->lblHidden->text(), QStringLiteral("changed"));
     }
 
     void aNoteTypedThenEscapeGoesBackToTheGame() {
