@@ -97,13 +97,13 @@ class DictionaryScreen : public Screen {
 
     // ---- Controls
     QWidget* fmeSearch;
-    QLineEdit* text1;
-    QPushButton* Command1;
+    QLineEdit* searchBox;
+    QPushButton* searchButton;
     QRadioButton* optEn;
     QRadioButton* optCz;
-    QPushButton* Command5;
-    QPushButton* Command2;
-    QPushButton* Command4;
+    QPushButton* addToLessonButton;
+    QPushButton* previousButton;
+    QPushButton* nextButton;
     QWidget* fmeWord;
     ClickLabel* lblClose;
     QLabel* lblEng;
@@ -118,13 +118,13 @@ class DictionaryScreen : public Screen {
     QPushButton* cmdAccent;  // British or American pronunciation
     QWidget* fmeInstall;
     QLabel* lblInstall;
-    std::array<QPushButton*, 9> Command3;
+    std::array<QPushButton*, 9> resultButtons;
     QWidget* picPic;
-    QLabel* Image1;
+    QLabel* pictureImage;
 
-    QTimer tmrSel;    // the focus back to the search box after a search
-    QTimer tmrSound;  // plays the recording a moment after the entry shows
-    QTimer tmrPic;    // places the picture once it is loaded
+    QTimer searchBoxFocusTimer;  // the focus back to the search box after a search
+    QTimer soundTimer;           // plays the recording a moment after the entry shows
+    QTimer pictureTimer;         // places the picture once it is loaded
 
     DictionaryWindow& dictionary() { return *dictionary_; }
 
@@ -134,6 +134,15 @@ class DictionaryScreen : public Screen {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The constructor's parts: the controls, then what they do.
+    void buildSearchFrame();
+    void buildWordFrame();
+    void buildResultButtons();
+    void buildPicturePanel();
+    void wireControls();
+    void wireKeys();
+    void wireTimersAndSound();
+
     // Hands the core a click or key, then paints what it shows now.
     void act(const std::function<void()>& action);
     // Paints the core's view and starts what the entry on display asks for.

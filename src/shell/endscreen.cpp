@@ -81,15 +81,15 @@ EndScreen::EndScreen(Shell& shell, QWidget* frame)
     watchControls();
     layOutStory(kClosingStory);
 
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        Timer1.stop();
+    showTimer.setInterval(100);
+    connect(&showTimer, &QTimer::timeout, this, [this] {
+        showTimer.stop();
         show();
         raise();
         setFocus();
         activate();
     });
-    Timer1.start();
+    showTimer.start();
 }
 
 void EndScreen::layOutStory(const QString& story) {

@@ -130,7 +130,17 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     Control& control = shell_.control();
     control.startUp = StartUp::gameCreated;
     setBackground(control.picBck(size()));
+    buildRoomView();
+    buildIcons();
+    buildTranscript();
+    buildCommandRow();
+    wireControls();
+    wireKeys();
+    wireTimers();
+    startGame();
+}
 
+void GameEnvironment::buildRoomView() {
     txtRoomDesc = makeTextBox(this, QRect(kMargin, kMargin, 500, 252));
     txtRoomDesc->setObjectName(QStringLiteral("txtRoomDesc"));
     txtRoomDesc->setFrameShape(QFrame::Box);
@@ -140,7 +150,9 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     imgRoomPicture->setObjectName(QStringLiteral("imgRoomPicture"));
     imgRoomPicture->setGeometry(530, kMargin, 252, 189);
     imgRoomPicture->setScaledContents(true);
+}
 
+void GameEnvironment::buildIcons() {
     struct Icon {
         ClickLabel** label;
         const char* name;
@@ -160,13 +172,15 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
         auto* label = new ClickLabel(QString(), this);
         label->setObjectName(QLatin1String(icon.name));
         label->setGeometry(x, 218, 40, 40);
-        label->setPixmap(control.picture(
+        label->setPixmap(shell_.control().picture(
             QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(icon.picture)), QSize(40, 40)));
         label->setToolTip(QLatin1String(icon.tip));
         *icon.label = label;
         x += 42;
     }
+}
 
+void GameEnvironment::buildTranscript() {
     for (int k = 0; k < 10; ++k) {
         QTextEdit* line = makeTextBox(
             this, QRect(kMargin, kTranscriptTop + k * kLineHeight, kTranscriptWidth, kLineHeight));
@@ -185,7 +199,9 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     // The line boxes end where the scroll bar begins.
     vslResult->setGeometry(kMargin + kTranscriptWidth, kTranscriptTop, 17, 10 * kLineHeight);
     vslResult->hide();
+}
 
+void GameEnvironment::buildCommandRow() {
     const int row = kTranscriptTop + 10 * kLineHeight + 22;
     lblEnterCommandl = new QLabel(QStringLiteral(" What is your command?"), this);
     lblEnterCommandl->setObjectName(QStringLiteral("lblEnterCommandl"));
@@ -216,7 +232,9 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     QPalette buttonPalette = cmdEnterCommand->palette();
     buttonPalette.setColor(QPalette::Button, colours::buttonBack());
     cmdEnterCommand->setPalette(buttonPalette);
+}
 
+void GameEnvironment::wireControls() {
     connect(txtEnterCommand, &QLineEdit::returnPressed, this, &GameEnvironment::enterCommand);
     connect(cmdEnterCommand, &QPushButton::clicked, this, &GameEnvironment::enterCommand);
     connect(imgMenu, &ClickLabel::clicked, this, &GameEnvironment::openMenu);
@@ -234,7 +252,9 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
             [this] { selectionChanged(txtRoomDesc); });
     for (QTextEdit* box : rtbTx)
         connect(box, &QTextEdit::selectionChanged, this, [this, box] { selectionChanged(box); });
+}
 
+void GameEnvironment::wireKeys() {
     keys_ = KeyTable{
         {{Qt::Key_Escape}, nullptr, [this] { openQuitConfirmation(); }},
         {{Qt::Key_F1}, [this] { return outsideRoom1(); }, [this] { openMenu(); }},
@@ -245,18 +265,24 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
         {{Qt::Key_F12}, nullptr, [this] { openDictionary(); }},
     };
     watchControls();
+}
 
-    Timer1.setInterval(15);
-    connect(&Timer1, &QTimer::timeout, this, &GameEnvironment::focusTick);
-    tmrTips.setInterval(100);
-    tmrTips.setSingleShot(true);
-    connect(&tmrTips, &QTimer::timeout, this, &GameEnvironment::startTimerFired);
-    Timer2.setInterval(5);
-    Timer2.setSingleShot(true);
-    connect(&Timer2, &QTimer::timeout, this, [this] { shell_.openFigurine(figurineColour_); });
+void GameEnvironment::wireTimers() {
+    focusTimer.setInterval(15);
+    connect(&focusTimer, &QTimer::timeout, this, &GameEnvironment::focusTick);
+    tipsTimer.setInterval(100);
+    tipsTimer.setSingleShot(true);
+    connect(&tipsTimer, &QTimer::timeout, this, &GameEnvironment::startTimerFired);
+    figurineTimer.setInterval(5);
+    figurineTimer.setSingleShot(true);
+    connect(&figurineTimer, &QTimer::timeout, this,
+            [this] { shell_.openFigurine(figurineColour_); });
+}
 
-    // A game screen always starts a game: a new one, or the one just copied into the
-    // quick save when the flag says so.
+// A game screen always starts a game: a new one, or the one just copied into the quick
+// save when the flag says so.
+void GameEnvironment::startGame() {
+    Control& control = shell_.control();
     const bool loading = control.gameStart == GameStart::loadingSaved;
     if (loading) control.gameStart = GameStart::newGame;
     game_ = std::make_unique<Game>(shell_.folder(), requests_);
@@ -265,7 +291,7 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     showGame();
     // Read out with the command box when it takes the keyboard: where the player is.
     txtEnterCommand->setAccessibleDescription(spokenText(game_->description));
-    Timer1.start();
+    focusTimer.start();
 }
 
 GameEnvironment::~GameEnvironment() = default;
@@ -338,10 +364,11 @@ void GameEnvironment::activate() {
     Control& control = shell_.control();
     setEnabled(true);
     control.mainScreen = MainScreen::game;
-    Timer1.setInterval(5);
-    Timer1.start();
+    focusTimer.setInterval(5);
+    focusTimer.start();
     txtRoomDesc->setEnabled(true);
-    if (game_->world.showTipsAtStart || control.gameStart == GameStart::loadChosen) tmrTips.start();
+    if (game_->world.showTipsAtStart || control.gameStart == GameStart::loadChosen)
+        tipsTimer.start();
     if (control.chkNotes) {
         control.chkNotes = false;
         game_->reloadNotes();
@@ -353,7 +380,7 @@ void GameEnvironment::activate() {
 
 void GameEnvironment::deactivate() {
     setEnabled(false);
-    Timer1.stop();
+    focusTimer.stop();
 }
 
 void GameEnvironment::focusTick() {
@@ -431,8 +458,8 @@ void GameEnvironment::openDictionary() {
 
 void GameEnvironment::enterCommand() {
     if (stopped() || !isEnabled()) return;
-    Timer1.setInterval(5);
-    Timer1.start();
+    focusTimer.setInterval(5);
+    focusTimer.start();
     const QString typed = txtEnterCommand->text();
     txtEnterCommand->remember(typed);
     const std::int16_t turnCountBefore = game_->world.turnCount;
@@ -450,8 +477,8 @@ void GameEnvironment::clickInventory() {
     game_->clickInventory();
     showGame();
     if (!stopped()) announceAnswers(turnCountBefore, descriptionBefore);
-    Timer1.setInterval(5);
-    Timer1.start();
+    focusTimer.setInterval(5);
+    focusTimer.start();
 }
 
 // Screen readers speak a change of the description of the control that has the keyboard,
@@ -459,8 +486,7 @@ void GameEnvironment::clickInventory() {
 // there, with the room's description when it changed.
 void GameEnvironment::announceAnswers(std::int16_t turnCountBefore, const Text& descriptionBefore) {
     const World& world = game_->world;
-    const int added = std::clamp<int>(static_cast<std::int16_t>(world.turnCount - turnCountBefore),
-                                      0, kHistorySize);
+    const int added = game_->exchangesAddedSince(turnCountBefore);
     QStringList parts;
     for (int entry = added - 1; entry >= 0; --entry) {
         const QString answer = spokenText(world.historyAnswers[entry]);
@@ -533,7 +559,7 @@ void GameEnvironment::EngineRequests::endGame() {
 
 void GameEnvironment::EngineRequests::showFigurine(int colourCode) {
     screen_.figurineColour_ = colourCode;
-    screen_.Timer2.start();
+    screen_.figurineTimer.start();
 }
 
 // ---------------------------------------------------------------- mouse and selection
@@ -570,7 +596,7 @@ void GameEnvironment::mouseMovedOver(QWidget* control, QPoint local) {
     if (local.x() != lastMouseX || local.y() != lastMouseY) {
         lastMouseX = local.x();
         lastMouseY = local.y();
-        Timer1.stop();
+        focusTimer.stop();
     }
 }
 
@@ -634,18 +660,18 @@ void GameEnvironment::mouseReleasedOver(QWidget* control) {
 }
 
 void GameEnvironment::selectionChanged(QTextEdit* box) {
-    lblHiddenDictionary = box->textCursor()
-                              .selectedText()
-                              .replace(QChar::ParagraphSeparator, QLatin1Char(' '))
-                              .trimmed();
+    selectedWord = box->textCursor()
+                       .selectedText()
+                       .replace(QChar::ParagraphSeparator, QLatin1Char(' '))
+                       .trimmed();
     // While the mouse still drags, the selection is not finished.
     if (!selecting_) handOverSelection();
 }
 
 void GameEnvironment::handOverSelection() {
-    if (lblHiddenDictionary.isEmpty()) return;
-    const QString word = lblHiddenDictionary;
-    lblHiddenDictionary.clear();
+    if (selectedWord.isEmpty()) return;
+    const QString word = selectedWord;
+    selectedWord.clear();
     shell_.handWordToDictionary(MainScreen::game, word);
 }
 

@@ -106,7 +106,7 @@ IntroScreen::IntroScreen(Shell& shell, QWidget* frame)
     showButtonPage(true);
 
     if (control.startUp == StartUp::introCreated) {
-        if (Splash* splash = shell_.splash()) splash->startSecondTimer();
+        if (Splash* splash = shell_.splash()) splash->startShowTimer();
     }
     control.chkTipShown = false;
 }

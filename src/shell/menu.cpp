@@ -145,7 +145,7 @@ void Menu::gameMap() {
 void Menu::dictionary() {
     dismiss();
     shell_.activateGame();
-    if (GameEnvironment* game = shell_.game()) game->lblHiddenDictionary.clear();
+    if (GameEnvironment* game = shell_.game()) game->selectedWord.clear();
     shell_.openDictionary(MainScreen::game);
 }
 

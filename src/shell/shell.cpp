@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
+#include "dictionary/lesson.hpp"
 #include "saves/savedgame.hpp"
 #include "shell/about.hpp"
 #include "shell/control.hpp"
@@ -328,7 +329,7 @@ DictionaryScreen* Shell::openDictionary(MainScreen opener, const QString& word) 
     if (DictionaryScreen* open = dictionary()) open->closeWindow();
     dictionary_ = new DictionaryScreen(*this, opener, frame_);
     centre(dictionary_);
-    dictionary_->text1->setText(word);
+    dictionary_->searchBox->setText(word);
     bringUp(dictionary_);
     dictionary_->activate();
     return dictionary_;
@@ -342,11 +343,11 @@ void Shell::handWordToDictionary(MainScreen opener, const QString& word) {
 
 void Shell::reportLessonNotSaved(const QString& reason) {
     if (lessonBox_) lessonBox_->close();
-    const QString what = reason.isEmpty()
-                             ? QStringLiteral(
-                                   "The words added to the lesson could not be saved in "
-                                   "Lexorium\\Lessons\\My Quindles Vcb.txt.")
-                             : reason;
+    const QString what =
+        reason.isEmpty()
+            ? QStringLiteral("The words added to the lesson could not be saved in ") +
+                  QString::fromLatin1(kLessonFile.data(), kLessonFile.size()) + QLatin1Char('.')
+            : reason;
     lessonBox_ = new QMessageBox(
         QMessageBox::Warning, QStringLiteral("Marrowick"),
         what + QStringLiteral("\nPlease check that the game folder can be written to."),

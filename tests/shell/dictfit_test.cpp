@@ -110,13 +110,13 @@ class DictionaryFitTest : public QObject {
         };
 
         for (const QString& word : words) {
-            dictionary->text1->setText(word);
+            dictionary->searchBox->setText(word);
             dictionary->search();
             if (dictionary->lblEng->text().isEmpty()) continue;  // not found
             check(word);
             for (int i = 1; i < 9; ++i) {
-                if (dictionary->Command3[i]->isHidden()) break;
-                dictionary->Command3[i]->click();
+                if (dictionary->resultButtons[i]->isHidden()) break;
+                dictionary->resultButtons[i]->click();
                 check(word);
             }
         }

@@ -149,8 +149,8 @@ class DictionarySpeechTest : public QObject {
     void theCzechLayoutSpeaksTheEnglishTranslation() {
         DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::none);
         QTest::mouseClick(dictionary->optCz, Qt::LeftButton);
-        dictionary->text1->setText(QStringLiteral("studna"));
-        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
+        dictionary->searchBox->setText(QStringLiteral("studna"));
+        QTest::mouseClick(dictionary->searchButton, Qt::LeftButton);
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("well"));
         QVERIFY(dictionary->imgSnd->isHidden());
         QVERIFY(!dictionary->imgSndCz->isHidden());
@@ -164,8 +164,8 @@ class DictionarySpeechTest : public QObject {
         DictionaryScreen* dictionary =
             fixture->shell->openDictionary(MainScreen::none, QStringLiteral("well"));
         QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
-        dictionary->text1->setText(QStringLiteral("alarm clock"));
-        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
+        dictionary->searchBox->setText(QStringLiteral("alarm clock"));
+        QTest::mouseClick(dictionary->searchButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(speech->made(), 1, 30000);
         QTest::qWait(100);
         QVERIFY(speaker->played.isEmpty());

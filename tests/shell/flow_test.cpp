@@ -37,7 +37,7 @@ class FlowTest : public QObject {
         // The first timer makes the intro; the intro starts the second one.
         QTRY_VERIFY(shell.intro());
         QCOMPARE(shell.control().startUp, StartUp::introCreated);
-        QVERIFY(splash->timer2()->isActive());
+        QVERIFY(splash->showTimer()->isActive());
         QVERIFY(!shell.intro()->isVisible());
         QTRY_VERIFY(shell.frame()->isVisible());
         QVERIFY(shell.intro()->isVisible());

@@ -92,7 +92,7 @@ class MapTest : public QObject {
         QCOMPARE(map->size(), QSize(798, 589));
         QCOMPARE(map->pos(), QPoint(1024 / 2 - 798 / 2, 768 / 2 - 589 / 2));
         QVERIFY(!game->isEnabled());
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
         // It drew from the quick save written for it, and shows the current room.
         QVERIFY(std::filesystem::exists(fixture->game.root() / "Quindles/data/quicksave.dat"));
         QVERIFY(!map->model().shapes().empty());
