@@ -24,6 +24,7 @@
 #include "app/cli/console.hpp"
 #include "app/cli/render.hpp"
 #include "app/cli/session.hpp"
+#include "map/roommap.hpp"
 #include "saves/playerfolder.hpp"
 #include "saves/playerlock.hpp"
 #include "saves/savedgame.hpp"
@@ -79,6 +80,18 @@ struct LineAction {
     int slot = 0;
 };
 
+// The "@" actions: a name, and a slot number after it or nothing.
+struct ActionRow {
+    std::string_view name;
+    LineAction::Kind kind;
+    bool takesSlot;
+};
+constexpr ActionRow kActions[] = {
+    {"inventory", LineAction::Kind::inventory, false},
+    {"save", LineAction::Kind::save, true},
+    {"load", LineAction::Kind::load, true},
+};
+
 LineAction parseAction(std::string_view line) {
     if (line.empty() || line[0] != '@') return {};
     std::string_view rest = line.substr(1);
@@ -87,10 +100,13 @@ LineAction parseAction(std::string_view line) {
     const std::string_view name = rest.substr(0, blank);
     std::string_view argument = blank == npos ? std::string_view() : rest.substr(blank + 1);
     while (!argument.empty() && argument.front() == ' ') argument.remove_prefix(1);
-    if (name == "inventory" && argument.empty()) return {LineAction::Kind::inventory};
-    if (name == "save" || name == "load") {
-        if (auto slot = slotNumber(argument))
-            return {name == "save" ? LineAction::Kind::save : LineAction::Kind::load, *slot};
+    for (const ActionRow& action : kActions) {
+        if (action.name != name) continue;
+        if (!action.takesSlot) {
+            if (argument.empty()) return {action.kind};
+        } else if (const auto slot = slotNumber(argument)) {
+            return {action.kind, *slot};
+        }
     }
     return {LineAction::Kind::unknown};
 }
@@ -306,8 +322,7 @@ class Terminal {
             remember();
             return;
         }
-        const int added = std::clamp<int>(
-            static_cast<std::int16_t>(world.turnCount - shownTurnCount_), 0, kHistorySize);
+        const int added = game.exchangesAddedSince(shownTurnCount_);
         if (added < kHistorySize) {
             const Text& older = world.historyAnswers[added];
             if (older.size() > shownNewestAnswer_.size() && older.starts_with(shownNewestAnswer_))
@@ -360,50 +375,87 @@ class Terminal {
             std::string line = "  " + cp1250ToUtf8(fieldValue(world.roomRecord(room), "nme:"));
             if (room == world.currentRoom) line += "  (I am here)";
             say(line);
-            // The map keeps a line break of a note as "§" and a line feed.
-            Text note = world.roomNotes[room];
-            for (std::size_t at; (at = note.find('\xA7')) != npos;) note.erase(at, 1);
+            // The note's lines as the map's notes box shows them.
+            const Text note = noteToBoxText(world.roomNotes[room]);
             std::size_t start = 0;
             while (start < note.size()) {
-                std::size_t end = note.find('\n', start);
+                std::size_t end = note.find_first_of("\r\n", start);
                 if (end == npos) end = note.size();
                 say("      " + cp1250ToUtf8(note.substr(start, end - start)));
-                start = end + 1;
+                start = end + (note.compare(end, 2, "\r\n") == 0 ? 2 : 1);
             }
         }
     }
 
-    // The screens the game asked for. A value is the exit status when the program ends.
+    // ---- The screens the game asks for, as a terminal shows them. A value is the exit
+    // status when the program ends; what a loaded game asks for joins the queue.
+    using Events = std::deque<std::string>;
+
+    std::optional<int> stopGame(Events&) { return criticalError(); }
+
+    std::optional<int> endGame(Events&) {
+        std::cout << '\n';
+        print(kClosingStory);
+        return 0;
+    }
+
+    std::optional<int> openMap(Events&) {
+        showMap();
+        return std::nullopt;
+    }
+
+    std::optional<int> openDictionary(Events&) {
+        say("(The dictionary opens in the desktop version of the game. In a terminal, the "
+            "dictionary tool marrowick-dict looks up a word.)");
+        return std::nullopt;
+    }
+
+    std::optional<int> confirmQuit(Events&) {
+        const auto answer = reader_.read("Do you really want to quit? (yes/no) ", false);
+        if (!answer || equalsIgnoreCase(*answer, "yes") || equalsIgnoreCase(*answer, "y")) return 0;
+        return std::nullopt;
+    }
+
+    std::optional<int> saveDialog(Events&) {
+        if (auto slot = askSlot("Save as which slot (1-4, Enter to cancel)? ")) save(*slot);
+        return std::nullopt;
+    }
+
+    std::optional<int> loadDialog(Events& events) {
+        if (auto slot = askSlot("Load which slot (1-4, Enter to cancel)? ")) {
+            load(*slot);
+            reportFaults(session_);
+            showChanges();
+            for (std::string& e : session_.takeEvents()) events.push_back(std::move(e));
+        }
+        return std::nullopt;
+    }
+
     std::optional<int> handleEvents(std::vector<std::string> reported) {
-        std::deque<std::string> events(reported.begin(), reported.end());
+        using Handler = std::optional<int> (Terminal::*)(Events&);
+        struct EventRow {
+            std::string_view event;
+            Handler handle;
+        };
+        // Events not named here (a figurine) show nothing in a terminal.
+        static constexpr EventRow kEventHandlers[] = {
+            {"criticalError", &Terminal::stopGame},
+            {"endGame", &Terminal::endGame},
+            {"map", &Terminal::openMap},
+            {"dictionary", &Terminal::openDictionary},
+            {"quit", &Terminal::confirmQuit},
+            {"save", &Terminal::saveDialog},
+            {"load", &Terminal::loadDialog},
+        };
+        Events events(reported.begin(), reported.end());
         while (!events.empty()) {
             const std::string event = events.front();
             events.pop_front();
-            if (event == "criticalError") return criticalError();
-            if (event == "endGame") {
-                std::cout << '\n';
-                print(kClosingStory);
-                return 0;
-            }
-            if (event == "map") {
-                showMap();
-            } else if (event == "dictionary") {
-                say("(The dictionary opens in the desktop version of the game. In a terminal, the "
-                    "dictionary tool marrowick-dict looks up a word.)");
-            } else if (event == "quit") {
-                const auto answer = reader_.read("Do you really want to quit? (yes/no) ", false);
-                if (!answer || equalsIgnoreCase(*answer, "yes") || equalsIgnoreCase(*answer, "y"))
-                    return 0;
-            } else if (event == "save") {
-                if (auto slot = askSlot("Save as which slot (1-4, Enter to cancel)? ")) save(*slot);
-            } else if (event == "load") {
-                if (auto slot = askSlot("Load which slot (1-4, Enter to cancel)? ")) {
-                    load(*slot);
-                    reportFaults(session_);
-                    showChanges();
-                    for (std::string& e : session_.takeEvents()) events.push_back(std::move(e));
+            for (const EventRow& row : kEventHandlers)
+                if (row.event == event) {
+                    if (auto exit = (this->*row.handle)(events)) return exit;
+                    break;
                 }
-            }
             if (session_.stopped()) return criticalError();
         }
         return std::nullopt;

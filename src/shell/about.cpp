@@ -91,7 +91,7 @@ void About::nextTab() {
 
 void About::closeAbout() {
     dismiss();
-    if (shell_.control().lblOpWin == QStringLiteral("GameEnvironment")) shell_.activateGame();
+    if (shell_.control().mainScreen == MainScreen::game) shell_.activateGame();
 }
 
 void About::mouseMovedOver(QWidget* control, QPoint) {

@@ -9,22 +9,31 @@
 
 namespace marrowick::shell {
 
+// The main screen that is open: the one the dialogs and the dictionary lie over.
+enum class MainScreen { none, intro, game, end };
+
+// How the next game screen starts its game.
+enum class GameStart {
+    newGame,
+    // The intro's Load Game: a new game behind the load dialog, which shows first.
+    loadChosen,
+    // A saved game was copied into the quick save: the new game screen reads it.
+    loadingSaved,
+};
+
+// How far the program has come since it started.
+enum class StartUp { starting, introCreated, gameCreated };
+
 class Control : public QObject {
     Q_OBJECT
   public:
     Control();
 
-    // The current main screen: "IntroScreen", "GameEnvironment" or "EndScreen".
-    QString lblOpWin = QStringLiteral("opened win");
-    // "" normally, "Load" for a game started by the intro's Load Game, "Loading..."
-    // while a saved game is read into a new game screen.
-    QString lblHidden;
-    // "1" while the program starts, "2" once a game screen has been created.
-    QString lblIntro;
+    MainScreen mainScreen = MainScreen::none;
+    GameStart gameStart = GameStart::newGame;
+    StartUp startUp = StartUp::starting;
     bool chkNotes = false;     // the map changed the notes
     bool chkTipShown = false;  // the tip window has opened since the intro screen
-    bool optIPA = true;        // transcription style of the dictionary; nothing changes it
-    bool optCFA = false;
 
     // Pictures, drawn at the size asked for and kept.
     QPixmap picBck(QSize size);

@@ -274,15 +274,26 @@ void DefinitionBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // ---------------------------------------------------------------- the window
 
-DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
+DictionaryScreen::DictionaryScreen(Shell& shell, MainScreen opener, QWidget* frame)
     : Screen(shell, QStringLiteral("frmDictionary"),
              QSize(pixels(DictionaryView::kOpeningWidth), pixels(DictionaryView::kHeight)), frame),
+      opener_(opener),
       dictionary_(std::make_unique<DictionaryWindow>(shell.folder())),
       accent_(readAccent(shell.folder())) {
-    Control& control = shell_.control();
     dictionary_->setAccent(accent_);
+    buildSearchFrame();
+    buildWordFrame();
+    buildResultButtons();
+    buildPicturePanel();
+    lblClose = addCloseMark(16, pixels(DictionaryView::kCloseMarkFromRight) - 16, 10);
+    wireControls();
+    wireKeys();
+    wireTimersAndSound();
+    disableOpener();
+}
 
-    // ---- the search frame
+void DictionaryScreen::buildSearchFrame() {
+    Control& control = shell_.control();
     fmeSearch = new SearchFrame(this, control.picBck2(QSize(kSearchWidth, height())));
     fmeSearch->setObjectName(QStringLiteral("fmeSearch"));
     fmeSearch->setGeometry(kOutline, kOutline, kSearchWidth - kOutline, height() - 2 * kOutline);
@@ -291,14 +302,14 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     caption->setFont(arial(9, true));
     setColours(caption, colours::lightOrange());
 
-    text1 = new QLineEdit(fmeSearch);
-    text1->setObjectName(QStringLiteral("text1"));
-    text1->setAccessibleName(QStringLiteral("Search"));
-    text1->setGeometry(kMargin, 26, 74, 22);
-    text1->setFont(arial(10, true));
-    setColours(text1, headwordColour(), Qt::black);
-    Command1 = button(QStringLiteral(">"), QStringLiteral("Command1"), fmeSearch,
-                      QRect(85, 26, 22, 22), 10);
+    searchBox = new QLineEdit(fmeSearch);
+    searchBox->setObjectName(QStringLiteral("text1"));
+    searchBox->setAccessibleName(QStringLiteral("Search"));
+    searchBox->setGeometry(kMargin, 26, 74, 22);
+    searchBox->setFont(arial(10, true));
+    setColours(searchBox, headwordColour(), Qt::black);
+    searchButton = button(QStringLiteral(">"), QStringLiteral("Command1"), fmeSearch,
+                          QRect(85, 26, 22, 22), 10);
 
     optEn = new QRadioButton(QStringLiteral("English"), fmeSearch);
     optEn->setObjectName(QStringLiteral("optEn"));
@@ -312,18 +323,22 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     }
     optEn->setChecked(true);
 
-    Command5 = button(QStringLiteral("Add to Lesson"), QStringLiteral("Command5"), fmeSearch,
-                      QRect(kMargin, 100, 99, 24));
-    Command2 = button(QStringLiteral("< Prev"), QStringLiteral("Command2"), fmeSearch,
-                      QRect(kMargin, 132, 48, 24));
-    Command4 = button(QStringLiteral("Next >"), QStringLiteral("Command4"), fmeSearch,
-                      QRect(59, 132, 48, 24));
+    addToLessonButton = button(QStringLiteral("Add to Lesson"), QStringLiteral("Command5"),
+                               fmeSearch, QRect(kMargin, 100, 99, 24));
+    previousButton = button(QStringLiteral("< Prev"), QStringLiteral("Command2"), fmeSearch,
+                            QRect(kMargin, 132, 48, 24));
+    nextButton = button(QStringLiteral("Next >"), QStringLiteral("Command4"), fmeSearch,
+                        QRect(59, 132, 48, 24));
     cmdAccent = button(accentCaption(accent_), QStringLiteral("cmdAccent"), fmeSearch,
                        QRect(kMargin, 164, 99, 22), 7.5);
     cmdAccent->setToolTip(accentTip(accent_));
     cmdAccent->setAccessibleName(cmdAccent->toolTip());
+    for (QPushButton* made : {addToLessonButton, previousButton, nextButton})
+        made->setEnabled(false);
+}
 
-    // ---- the word frame
+void DictionaryScreen::buildWordFrame() {
+    Control& control = shell_.control();
     fmeWord = new QWidget(this);
     fmeWord->setObjectName(QStringLiteral("fmeWord"));
     fmeWord->setGeometry(kWordLeft, kOutline,
@@ -392,41 +407,43 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
         lblInstall->setToolTip(message);
     }
     fmeInstall->hide();
+}
 
+void DictionaryScreen::buildResultButtons() {
     for (int i = 0; i < 9; ++i) {
-        Command3[i] = button(QString::number(i + 1), QStringLiteral("Command3_%1").arg(i), fmeWord,
-                             QRect(4 + pixels(600) * i, kResultTop, pixels(495), pixels(255)));
-        Command3[i]->hide();
+        resultButtons[i] =
+            button(QString::number(i + 1), QStringLiteral("Command3_%1").arg(i), fmeWord,
+                   QRect(4 + pixels(600) * i, kResultTop, pixels(495), pixels(255)));
+        resultButtons[i]->hide();
         // The button of the entry on display cannot act, yet it is the chosen one, not
         // one out of use: it is drawn in the headword's colours.
-        QPalette chosen = Command3[i]->palette();
+        QPalette chosen = resultButtons[i]->palette();
         chosen.setColor(QPalette::Disabled, QPalette::Button, headwordColour());
         chosen.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
-        Command3[i]->setPalette(chosen);
-        connect(Command3[i], &QPushButton::clicked, this,
-                [this, i] { act([this, i] { dictionary_->chooseResult(i); }); });
+        resultButtons[i]->setPalette(chosen);
     }
+}
 
-    // ---- the picture panel, beyond the narrow window
+// The picture panel, beyond the narrow window.
+void DictionaryScreen::buildPicturePanel() {
     picPic = new QWidget(this);
     picPic->setObjectName(QStringLiteral("picPic"));
     picPic->setGeometry(pixels(DictionaryView::kNarrowWidth) + 3,
                         (height() - pixels(PictureView::kPanel)) / 2, pixels(PictureView::kPanel),
                         pixels(PictureView::kPanel));
     setColours(picPic, colours::lightOrange(), Qt::black);
-    Image1 = new QLabel(picPic);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->hide();
+    pictureImage = new QLabel(picPic);
+    pictureImage->setObjectName(QStringLiteral("Image1"));
+    pictureImage->setScaledContents(true);
+    pictureImage->hide();
     picPic->hide();
+}
 
-    lblClose = addCloseMark(16, pixels(DictionaryView::kCloseMarkFromRight) - 16, 10);
-
-    for (QPushButton* made : {Command1, Command5, Command2, Command4}) made->setEnabled(false);
-    Command1->setEnabled(true);
-
-    // ---- what the controls do
-    connect(Command1, &QPushButton::clicked, this, &DictionaryScreen::search);
+void DictionaryScreen::wireControls() {
+    for (int i = 0; i < 9; ++i)
+        connect(resultButtons[i], &QPushButton::clicked, this,
+                [this, i] { act([this, i] { dictionary_->chooseResult(i); }); });
+    connect(searchButton, &QPushButton::clicked, this, &DictionaryScreen::search);
     connect(cmdAccent, &QPushButton::clicked, this, [this] {
         setAccent(accent_ == Accent::American ? Accent::British : Accent::American);
         writeAccent(shell_.folder(), accent_);
@@ -437,13 +454,13 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
     connect(optEn, &QRadioButton::toggled, this, [this](bool on) {
         dictionary_->setDirection(on ? Direction::English : Direction::Czech);
     });
-    connect(Command5, &QPushButton::clicked, this, [this] {
+    connect(addToLessonButton, &QPushButton::clicked, this, [this] {
         act([this] { dictionary_->addToLesson(); });
-        text1->setFocus();
+        searchBox->setFocus();
     });
-    connect(Command2, &QPushButton::clicked, this,
+    connect(previousButton, &QPushButton::clicked, this,
             [this] { act([this] { dictionary_->previous(); }); });
-    connect(Command4, &QPushButton::clicked, this,
+    connect(nextButton, &QPushButton::clicked, this,
             [this] { act([this] { dictionary_->next(); }); });
     connect(lblHideCz, &ClickLabel::clicked, this,
             [this] { act([this] { dictionary_->uncoverTranslation(); }); });
@@ -454,29 +471,33 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
         searched(dictionary_->searchSelection(toGame(selected)));
     });
     connect(lblClose, &ClickLabel::clicked, this, &DictionaryScreen::closeWindow);
+}
 
+void DictionaryScreen::wireKeys() {
     keys_ = KeyTable{
         {{Qt::Key_Escape}, nullptr, [this] { closeWindow(); }},
-        {{Qt::Key_Return}, [this] { return text1->hasFocus(); }, [this] { search(); }},
+        {{Qt::Key_Return}, [this] { return searchBox->hasFocus(); }, [this] { search(); }},
     };
     watchControls();
+}
 
-    tmrSel.setSingleShot(true);
-    tmrSel.setInterval(100);
-    connect(&tmrSel, &QTimer::timeout, this, [this] {
+void DictionaryScreen::wireTimersAndSound() {
+    searchBoxFocusTimer.setSingleShot(true);
+    searchBoxFocusTimer.setInterval(100);
+    connect(&searchBoxFocusTimer, &QTimer::timeout, this, [this] {
         QTextCursor cursor = txtDef->textCursor();
         cursor.clearSelection();
         txtDef->setTextCursor(cursor);
-        text1->setFocus();
+        searchBox->setFocus();
         // What the player types next replaces the word searched, found or not.
-        text1->selectAll();
+        searchBox->selectAll();
     });
-    tmrSound.setSingleShot(true);
-    tmrSound.setInterval(40);
-    connect(&tmrSound, &QTimer::timeout, this, &DictionaryScreen::playSound);
-    tmrPic.setSingleShot(true);
-    tmrPic.setInterval(1);
-    connect(&tmrPic, &QTimer::timeout, this, &DictionaryScreen::placePicture);
+    soundTimer.setSingleShot(true);
+    soundTimer.setInterval(40);
+    connect(&soundTimer, &QTimer::timeout, this, &DictionaryScreen::playSound);
+    pictureTimer.setSingleShot(true);
+    pictureTimer.setInterval(1);
+    connect(&pictureTimer, &QTimer::timeout, this, &DictionaryScreen::placePicture);
     connect(&shell_.speaker(), &Speaker::finished, this, [this] { listening_ = false; });
     if (SpeechCache* speech = shell_.speech())
         connect(speech, &SpeechCache::ready, this,
@@ -487,8 +508,6 @@ DictionaryScreen::DictionaryScreen(Shell& shell, QWidget* frame)
         connect(speech, &SpeechCache::failed, this, [this](const QString& word) {
             if (word == spokenWord_) showMaking(false);
         });
-
-    disableOpener();
 }
 
 DictionaryScreen::~DictionaryScreen() {
@@ -500,48 +519,59 @@ DictionaryScreen::~DictionaryScreen() {
 // ---------------------------------------------------------------- opening and closing
 
 void DictionaryScreen::disableOpener() {
-    const QString opener = shell_.control().lblOpWin;
-    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0)
-        shell_.deactivateGame();
-    else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
-        if (IntroScreen* intro = shell_.intro()) intro->setEnabled(false);
-    } else if (opener.compare(QStringLiteral("EndScreen"), Qt::CaseInsensitive) == 0) {
-        if (EndScreen* end = shell_.endScreen()) end->setEnabled(false);
+    switch (opener_) {
+        case MainScreen::game:
+            shell_.deactivateGame();
+            break;
+        case MainScreen::intro:
+            if (IntroScreen* intro = shell_.intro()) intro->setEnabled(false);
+            break;
+        case MainScreen::end:
+            if (EndScreen* end = shell_.endScreen()) end->setEnabled(false);
+            break;
+        case MainScreen::none:
+            break;
     }
 }
 
 void DictionaryScreen::enableOpener() {
-    const QString opener = shell_.control().lblOpWin;
-    // The keyboard goes back with the screen: in the game's first room no focus timer
-    // would bring it to the command box.
-    if (opener.compare(QStringLiteral("GameEnvironment"), Qt::CaseInsensitive) == 0) {
-        shell_.activateGame();
-        GameEnvironment* game = shell_.game();
-        if (game && game->isEnabled() && !shell_.topDialog()) game->txtEnterCommand->setFocus();
-    } else if (opener.compare(QStringLiteral("IntroScreen"), Qt::CaseInsensitive) == 0) {
-        if (IntroScreen* intro = shell_.intro()) {
-            intro->setEnabled(true);
-            intro->setFocus();
+    switch (opener_) {
+        // The keyboard goes back with the screen: in the game's first room no focus
+        // timer would bring it to the command box.
+        case MainScreen::game: {
+            shell_.activateGame();
+            GameEnvironment* game = shell_.game();
+            if (game && game->isEnabled() && !shell_.topDialog()) game->txtEnterCommand->setFocus();
+            break;
         }
-    } else if (opener.compare(QStringLiteral("EndScreen"), Qt::CaseInsensitive) == 0) {
-        if (EndScreen* end = shell_.endScreen()) {
-            end->setEnabled(true);
-            end->setFocus();
-        }
+        case MainScreen::intro:
+            if (IntroScreen* intro = shell_.intro()) {
+                intro->setEnabled(true);
+                intro->setFocus();
+            }
+            break;
+        case MainScreen::end:
+            if (EndScreen* end = shell_.endScreen()) {
+                end->setEnabled(true);
+                end->setFocus();
+            }
+            break;
+        case MainScreen::none:
+            break;
     }
 }
 
 void DictionaryScreen::activate() {
-    dictionary_->setSearchText(toGame(text1->text()));
+    dictionary_->setSearchText(toGame(searchBox->text()));
     const bool ran = dictionary_->activate();
     searched(ran);
-    if (!ran) text1->setFocus();
+    if (!ran) searchBox->setFocus();
 }
 
 void DictionaryScreen::closeWindow() {
     if (closed_) return;
     closed_ = true;
-    tmrSound.stop();
+    soundTimer.stop();
     if (listening_) shell_.speaker().stop();
     listening_ = false;
     const LessonSaveResult saved = dictionary_->close();
@@ -560,20 +590,20 @@ bool DictionaryScreen::listening() const {
 // ---------------------------------------------------------------- searching
 
 void DictionaryScreen::search() {
-    dictionary_->setSearchText(toGame(text1->text()));
+    dictionary_->setSearchText(toGame(searchBox->text()));
     searched(dictionary_->search());
 }
 
 void DictionaryScreen::searched(bool ran) {
     showState();
-    if (ran) tmrSel.start();
+    if (ran) searchBoxFocusTimer.start();
 }
 
 // ---------------------------------------------------------------- painting the view
 
 // What the player typed in the box meanwhile stays there: the core holds the box.
 void DictionaryScreen::act(const std::function<void()>& action) {
-    dictionary_->setSearchText(toGame(text1->text()));
+    dictionary_->setSearchText(toGame(searchBox->text()));
     action();
     showState();
 }
@@ -584,24 +614,24 @@ void DictionaryScreen::showState() {
     lblClose->move(width() - pixels(DictionaryView::kCloseMarkFromRight), lblClose->y());
 
     const QString box = fromGame(view.searchText);
-    if (text1->text() != box) text1->setText(box);
-    Command5->setEnabled(view.addEnabled);
-    Command2->setEnabled(view.prevEnabled);
-    Command4->setEnabled(view.nextEnabled);
+    if (searchBox->text() != box) searchBox->setText(box);
+    addToLessonButton->setEnabled(view.addEnabled);
+    previousButton->setEnabled(view.prevEnabled);
+    nextButton->setEnabled(view.nextEnabled);
     // A word in the lesson says so, while its entry is shown.
     const bool entryShown =
         view.layout == EntryLayout::English || view.layout == EntryLayout::Czech;
     const bool added =
         entryShown && !view.addEnabled && dictionary_->lesson().lessonCount() < Lesson::kCapacity;
-    Command5->setText(added ? QStringLiteral("Added") : QStringLiteral("Add to Lesson"));
+    addToLessonButton->setText(added ? QStringLiteral("Added") : QStringLiteral("Add to Lesson"));
     // "Added" is news for the player, not a button out of use: it reads as plainly.
-    QPalette lesson = Command5->palette();
+    QPalette lesson = addToLessonButton->palette();
     lesson.setColor(QPalette::Disabled, QPalette::ButtonText,
                     added ? headwordColour() : kDisabledText);
-    Command5->setPalette(lesson);
+    addToLessonButton->setPalette(lesson);
     for (int i = 0; i < 9; ++i) {
-        Command3[i]->setVisible(view.results[i].visible);
-        Command3[i]->setEnabled(view.results[i].enabled);
+        resultButtons[i]->setVisible(view.results[i].visible);
+        resultButtons[i]->setEnabled(view.results[i].enabled);
     }
     describeResults();
 
@@ -639,8 +669,8 @@ void DictionaryScreen::showState() {
 // A new entry: its picture, if any, is loaded at its natural size; the core fits it
 // and widens the window, and the timer places it.
 void DictionaryScreen::loadPicture() {
-    Image1->hide();
-    Image1->clear();
+    pictureImage->hide();
+    pictureImage->clear();
     picture_ = QPixmap();
     const PictureView& picture = dictionary_->view().picture;
     if (!picture.panelVisible || picture.file.empty()) return;
@@ -654,16 +684,16 @@ void DictionaryScreen::loadPicture() {
     dictionary_->pictureLoaded(image.width() * 15, image.height() * 15);
     setFixedSize(pixels(dictionary_->view().width), height());
     lblClose->move(width() - pixels(DictionaryView::kCloseMarkFromRight), lblClose->y());
-    tmrPic.start();
+    pictureTimer.start();
 }
 
 void DictionaryScreen::placePicture() {
     const PictureView& picture = dictionary_->view().picture;
     if (!picture.loaded || picture_.isNull()) return;
-    Image1->setGeometry(pixels(picture.left), pixels(picture.top), pixels(picture.width),
-                        pixels(picture.height));
-    Image1->setPixmap(picture_);
-    Image1->show();
+    pictureImage->setGeometry(pixels(picture.left), pixels(picture.top), pixels(picture.width),
+                              pixels(picture.height));
+    pictureImage->setPixmap(picture_);
+    pictureImage->show();
 }
 
 // ---------------------------------------------------------------- sound
@@ -672,7 +702,7 @@ void DictionaryScreen::takeSound() {
     const std::filesystem::path next = dictionary_->takeSound();
     if (next.empty()) return;
     soundPath_ = QString::fromStdString(next.string());
-    tmrSound.start();
+    soundTimer.start();
 }
 
 void DictionaryScreen::clickSpeaker() {
@@ -709,7 +739,7 @@ void DictionaryScreen::spoken(const QString& word, const QString& wavPath) {
     if (closed_ || word != spokenWord_) return;  // the player has moved on
     showMaking(false);
     soundPath_ = wavPath;
-    tmrSound.start();
+    soundTimer.start();
 }
 
 // While a recording is made the speakers look pressed and say what is happening.
@@ -802,14 +832,14 @@ void DictionaryScreen::layOutEntry() {
 void DictionaryScreen::describeResults() {
     const int group = dictionary_->results().currentSlot() / 10;
     for (int i = 0; i < 9; ++i) {
-        if (Command3[i]->isHidden()) continue;
+        if (resultButtons[i]->isHidden()) continue;
         const DictionaryEntry& entry = dictionary_->results().slot(group * 10 + i + 1);
         const QString grammar = partOfSpeech(fromGame(entry.grammarNote));
         QString tip = fromGame(entry.headword);
         if (!grammar.isEmpty()) tip += QStringLiteral(" (") + grammar + QStringLiteral(")");
-        if (!Command3[i]->isEnabled()) tip += QStringLiteral(", shown now");
-        Command3[i]->setToolTip(tip);
-        Command3[i]->setAccessibleName(QStringLiteral("Result %1: %2").arg(i + 1).arg(tip));
+        if (!resultButtons[i]->isEnabled()) tip += QStringLiteral(", shown now");
+        resultButtons[i]->setToolTip(tip);
+        resultButtons[i]->setAccessibleName(QStringLiteral("Result %1: %2").arg(i + 1).arg(tip));
     }
 }
 
@@ -841,8 +871,8 @@ bool DictionaryScreen::typeIntoSearchBox(QKeyEvent* event) {
         qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         return false;
     forwarding_ = true;
-    text1->setFocus();
-    QApplication::sendEvent(text1, event);
+    searchBox->setFocus();
+    QApplication::sendEvent(searchBox, event);
     forwarding_ = false;
     event->accept();
     return true;
@@ -865,7 +895,7 @@ bool DictionaryScreen::eventFilter(QObject* watched, QEvent* event) {
                 if (widget == optCz && key->key() != Qt::Key_Escape) {
                     act([this] { dictionary_->uncoverTranslation(); });
                 }
-                if (widget != text1 && typeIntoSearchBox(key)) return true;
+                if (widget != searchBox && typeIntoSearchBox(key)) return true;
                 break;
             }
             case QEvent::MouseButtonPress:

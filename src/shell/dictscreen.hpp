@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dictionary/transcription.hpp"
+#include "shell/control.hpp"
 #include "shell/screen.hpp"
 
 class QLineEdit;
@@ -67,7 +68,7 @@ class DictionaryScreen : public Screen {
     // The sizes of the window layout are in twips, 15 to a pixel.
     static int pixels(int twips);
 
-    DictionaryScreen(Shell& shell, QWidget* frame);
+    DictionaryScreen(Shell& shell, MainScreen opener, QWidget* frame);
     ~DictionaryScreen() override;
 
     // The window became active: narrow, the close mark in place, then the word in the
@@ -96,13 +97,13 @@ class DictionaryScreen : public Screen {
 
     // ---- Controls
     QWidget* fmeSearch;
-    QLineEdit* text1;
-    QPushButton* Command1;
+    QLineEdit* searchBox;
+    QPushButton* searchButton;
     QRadioButton* optEn;
     QRadioButton* optCz;
-    QPushButton* Command5;
-    QPushButton* Command2;
-    QPushButton* Command4;
+    QPushButton* addToLessonButton;
+    QPushButton* previousButton;
+    QPushButton* nextButton;
     QWidget* fmeWord;
     ClickLabel* lblClose;
     QLabel* lblEng;
@@ -117,13 +118,13 @@ class DictionaryScreen : public Screen {
     QPushButton* cmdAccent;  // British or American pronunciation
     QWidget* fmeInstall;
     QLabel* lblInstall;
-    std::array<QPushButton*, 9> Command3;
+    std::array<QPushButton*, 9> resultButtons;
     QWidget* picPic;
-    QLabel* Image1;
+    QLabel* pictureImage;
 
-    QTimer tmrSel;    // the focus back to the search box after a search
-    QTimer tmrSound;  // plays the recording a moment after the entry shows
-    QTimer tmrPic;    // places the picture once it is loaded
+    QTimer searchBoxFocusTimer;  // the focus back to the search box after a search
+    QTimer soundTimer;           // plays the recording a moment after the entry shows
+    QTimer pictureTimer;         // places the picture once it is loaded
 
     DictionaryWindow& dictionary() { return *dictionary_; }
 
@@ -133,6 +134,15 @@ class DictionaryScreen : public Screen {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The constructor's parts: the controls, then what they do.
+    void buildSearchFrame();
+    void buildWordFrame();
+    void buildResultButtons();
+    void buildPicturePanel();
+    void wireControls();
+    void wireKeys();
+    void wireTimersAndSound();
+
     // Hands the core a click or key, then paints what it shows now.
     void act(const std::function<void()>& action);
     // Paints the core's view and starts what the entry on display asks for.
@@ -154,6 +164,7 @@ class DictionaryScreen : public Screen {
     void disableOpener();
     void enableOpener();
 
+    const MainScreen opener_;
     std::unique_ptr<DictionaryWindow> dictionary_;
     int shownDisplay_ = -1;  // the core's display count last painted
     QString soundPath_;

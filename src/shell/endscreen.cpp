@@ -73,22 +73,23 @@ EndScreen::EndScreen(Shell& shell, QWidget* frame)
     connect(lblExit, &ClickLabel::clicked, this, &EndScreen::exit);
     connect(rtbStory, &QTextEdit::selectionChanged, this, [this] {
         selected_ = rtbStory->textCursor().selectedText().trimmed();
-        if (!selecting_ && !selected_.isEmpty()) shell_.handWordToDictionary(selected_);
+        if (!selecting_ && !selected_.isEmpty())
+            shell_.handWordToDictionary(MainScreen::end, selected_);
     });
 
     keys_ = KeyTable{{{Qt::Key_Return}, nullptr, [this] { exit(); }}};
     watchControls();
     layOutStory(kClosingStory);
 
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        Timer1.stop();
+    showTimer.setInterval(100);
+    connect(&showTimer, &QTimer::timeout, this, [this] {
+        showTimer.stop();
         show();
         raise();
         setFocus();
         activate();
     });
-    Timer1.start();
+    showTimer.start();
 }
 
 void EndScreen::layOutStory(const QString& story) {
@@ -133,7 +134,7 @@ void EndScreen::setFinalScore(int score) {
 }
 
 void EndScreen::activate() {
-    shell_.control().lblOpWin = QStringLiteral("EndScreen");
+    shell_.control().mainScreen = MainScreen::end;
 }
 
 void EndScreen::exit() {
@@ -157,7 +158,7 @@ void EndScreen::mousePressedOver(QWidget* control) {
 void EndScreen::mouseReleasedOver(QWidget* control) {
     if (control != rtbStory && !rtbStory->isAncestorOf(control)) return;
     selecting_ = false;
-    if (!selected_.isEmpty()) shell_.handWordToDictionary(selected_);
+    if (!selected_.isEmpty()) shell_.handWordToDictionary(MainScreen::end, selected_);
 }
 
 }  // namespace marrowick::shell

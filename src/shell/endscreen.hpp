@@ -31,7 +31,7 @@ class EndScreen : public Screen {
     ClickLabel* lblExit;
     QLabel* lblScore;        // the final score
     QLabel* lblVictoryCode;  // what the victory code is for
-    QTimer Timer1;           // shows the screen once it is laid out
+    QTimer showTimer;        // shows the screen once it is laid out
 
   protected:
     void mouseMovedOver(QWidget* control, QPoint local) override;

@@ -26,13 +26,13 @@ FigurineWindow::FigurineWindow(Shell& shell, int colourCode, QWidget* frame)
         imgFigurine->hide();
     }
 
-    Timer1.setInterval(4000);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        Timer1.stop();
+    closeTimer.setInterval(4000);
+    connect(&closeTimer, &QTimer::timeout, this, [this] {
+        closeTimer.stop();
         dismiss();
         shell_.activateGame();
     });
-    Timer1.start();
+    closeTimer.start();
     if (GameEnvironment* game = shell_.game()) game->stopFocusTimer();
 }
 

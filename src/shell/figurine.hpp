@@ -18,7 +18,7 @@ class FigurineWindow : public Screen {
 
     int colourCode() const { return colourCode_; }
     QLabel* imgFigurine;
-    QTimer Timer1;
+    QTimer closeTimer;
 
   private:
     int colourCode_;

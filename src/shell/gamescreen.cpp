@@ -128,9 +128,19 @@ QString spokenText(std::string_view markup) {
 GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     : Screen(shell, QStringLiteral("frmGameEnvironment"), QSize(798, 589), frame) {
     Control& control = shell_.control();
-    control.lblIntro = QStringLiteral("2");
+    control.startUp = StartUp::gameCreated;
     setBackground(control.picBck(size()));
+    buildRoomView();
+    buildIcons();
+    buildTranscript();
+    buildCommandRow();
+    wireControls();
+    wireKeys();
+    wireTimers();
+    startGame();
+}
 
+void GameEnvironment::buildRoomView() {
     txtRoomDesc = makeTextBox(this, QRect(kMargin, kMargin, 500, 252));
     txtRoomDesc->setObjectName(QStringLiteral("txtRoomDesc"));
     txtRoomDesc->setFrameShape(QFrame::Box);
@@ -140,7 +150,9 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     imgRoomPicture->setObjectName(QStringLiteral("imgRoomPicture"));
     imgRoomPicture->setGeometry(530, kMargin, 252, 189);
     imgRoomPicture->setScaledContents(true);
+}
 
+void GameEnvironment::buildIcons() {
     struct Icon {
         ClickLabel** label;
         const char* name;
@@ -160,13 +172,15 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
         auto* label = new ClickLabel(QString(), this);
         label->setObjectName(QLatin1String(icon.name));
         label->setGeometry(x, 218, 40, 40);
-        label->setPixmap(control.picture(
+        label->setPixmap(shell_.control().picture(
             QStringLiteral(":/art/icons/%1.svg").arg(QLatin1String(icon.picture)), QSize(40, 40)));
         label->setToolTip(QLatin1String(icon.tip));
         *icon.label = label;
         x += 42;
     }
+}
 
+void GameEnvironment::buildTranscript() {
     for (int k = 0; k < 10; ++k) {
         QTextEdit* line = makeTextBox(
             this, QRect(kMargin, kTranscriptTop + k * kLineHeight, kTranscriptWidth, kLineHeight));
@@ -185,13 +199,9 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     // The line boxes end where the scroll bar begins.
     vslResult->setGeometry(kMargin + kTranscriptWidth, kTranscriptTop, 17, 10 * kLineHeight);
     vslResult->hide();
+}
 
-    // Never shown and empty in play; the load dialog hands it the focus.
-    txtResult =
-        makeTextBox(this, QRect(kMargin, kTranscriptTop, kTranscriptWidth, 10 * kLineHeight));
-    txtResult->setObjectName(QStringLiteral("txtResult"));
-    txtResult->hide();
-
+void GameEnvironment::buildCommandRow() {
     const int row = kTranscriptTop + 10 * kLineHeight + 22;
     lblEnterCommandl = new QLabel(QStringLiteral(" What is your command?"), this);
     lblEnterCommandl->setObjectName(QStringLiteral("lblEnterCommandl"));
@@ -222,11 +232,9 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
     QPalette buttonPalette = cmdEnterCommand->palette();
     buttonPalette.setColor(QPalette::Button, colours::buttonBack());
     cmdEnterCommand->setPalette(buttonPalette);
+}
 
-    lblClose = new QLabel(QStringLiteral("X"), this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    lblClose->hide();
-
+void GameEnvironment::wireControls() {
     connect(txtEnterCommand, &QLineEdit::returnPressed, this, &GameEnvironment::enterCommand);
     connect(cmdEnterCommand, &QPushButton::clicked, this, &GameEnvironment::enterCommand);
     connect(imgMenu, &ClickLabel::clicked, this, &GameEnvironment::openMenu);
@@ -240,11 +248,13 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
         game_->setTranscriptTop(value);
         showTranscript();
     });
-    for (QTextEdit* box : {txtRoomDesc, txtResult})
-        connect(box, &QTextEdit::selectionChanged, this, [this, box] { selectionChanged(box); });
+    connect(txtRoomDesc, &QTextEdit::selectionChanged, this,
+            [this] { selectionChanged(txtRoomDesc); });
     for (QTextEdit* box : rtbTx)
         connect(box, &QTextEdit::selectionChanged, this, [this, box] { selectionChanged(box); });
+}
 
+void GameEnvironment::wireKeys() {
     keys_ = KeyTable{
         {{Qt::Key_Escape}, nullptr, [this] { openQuitConfirmation(); }},
         {{Qt::Key_F1}, [this] { return outsideRoom1(); }, [this] { openMenu(); }},
@@ -255,28 +265,33 @@ GameEnvironment::GameEnvironment(Shell& shell, QWidget* frame)
         {{Qt::Key_F12}, nullptr, [this] { openDictionary(); }},
     };
     watchControls();
+}
 
-    Timer1.setInterval(15);
-    connect(&Timer1, &QTimer::timeout, this, &GameEnvironment::focusTick);
-    tmrTips.setInterval(100);
-    tmrTips.setSingleShot(true);
-    connect(&tmrTips, &QTimer::timeout, this, &GameEnvironment::startTimerFired);
-    Timer2.setInterval(5);
-    Timer2.setSingleShot(true);
-    connect(&Timer2, &QTimer::timeout, this, [this] { shell_.openFigurine(figurineColour_); });
+void GameEnvironment::wireTimers() {
+    focusTimer.setInterval(15);
+    connect(&focusTimer, &QTimer::timeout, this, &GameEnvironment::focusTick);
+    tipsTimer.setInterval(100);
+    tipsTimer.setSingleShot(true);
+    connect(&tipsTimer, &QTimer::timeout, this, &GameEnvironment::startTimerFired);
+    figurineTimer.setInterval(5);
+    figurineTimer.setSingleShot(true);
+    connect(&figurineTimer, &QTimer::timeout, this,
+            [this] { shell_.openFigurine(figurineColour_); });
+}
 
-    // A game screen always starts a game: a new one, or the one just copied into the
-    // quick save when the flag says so.
-    const bool loading =
-        control.lblHidden.compare(QStringLiteral("Loading..."), Qt::CaseInsensitive) == 0;
-    if (loading) control.lblHidden.clear();
+// A game screen always starts a game: a new one, or the one just copied into the quick
+// save when the flag says so.
+void GameEnvironment::startGame() {
+    Control& control = shell_.control();
+    const bool loading = control.gameStart == GameStart::loadingSaved;
+    if (loading) control.gameStart = GameStart::newGame;
     game_ = std::make_unique<Game>(shell_.folder(), requests_);
     game_->setUp(loading);
     if (stopped()) return;
     showGame();
     // Read out with the command box when it takes the keyboard: where the player is.
     txtEnterCommand->setAccessibleDescription(spokenText(game_->description));
-    Timer1.start();
+    focusTimer.start();
 }
 
 GameEnvironment::~GameEnvironment() = default;
@@ -348,14 +363,12 @@ void GameEnvironment::activate() {
     if (stopped() || dismissed()) return;
     Control& control = shell_.control();
     setEnabled(true);
-    control.lblOpWin = QStringLiteral("GameEnvironment");
-    Timer1.setInterval(5);
-    Timer1.start();
+    control.mainScreen = MainScreen::game;
+    focusTimer.setInterval(5);
+    focusTimer.start();
     txtRoomDesc->setEnabled(true);
-    txtResult->setEnabled(true);
-    if (game_->world.showTipsAtStart ||
-        control.lblHidden.compare(QStringLiteral("Load"), Qt::CaseInsensitive) == 0)
-        tmrTips.start();
+    if (game_->world.showTipsAtStart || control.gameStart == GameStart::loadChosen)
+        tipsTimer.start();
     if (control.chkNotes) {
         control.chkNotes = false;
         game_->reloadNotes();
@@ -367,7 +380,7 @@ void GameEnvironment::activate() {
 
 void GameEnvironment::deactivate() {
     setEnabled(false);
-    Timer1.stop();
+    focusTimer.stop();
 }
 
 void GameEnvironment::focusTick() {
@@ -379,7 +392,7 @@ void GameEnvironment::focusTick() {
 // tip of the day waits for the game the player then plays, the loaded one or this one.
 void GameEnvironment::startTimerFired() {
     Control& control = shell_.control();
-    if (control.lblHidden.compare(QStringLiteral("Load"), Qt::CaseInsensitive) == 0) {
+    if (control.gameStart == GameStart::loadChosen) {
         deactivate();
         shell_.showPreparedLoadSave();
         return;
@@ -440,13 +453,13 @@ void GameEnvironment::openLoadDialog() {
 
 void GameEnvironment::openDictionary() {
     deactivate();
-    shell_.openDictionary();
+    shell_.openDictionary(MainScreen::game);
 }
 
 void GameEnvironment::enterCommand() {
     if (stopped() || !isEnabled()) return;
-    Timer1.setInterval(5);
-    Timer1.start();
+    focusTimer.setInterval(5);
+    focusTimer.start();
     const QString typed = txtEnterCommand->text();
     txtEnterCommand->remember(typed);
     const std::int16_t turnCountBefore = game_->world.turnCount;
@@ -464,8 +477,8 @@ void GameEnvironment::clickInventory() {
     game_->clickInventory();
     showGame();
     if (!stopped()) announceAnswers(turnCountBefore, descriptionBefore);
-    Timer1.setInterval(5);
-    Timer1.start();
+    focusTimer.setInterval(5);
+    focusTimer.start();
 }
 
 // Screen readers speak a change of the description of the control that has the keyboard,
@@ -473,8 +486,7 @@ void GameEnvironment::clickInventory() {
 // there, with the room's description when it changed.
 void GameEnvironment::announceAnswers(std::int16_t turnCountBefore, const Text& descriptionBefore) {
     const World& world = game_->world;
-    const int added = std::clamp<int>(static_cast<std::int16_t>(world.turnCount - turnCountBefore),
-                                      0, kHistorySize);
+    const int added = game_->exchangesAddedSince(turnCountBefore);
     QStringList parts;
     for (int entry = added - 1; entry >= 0; --entry) {
         const QString answer = spokenText(world.historyAnswers[entry]);
@@ -548,7 +560,7 @@ void GameEnvironment::EngineRequests::endGame() {
 
 void GameEnvironment::EngineRequests::showFigurine(const FigurineRequest& figurine) {
     screen_.figurineColour_ = figurine.colourCode;
-    screen_.Timer2.start();
+    screen_.figurineTimer.start();
 }
 
 // ---------------------------------------------------------------- mouse and selection
@@ -558,7 +570,6 @@ QTextEdit* GameEnvironment::textBoxOf(QWidget* control) const {
         return control == box || box->isAncestorOf(control);
     };
     if (within(txtRoomDesc)) return txtRoomDesc;
-    if (within(txtResult)) return txtResult;
     for (QTextEdit* box : rtbTx)
         if (within(box)) return box;
     return nullptr;
@@ -571,11 +582,11 @@ void GameEnvironment::mouseMovedOver(QWidget* control, QPoint local) {
         QFont prompt = lblEnterCommandl->font();
         if (control == lblEnterCommandl)
             prompt.setBold(true);
-        else if (control == this || box == txtResult)
+        else if (control == this)
             prompt.setBold(false);
         lblEnterCommandl->setFont(prompt);
     }
-    if (!box || (room1 && box == txtResult)) return;
+    if (!box) return;
     // The first movement only notes where the mouse is; moving on from there means the
     // player is about to select, so the command box stops taking the focus back.
     if (lastMouseX == 0 && lastMouseY == 0) {
@@ -586,7 +597,7 @@ void GameEnvironment::mouseMovedOver(QWidget* control, QPoint local) {
     if (local.x() != lastMouseX || local.y() != lastMouseY) {
         lastMouseX = local.x();
         lastMouseY = local.y();
-        Timer1.stop();
+        focusTimer.stop();
     }
 }
 
@@ -650,19 +661,19 @@ void GameEnvironment::mouseReleasedOver(QWidget* control) {
 }
 
 void GameEnvironment::selectionChanged(QTextEdit* box) {
-    lblHiddenDictionary = box->textCursor()
-                              .selectedText()
-                              .replace(QChar::ParagraphSeparator, QLatin1Char(' '))
-                              .trimmed();
+    selectedWord = box->textCursor()
+                       .selectedText()
+                       .replace(QChar::ParagraphSeparator, QLatin1Char(' '))
+                       .trimmed();
     // While the mouse still drags, the selection is not finished.
     if (!selecting_) handOverSelection();
 }
 
 void GameEnvironment::handOverSelection() {
-    if (lblHiddenDictionary.isEmpty()) return;
-    const QString word = lblHiddenDictionary;
-    lblHiddenDictionary.clear();
-    shell_.handWordToDictionary(word);
+    if (selectedWord.isEmpty()) return;
+    const QString word = selectedWord;
+    selectedWord.clear();
+    shell_.handWordToDictionary(MainScreen::game, word);
 }
 
 }  // namespace marrowick::shell

@@ -54,7 +54,7 @@ class GameEnvironment : public Screen {
 
     void activate();
     void deactivate();
-    void stopFocusTimer() { Timer1.stop(); }
+    void stopFocusTimer() { focusTimer.stop(); }
     // Carries out what the game asked for during set-up or the last turn.
     void runEngineRequests();
 
@@ -74,7 +74,6 @@ class GameEnvironment : public Screen {
     QLabel* imgRoomPicture;
     std::array<QTextEdit*, 10> rtbTx;
     QScrollBar* vslResult;
-    QTextEdit* txtResult;
     QLabel* lblEnterCommandl;
     QLabel* lblEnterCommandHere;
     CommandBox* txtEnterCommand;
@@ -85,14 +84,13 @@ class GameEnvironment : public Screen {
     ClickLabel* imgSave;
     ClickLabel* imgLoad;
     ClickLabel* imgDictionary;
-    QLabel* lblClose;
 
-    QTimer Timer1;   // keeps the keyboard in the command box
-    QTimer tmrTips;  // tips and the prepared load dialog, once after activation
-    QTimer Timer2;   // opens the figurine window after the turn that asked for it
+    QTimer focusTimer;     // keeps the keyboard in the command box
+    QTimer tipsTimer;      // tips and the prepared load dialog, once after activation
+    QTimer figurineTimer;  // opens the figurine window after the turn that asked for it
 
     // The selected text on its way to the dictionary.
-    QString lblHiddenDictionary;
+    QString selectedWord;
     int lastMouseX = 0;
     int lastMouseY = 0;
 
@@ -121,6 +119,16 @@ class GameEnvironment : public Screen {
       private:
         GameEnvironment& screen_;
     };
+
+    // The constructor's parts: the controls, then what they do.
+    void buildRoomView();
+    void buildIcons();
+    void buildTranscript();
+    void buildCommandRow();
+    void wireControls();
+    void wireKeys();
+    void wireTimers();
+    void startGame();
 
     bool outsideRoom1() const;
     bool writeQuickSave();

@@ -93,7 +93,8 @@ IntroScreen::IntroScreen(Shell& shell, QWidget* frame)
     connect(lblStart, &ClickLabel::clicked, this, &IntroScreen::startGame);
     connect(rtbStory, &QTextEdit::selectionChanged, this, [this] {
         selected_ = rtbStory->textCursor().selectedText().trimmed();
-        if (!selecting_ && !selected_.isEmpty()) shell_.handWordToDictionary(selected_);
+        if (!selecting_ && !selected_.isEmpty())
+            shell_.handWordToDictionary(MainScreen::intro, selected_);
     });
 
     keys_ = KeyTable{
@@ -104,14 +105,14 @@ IntroScreen::IntroScreen(Shell& shell, QWidget* frame)
     watchControls();
     showButtonPage(true);
 
-    if (control.lblIntro == QStringLiteral("1")) {
-        if (Splash* splash = shell_.splash()) splash->startSecondTimer();
+    if (control.startUp == StartUp::introCreated) {
+        if (Splash* splash = shell_.splash()) splash->startShowTimer();
     }
     control.chkTipShown = false;
 }
 
 void IntroScreen::activate() {
-    shell_.control().lblOpWin = QStringLiteral("IntroScreen");
+    shell_.control().mainScreen = MainScreen::intro;
     setFocus();
 }
 
@@ -193,7 +194,7 @@ void IntroScreen::mousePressedOver(QWidget* control) {
 void IntroScreen::mouseReleasedOver(QWidget* control) {
     if (control != rtbStory && !rtbStory->isAncestorOf(control)) return;
     selecting_ = false;
-    if (!selected_.isEmpty()) shell_.handWordToDictionary(selected_);
+    if (!selected_.isEmpty()) shell_.handWordToDictionary(MainScreen::intro, selected_);
 }
 
 }  // namespace marrowick::shell

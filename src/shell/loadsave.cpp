@@ -198,7 +198,7 @@ void LoadSave::act() {
 }
 
 void LoadSave::cancel() {
-    shell_.control().lblHidden.clear();
+    shell_.control().gameStart = GameStart::newGame;
     dismiss();
     shell_.activateGame();
 }

@@ -21,7 +21,6 @@ namespace {
 
 const QColor kPanelText(255, 192, 128);
 const QColor kDarkGrey(64, 64, 64);
-const QString kChanged = QStringLiteral("changed");
 
 constexpr QSize kMapSize(kMapWidthTwips / kTwipsPerPixel, kMapHeightTwips / kTwipsPerPixel);
 constexpr int kPanelLeft = 505;
@@ -231,13 +230,6 @@ Map::Map(Shell& shell, QWidget* frame)
     // A button of the game, like "Close" on the help pages.
     setColours(lblBack, colours::lightOrange(), colours::buttonBack());
 
-    lblHidden = new QLabel(this);
-    lblHidden->setObjectName(QStringLiteral("lblHidden"));
-    lblHidden->hide();
-    lblClose = new QLabel(QStringLiteral("X"), this);
-    lblClose->setObjectName(QStringLiteral("lblClose"));
-    lblClose->hide();
-
     pointCursor_ = loadCursorFile(shell_.folder(), kPointCursor);
 
     connect(picMap, &MapSurface::released, this, &Map::select);
@@ -321,7 +313,6 @@ void Map::closeMap() {
 
 void Map::notesEdited() {
     map_.notesChanged = 1;
-    lblHidden->setText(kChanged);
 }
 
 // A save that fails here is tried again when the map closes, which reports it.

@@ -90,8 +90,6 @@ class Map : public Screen {
     QLabel* lblNotes;
     NotesBox* txtNotes;
     ClickLabel* lblBack;
-    QLabel* lblHidden;
-    QLabel* lblClose;
 
   protected:
     void mouseMovedOver(QWidget* control, QPoint local) override;

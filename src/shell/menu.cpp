@@ -145,8 +145,8 @@ void Menu::gameMap() {
 void Menu::dictionary() {
     dismiss();
     shell_.activateGame();
-    if (GameEnvironment* game = shell_.game()) game->lblHiddenDictionary.clear();
-    shell_.openDictionary();
+    if (GameEnvironment* game = shell_.game()) game->selectedWord.clear();
+    shell_.openDictionary(MainScreen::game);
 }
 
 void Menu::aboutGame() {

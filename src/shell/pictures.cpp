@@ -14,44 +14,6 @@
 namespace marrowick::shell {
 namespace {
 
-// Room number to scene: each scene is drawn for the room of that number in the game's
-// data (content/rooms.dat). If rooms move, move the rows with them. Room 0 is no room
-// and room 1 (in bed, before the game starts) has no picture.
-constexpr std::array<const char*, kLastRoomPicture + 1> kRoomScenes = {
-    nullptr,            // 0
-    nullptr,            // 1: in bed
-    "bedroom",          // 2
-    "living_room",      // 3
-    "kitchen",          // 4
-    "front_garden",     // 5
-    "country_lane",     // 6
-    "village_green",    // 7
-    "duck_pond",        // 8
-    "bakery",           // 9
-    "post_office",      // 10
-    "sleepy_fox",       // 11
-    "cellar",           // 12
-    "churchyard",       // 13
-    "church_inside",    // 14
-    "bell_tower",       // 15
-    "library",          // 16
-    "old_forge",        // 17
-    "river_bank",       // 18
-    "stone_bridge",     // 19
-    "water_mill",       // 20
-    "forest_edge",      // 21
-    "forest_path",      // 22
-    "old_oak",          // 23
-    "woodcutters_hut",  // 24
-    "cave_entrance",    // 25
-    "cave",             // 26
-    "lake_shore",       // 27
-    "island",           // 28
-    "farm_yard",        // 29
-    "barn",             // 30
-    "marrow_hill",      // 31
-};
-
 struct FigurineRow {
     int code;
     const char* file;
@@ -80,16 +42,55 @@ std::optional<QPoint> cursorHotSpot(const QByteArray& bytes) {
 
 }  // namespace
 
-bool hasRoomScene(const QString& scene) {
+// ---------------------------------------------------------------- room pictures
+
+RoomPictures::RoomPictures(QByteArrayView table, QString sceneFolder)
+    : sceneFolder_(std::move(sceneFolder)) {
+    for (QByteArray line : table.toByteArray().split('\n')) {
+        if (const qsizetype comment = line.indexOf('#'); comment >= 0) line.truncate(comment);
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() != 2) continue;
+        bool isNumber = false;
+        const int room = fields[0].toInt(&isNumber);
+        if (isNumber && room >= 0) scenes_.insert_or_assign(room, QString::fromLatin1(fields[1]));
+    }
+}
+
+const RoomPictures& RoomPictures::shipped() {
+    static const RoomPictures pictures = [] {
+        QFile table(QStringLiteral(":/art/rooms.txt"));
+        return RoomPictures(table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray());
+    }();
+    return pictures;
+}
+
+std::vector<int> RoomPictures::rooms() const {
+    std::vector<int> rooms;
+    for (const auto& [room, scene] : scenes_) rooms.push_back(room);
+    return rooms;
+}
+
+bool RoomPictures::hasScene(const QString& scene) const {
     static const QRegularExpression kSceneName(QStringLiteral("^[a-z0-9_]+$"));
-    return kSceneName.match(scene).hasMatch() &&
-           QFile::exists(QStringLiteral(":/art/rooms/%1.svg").arg(scene));
+    return kSceneName.match(scene).hasMatch() && QFile::exists(scenePath(scene));
+}
+
+QString RoomPictures::scenePath(const QString& scene) const {
+    return QStringLiteral("%1/%2.svg").arg(sceneFolder_, scene);
+}
+
+QString RoomPictures::path(int room, const QString& scene) const {
+    const auto own = scenes_.find(room);
+    if (own == scenes_.end()) return {};
+    return scenePath(hasScene(scene) ? scene : own->second);
+}
+
+bool hasRoomScene(const QString& scene) {
+    return RoomPictures::shipped().hasScene(scene);
 }
 
 QString roomPicturePath(int room, const QString& scene) {
-    if (room < kFirstRoomPicture || room > kLastRoomPicture) return {};
-    if (hasRoomScene(scene)) return QStringLiteral(":/art/rooms/%1.svg").arg(scene);
-    return QStringLiteral(":/art/rooms/%1.svg").arg(QLatin1String(kRoomScenes[room]));
+    return RoomPictures::shipped().path(room, scene);
 }
 
 std::optional<FigurinePicture> figurinePicture(int colourCode) {

@@ -6,20 +6,42 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "world/files.hpp"
 
 namespace marrowick::shell {
 
-inline constexpr int kFirstRoomPicture = 2;
-inline constexpr int kLastRoomPicture = 31;
+// Which scene each room shows: a table of lines "room scene" (art/rooms.txt, compiled
+// in), so that a room with a picture needs a drawing and a line, no code. The scenes
+// are the SVG files of one folder, named by the scene.
+class RoomPictures {
+  public:
+    explicit RoomPictures(QByteArrayView table,
+                          QString sceneFolder = QStringLiteral(":/art/rooms"));
+    // The program's own table and pictures.
+    static const RoomPictures& shipped();
 
-// Resource path of a room's picture; empty for rooms without one (0, 1, above 31). A
-// scene named by the room's record for its state ("pi1:" beside "at1:") stands for the
-// room's own picture when the program has a picture of that name.
+    // Path of a room's picture; empty for rooms without one. A scene named by the
+    // room's record for its state ("pi1:" beside "at1:") stands for the room's own
+    // picture when there is a picture of that name.
+    QString path(int room, const QString& scene = {}) const;
+    // Whether there is a room picture of that scene name.
+    bool hasScene(const QString& scene) const;
+    // The rooms that have a picture, in order.
+    std::vector<int> rooms() const;
+
+  private:
+    QString scenePath(const QString& scene) const;
+
+    QString sceneFolder_;
+    std::map<int, QString> scenes_;
+};
+
+// The same questions of the program's own pictures.
 QString roomPicturePath(int room, const QString& scene = {});
-// Whether the program has a room picture of that scene name.
 bool hasRoomScene(const QString& scene);
 
 // A figurine colour code 11 to 20: its picture and where it stands in the figurine

@@ -63,7 +63,6 @@ const std::pair<const char*, const char*> kAccessibleNames[] = {
     {"rtbStory", "Story"},
     {"txtRoomDesc", "Room description"},
     {"imgRoomPicture", "Room picture"},
-    {"txtResult", "Transcript"},
     {"vslResult", "Earlier answers"},
     {"txtEnterCommand", "What is your command?"},
     {"txtInstructions", "Help page"},

@@ -1,11 +1,10 @@
 #include "shell/shell.hpp"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QTextEdit>
 #include <algorithm>
 
+#include "dictionary/lesson.hpp"
 #include "saves/savedgame.hpp"
 #include "shell/about.hpp"
 #include "shell/control.hpp"
@@ -157,7 +156,7 @@ void Shell::startNewGame() {
 }
 
 void Shell::startGameForLoad() {
-    control_->lblHidden = QStringLiteral("Load");
+    control_->gameStart = GameStart::loadChosen;
     prepareLoadSave(LoadSaveMode::load);
     createGame();
     if (game_) game_->stopFocusTimer();
@@ -177,7 +176,7 @@ void Shell::endGame() {
     if (game_) end_->setFinalScore(game_->game().world.score);
     centre(end_);
     deactivateGame();
-    control_->lblOpWin = QStringLiteral("EndScreen");
+    control_->mainScreen = MainScreen::end;
     destroy(figurine_);
     destroy(tips_);
     destroy(game_);
@@ -191,17 +190,8 @@ void Shell::leaveEndScreen() {
 void Shell::reloadGame() {
     destroy(figurine_);
     destroy(game_);
-    control_->lblHidden = QStringLiteral("Loading...");
+    control_->gameStart = GameStart::loadingSaved;
     createGame();
-    if (!game_ || game_->stopped()) return;
-    // The old program moved the focus into the hidden result box and sent it Ctrl+Home;
-    // neither may fail the load.
-    QTextEdit* result = game_->txtResult;
-    result->setFocus();
-    if (!result->toPlainText().isEmpty()) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
-        QApplication::sendEvent(result, &press);
-    }
 }
 
 // ---------------------------------------------------------------- the game behind
@@ -335,28 +325,28 @@ FigurineWindow* Shell::openFigurine(int colourCode) {
     return figurine_;
 }
 
-DictionaryScreen* Shell::openDictionary(const QString& word) {
+DictionaryScreen* Shell::openDictionary(MainScreen opener, const QString& word) {
     if (DictionaryScreen* open = dictionary()) open->closeWindow();
-    dictionary_ = new DictionaryScreen(*this, frame_);
+    dictionary_ = new DictionaryScreen(*this, opener, frame_);
     centre(dictionary_);
-    dictionary_->text1->setText(word);
+    dictionary_->searchBox->setText(word);
     bringUp(dictionary_);
     dictionary_->activate();
     return dictionary_;
 }
 
-void Shell::handWordToDictionary(const QString& word) {
+void Shell::handWordToDictionary(MainScreen opener, const QString& word) {
     if (word.isEmpty()) return;
     emit wordForDictionary(word);
-    openDictionary(word);
+    openDictionary(opener, word);
 }
 
 void Shell::reportLessonNotSaved(const QString& reason) {
     if (lessonBox_) lessonBox_->close();
     const QString what =
         reason.isEmpty()
-            ? QStringLiteral("The words added to the lesson could not be saved in "
-                             "Lexorium\\Lessons\\My Quindles Vcb.txt.")
+            ? QStringLiteral("The words added to the lesson could not be saved in ") +
+                  QString::fromLatin1(kLessonFile.data(), kLessonFile.size()) + QLatin1Char('.')
             : reason;
     lessonBox_ = new QMessageBox(
         QMessageBox::Warning, QStringLiteral("Marrowick"),

@@ -32,6 +32,7 @@ class Speaker;
 class SpeechCache;
 class Splash;
 class Tips;
+enum class MainScreen;
 
 enum class LoadSaveMode { save, load };
 
@@ -97,10 +98,10 @@ class Shell : public QObject {
     FigurineWindow* openFigurine(int colourCode);
 
     // The dictionary window, with a word to search at once or with an empty search
-    // box; an open one closes first.
-    DictionaryScreen* openDictionary(const QString& word = {});
+    // box; an open one closes first. The opener is disabled until the window closes.
+    DictionaryScreen* openDictionary(MainScreen opener, const QString& word = {});
     // A word selected in the game's text or a story: the dictionary opens on it.
-    void handWordToDictionary(const QString& word);
+    void handWordToDictionary(MainScreen opener, const QString& word);
     // The words added to the lesson could not be written: the player is told.
     void reportLessonNotSaved(const QString& reason);
     QMessageBox* lessonErrorBox() const;

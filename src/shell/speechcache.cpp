@@ -16,10 +16,29 @@ namespace {
 constexpr int kStepTimeoutMs = 30000;
 // A WAV file's header alone: no sound in it.
 constexpr qint64 kWavHeaderBytes = 44;
+// The voices and levels of the dictionary's recordings (content/dictionary/voices.txt,
+// compiled in), which its generator reads too.
+const QHash<QString, QStringList>& voiceSettings() {
+    static const QHash<QString, QStringList> settings = [] {
+        QFile file(QStringLiteral(":/voices.txt"));
+        return SpeechCache::readVoiceSettings(file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                             : QByteArray());
+    }();
+    return settings;
+}
+
+QString setting(const QString& name, int index = 0) {
+    return voiceSettings().value(name).value(index);
+}
+
 // The loudness (RMS level) every recording is brought to, and the highest its peak may
 // then have, in dB of full scale.
-constexpr double kTargetRmsDb = -18.0;
-constexpr double kPeakDb = -1.0;
+double targetRmsDb() {
+    return setting(QStringLiteral("target-rms-db")).toDouble();
+}
+double peakDb() {
+    return setting(QStringLiteral("peak-db")).toDouble();
+}
 
 // Cuts what lies below -50 dB at both ends, makes it 16 kHz, 16-bit mono, and reports
 // its levels (sox's stats effect).
@@ -34,8 +53,16 @@ QStringList trimming(const QString& in, const QString& out) {
 // Evens the loudness and pads the word with a little silence, so that players do not
 // miss its first sound.
 QStringList levelling(const QString& in, const QString& out, double gainDb) {
-    return {"-D",  in,     "-t", "wav", out, "gain", QString::number(gainDb, 'f', 2),
-            "pad", "0.05", "0.1"};
+    return {"-D",
+            in,
+            "-t",
+            "wav",
+            out,
+            "gain",
+            QString::number(gainDb, 'f', 2),
+            "pad",
+            setting(QStringLiteral("pad-seconds"), 0),
+            setting(QStringLiteral("pad-seconds"), 1)};
 }
 
 // The gain from the report of sox's stats effect: loudness to the target, the peak no
@@ -51,7 +78,7 @@ std::optional<double> gainFromStats(const QString& report) {
         if (line.startsWith(QLatin1String("RMS lev dB"))) rms = value;
     }
     if (!peak || !rms) return std::nullopt;
-    return std::min(kTargetRmsDb - *rms, kPeakDb - *peak);
+    return std::min(targetRmsDb() - *rms, peakDb() - *peak);
 }
 
 QStringList substituted(const QStringList& arguments, const QString& key, const QString& value) {
@@ -62,18 +89,31 @@ QStringList substituted(const QStringList& arguments, const QString& key, const 
 
 }  // namespace
 
-// The voices, the trimming and the levels are those of tools/dictgen/sndbank.py, which
-// makes the recordings the game ships: change them together.
+QHash<QString, QStringList> SpeechCache::readVoiceSettings(QByteArrayView text) {
+    QHash<QString, QStringList> settings;
+    for (QByteArray line : text.toByteArray().split('\n')) {
+        if (const qsizetype comment = line.indexOf('#'); comment >= 0) line.truncate(comment);
+        QStringList words = QString::fromUtf8(line).simplified().split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty()) continue;
+        const QString name = words.takeFirst();
+        settings.insert(name, words);
+    }
+    return settings;
+}
+
+// The trimming (sox's effects) is that of tools/dictgen/sndbank.py, which makes the
+// recordings the game ships: change them together.
 SpeechCache::Voice SpeechCache::americanVoice() {
     return {QStringLiteral("text2wave"),
-            {QStringLiteral("-eval"), QStringLiteral("(voice_cmu_us_slt_arctic_hts)"),
+            {QStringLiteral("-eval"),
+             QStringLiteral("(%1)").arg(setting(QStringLiteral("american-voice"))),
              QStringLiteral("-o"), QStringLiteral("{wav}")},
             true};
 }
 
 SpeechCache::Voice SpeechCache::britishVoice() {
     return {QStringLiteral("espeak-ng"),
-            {QStringLiteral("-v"), QStringLiteral("en-gb-x-rp"), QStringLiteral("-w"),
+            {QStringLiteral("-v"), setting(QStringLiteral("british-voice")), QStringLiteral("-w"),
              QStringLiteral("{wav}"), QStringLiteral("--"), QStringLiteral("{word}")},
             false};
 }

@@ -8,6 +8,8 @@
 // `ready` or `failed` follows each request from the event loop. Only plain words are
 // spoken: letters, with an apostrophe or a hyphen between them.
 
+#include <QByteArrayView>
+#include <QHash>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -39,8 +41,12 @@ class SpeechCache : public QObject {
     SpeechCache(Voice american, Voice british, QString folder, QObject* parent = nullptr);
     ~SpeechCache() override;
 
+    // The voices of the dictionary's recordings, as content/dictionary/voices.txt names
+    // them.
     static Voice americanVoice();
     static Voice britishVoice();
+    // The lines "name value..." of a voices file, comments from "#" left out.
+    static QHash<QString, QStringList> readVoiceSettings(QByteArrayView text);
     static QString defaultFolder();
 
     // Letters only, an apostrophe or hyphen between two of them, at most 40 characters.

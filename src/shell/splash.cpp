@@ -17,22 +17,22 @@ Splash::Splash(Shell& shell)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
-    timer1_.setInterval(1000);
-    timer2_.setInterval(1000);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        timer1_.stop();
-        shell_.control().lblIntro = QStringLiteral("1");
+    introTimer_.setInterval(1000);
+    showTimer_.setInterval(1000);
+    connect(&introTimer_, &QTimer::timeout, this, [this] {
+        introTimer_.stop();
+        shell_.control().startUp = StartUp::introCreated;
         shell_.createIntro();
     });
-    connect(&timer2_, &QTimer::timeout, this, [this] {
-        timer2_.stop();
-        timer1_.stop();
+    connect(&showTimer_, &QTimer::timeout, this, [this] {
+        showTimer_.stop();
+        introTimer_.stop();
         shell_.showIntro();
         shell_.showFrame();
         hide();
         deleteLater();
     });
-    timer1_.start();
+    introTimer_.start();
 }
 
 void Splash::paintEvent(QPaintEvent*) {

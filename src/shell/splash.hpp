@@ -14,18 +14,17 @@ class Splash : public QWidget {
     explicit Splash(Shell& shell);
 
     // The intro screen starts the second timer while it is created at start-up.
-    void startSecondTimer() { timer2_.start(); }
+    void startShowTimer() { showTimer_.start(); }
 
-    QTimer* timer1() { return &timer1_; }
-    QTimer* timer2() { return &timer2_; }
+    QTimer* showTimer() { return &showTimer_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     Shell& shell_;
-    QTimer timer1_;
-    QTimer timer2_;
+    QTimer introTimer_;
+    QTimer showTimer_;
 };
 
 }  // namespace marrowick::shell

@@ -82,6 +82,10 @@ class Game {
     void renderTranscript();
     void appendToLastAnswer(const Text& text);
     void setTranscriptTop(int top);  // the scroll bar moved
+    // How many exchanges the history gained since the turn count read `turnCountBefore`
+    // (each turn adds one): the entries 0 (the newest) to that number less one. The
+    // count wraps as the 16-bit turn counter does; never more than the history holds.
+    int exchangesAddedSince(std::int16_t turnCountBefore) const;
     std::array<Text, kTranscriptLines> transcriptLines;
     int transcriptLineCount = 0;
     int transcriptTop = 0;

@@ -7,6 +7,11 @@ namespace {
 constexpr std::size_t kWrapWidth = 75;
 }
 
+int Game::exchangesAddedSince(std::int16_t turnCountBefore) const {
+    return std::clamp<int>(static_cast<std::int16_t>(world.turnCount - turnCountBefore), 0,
+                           kHistorySize);
+}
+
 void Game::layoutTranscript() {
     int i = 0;
     // Past the last line the older exchanges are left out rather than written past it.

@@ -268,6 +268,15 @@ TEST_F(CliTest, TextIsUtf8OnBothSides) {
               "ba");
 }
 
+TEST_F(CliTest, TheMapShowsANoteOnTheLinesOfTheMapsNotesBox) {
+    // The map writes a line break of a note as "§".
+    world.files[MiniWorld::initial].at(5 + 6 + 40 + 1 + 4 + 2) = "first\xA7second\xA7third";
+    rewrite(MiniWorld::initial);
+    const CliRun run = plain({"map"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("Hall  (I am here)\n      first\n      second\n      third\n"));
+}
+
 TEST_F(CliTest, AnUnknownActionChangesNothingButIsAnswered) {
     const CliRun run = json({"@jump", "@save 5"});
     ASSERT_EQ(run.objects.size(), 3u);

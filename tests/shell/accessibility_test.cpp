@@ -222,7 +222,7 @@ class AccessibilityTest : public QObject {
         if (screen == "tips") return shell.openTips(true);
         if (screen == "about") return shell.openAbout();
         if (screen == "figurine") return shell.openFigurine(11);
-        if (screen == "dictionary") return shell.openDictionary();
+        if (screen == "dictionary") return shell.openDictionary(MainScreen::game);
         if (screen == "map") {
             game->game().writeQuickSave();
             return shell.openMap();

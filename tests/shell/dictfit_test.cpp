@@ -60,7 +60,7 @@ class DictionaryFitTest : public QObject {
         std::filesystem::create_directory_symlink(built, fixture.game.root() / "Dictionary");
         fixture.shell->setSpeaker(std::make_unique<SilentSpeaker>(0));
         fixture.shell->createGame();
-        DictionaryScreen* dictionary = fixture.shell->openDictionary();
+        DictionaryScreen* dictionary = fixture.shell->openDictionary(MainScreen::game);
         QWidget* frame = dictionary->fmeWord;
         const QRect closeMark =
             dictionary->lblClose->geometry().translated(-frame->x(), -frame->y());
@@ -110,13 +110,13 @@ class DictionaryFitTest : public QObject {
         };
 
         for (const QString& word : words) {
-            dictionary->text1->setText(word);
+            dictionary->searchBox->setText(word);
             dictionary->search();
             if (dictionary->lblEng->text().isEmpty()) continue;  // not found
             check(word);
             for (int i = 1; i < 9; ++i) {
-                if (dictionary->Command3[i]->isHidden()) break;
-                dictionary->Command3[i]->click();
+                if (dictionary->resultButtons[i]->isHidden()) break;
+                dictionary->resultButtons[i]->click();
                 check(word);
             }
         }

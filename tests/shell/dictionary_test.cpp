@@ -104,30 +104,30 @@ class DictionaryTest : public QObject {
         QCOMPARE(dictionary->txtDef->toPlainText(),
                  QStringLiteral("A deep hole in the ground for water."));
         // Found: the box is empty; one result, on display, so its button cannot act.
-        QCOMPARE(dictionary->text1->text(), QString());
-        QVERIFY(!dictionary->Command3[0]->isHidden());
-        QVERIFY(!dictionary->Command3[0]->isEnabled());
-        QVERIFY(dictionary->Command3[1]->isHidden());
+        QCOMPARE(dictionary->searchBox->text(), QString());
+        QVERIFY(!dictionary->resultButtons[0]->isHidden());
+        QVERIFY(!dictionary->resultButtons[0]->isEnabled());
+        QVERIFY(dictionary->resultButtons[1]->isHidden());
         // The game waits behind the window, its focus timer stopped.
         QVERIFY(!game->isEnabled());
-        QVERIFY(!game->Timer1.isActive());
-        QCOMPARE(fixture->shell->control().lblOpWin, QStringLiteral("GameEnvironment"));
+        QVERIFY(!game->focusTimer.isActive());
+        QCOMPARE(fixture->shell->control().mainScreen, MainScreen::game);
         // Narrow, 2910 twips high, centred as if 9585 twips wide.
         QCOMPARE(dictionary->size(), QSize(474, 194));
         QCOMPARE(dictionary->x(), fixture->shell->frame()->width() / 2 - 639 / 2);
         QCOMPARE(dictionary->lblClose->x(), 474 - 25);
         // A moment later the keyboard is back in the search box.
-        QTRY_VERIFY(dictionary->text1->hasFocus());
+        QTRY_VERIFY(dictionary->searchBox->hasFocus());
 
         // Not found: the word stays in the box and an older search can be paged to.
-        QTest::keyClicks(dictionary->text1, QStringLiteral("xyzzy!!"));
-        QTest::keyClick(dictionary->text1, Qt::Key_Return);
-        QCOMPARE(dictionary->text1->text(), QStringLiteral("xyzzy"));
+        QTest::keyClicks(dictionary->searchBox, QStringLiteral("xyzzy!!"));
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Return);
+        QCOMPARE(dictionary->searchBox->text(), QStringLiteral("xyzzy"));
         QCOMPARE(dictionary->lblEng->text(), QString());
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("výraz nenalezen"));
         QVERIFY(dictionary->lblHideCz->isHidden());
-        QVERIFY(dictionary->Command2->isEnabled());
-        QVERIFY(!dictionary->Command4->isEnabled());
+        QVERIFY(dictionary->previousButton->isEnabled());
+        QVERIFY(!dictionary->nextButton->isEnabled());
     }
 
     void aSelectionInAStoryOpensTheWindowOverThatScreen_data() {
@@ -154,7 +154,7 @@ class DictionaryTest : public QObject {
         DictionaryScreen* dictionary = fixture->shell->dictionary();
         QVERIFY(dictionary);
         QVERIFY(!opener->isEnabled());
-        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Escape);
         QVERIFY(!fixture->shell->dictionary());
         QVERIFY(opener->isEnabled());
     }
@@ -183,15 +183,15 @@ class DictionaryTest : public QObject {
         }
         DictionaryScreen* dictionary = fixture->shell->dictionary();
         QVERIFY(dictionary && dictionary->isVisible());
-        QCOMPARE(dictionary->text1->text(), QString());
-        QVERIFY(dictionary->text1->hasFocus());
-        QVERIFY(dictionary->Command3[0]->isHidden());
+        QCOMPARE(dictionary->searchBox->text(), QString());
+        QVERIFY(dictionary->searchBox->hasFocus());
+        QVERIFY(dictionary->resultButtons[0]->isHidden());
         for (QPushButton* button :
-             {dictionary->Command5, dictionary->Command2, dictionary->Command4})
+             {dictionary->addToLessonButton, dictionary->previousButton, dictionary->nextButton})
             QVERIFY(!button->isEnabled());
         QVERIFY(dictionary->optEn->isChecked());
         QVERIFY(!game->isEnabled());
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
     }
 
     // The code that opens the map and then the dictionary leaves the dictionary on top;
@@ -206,10 +206,10 @@ class DictionaryTest : public QObject {
         QVERIFY(dictionary);
         const auto order = fixture->shell->frame()->children();
         QVERIFY(order.indexOf(dictionary) > order.indexOf(fixture->shell->map()));
-        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Escape);
         QVERIFY(!fixture->shell->dictionary());
         QVERIFY(fixture->shell->map());
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
     }
 
     void escapeAnywhereClosesTheWindowAndTheGameTakesOver_data() {
@@ -221,7 +221,8 @@ class DictionaryTest : public QObject {
     void escapeAnywhereClosesTheWindowAndTheGameTakesOver() {
         QFETCH(QString, control);
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QWidget* target = control == dictionary->objectName()
                               ? dictionary
                               : dictionary->findChild<QWidget*>(control);
@@ -229,7 +230,7 @@ class DictionaryTest : public QObject {
         QTest::keyClick(target, Qt::Key_Escape);
         QVERIFY(!fixture->shell->dictionary());
         QVERIFY(game->isEnabled());
-        QVERIFY(game->Timer1.isActive());
+        QVERIFY(game->focusTimer.isActive());
         QTRY_VERIFY(game->txtEnterCommand->hasFocus());
     }
 
@@ -241,7 +242,7 @@ class DictionaryTest : public QObject {
         QTest::keyClick(game->txtEnterCommand, Qt::Key_F12);
         DictionaryScreen* dictionary = fixture->shell->dictionary();
         QVERIFY(dictionary);
-        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), game->txtEnterCommand);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
         QVERIFY(fixture->shell->dictionary());
@@ -249,7 +250,7 @@ class DictionaryTest : public QObject {
 
     void theCloseMarkClosesTheWindowToo() {
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         QTest::mouseClick(dictionary->lblClose, Qt::LeftButton);
         QVERIFY(!fixture->shell->dictionary());
         QVERIFY(game->isEnabled());
@@ -257,8 +258,10 @@ class DictionaryTest : public QObject {
 
     void onlyOneWindowAtATime() {
         fixture->shell->createGame();
-        QPointer<DictionaryScreen> first = fixture->shell->openDictionary(QStringLiteral("dog"));
-        DictionaryScreen* second = fixture->shell->openDictionary(QStringLiteral("cat"));
+        QPointer<DictionaryScreen> first =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
+        DictionaryScreen* second =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("cat"));
         QVERIFY(!first || first->dismissed());
         QCOMPARE(fixture->shell->dictionary(), second);
         QCOMPARE(
@@ -268,60 +271,61 @@ class DictionaryTest : public QObject {
 
     void pagingThroughTheLatestSearches() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         for (const char* word : {"house", "cat", "dog"}) searchFor(dictionary, word);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("dog"));
-        QVERIFY(dictionary->Command2->isEnabled());
-        QVERIFY(!dictionary->Command4->isEnabled());
+        QVERIFY(dictionary->previousButton->isEnabled());
+        QVERIFY(!dictionary->nextButton->isEnabled());
 
-        QTest::mouseClick(dictionary->Command2, Qt::LeftButton);
+        QTest::mouseClick(dictionary->previousButton, Qt::LeftButton);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("cat"));
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("kočka"));
         // The two results of that search are offered again, the first on display.
-        QVERIFY(!dictionary->Command3[1]->isHidden());
-        QVERIFY(dictionary->Command3[1]->isEnabled());
-        QVERIFY(!dictionary->Command3[0]->isEnabled());
-        QVERIFY(dictionary->Command3[2]->isHidden());
-        QVERIFY(dictionary->Command2->isEnabled());
-        QVERIFY(dictionary->Command4->isEnabled());
+        QVERIFY(!dictionary->resultButtons[1]->isHidden());
+        QVERIFY(dictionary->resultButtons[1]->isEnabled());
+        QVERIFY(!dictionary->resultButtons[0]->isEnabled());
+        QVERIFY(dictionary->resultButtons[2]->isHidden());
+        QVERIFY(dictionary->previousButton->isEnabled());
+        QVERIFY(dictionary->nextButton->isEnabled());
 
-        QTest::mouseClick(dictionary->Command3[1], Qt::LeftButton);
+        QTest::mouseClick(dictionary->resultButtons[1], Qt::LeftButton);
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("zvracet"));
-        QVERIFY(dictionary->Command3[0]->isEnabled());
-        QVERIFY(!dictionary->Command3[1]->isEnabled());
+        QVERIFY(dictionary->resultButtons[0]->isEnabled());
+        QVERIFY(!dictionary->resultButtons[1]->isEnabled());
 
-        QTest::mouseClick(dictionary->Command2, Qt::LeftButton);
+        QTest::mouseClick(dictionary->previousButton, Qt::LeftButton);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("house"));
-        QVERIFY(!dictionary->Command2->isEnabled());  // no search before it
-        QVERIFY(dictionary->Command3[1]->isHidden());
+        QVERIFY(!dictionary->previousButton->isEnabled());  // no search before it
+        QVERIFY(dictionary->resultButtons[1]->isHidden());
 
-        QTest::mouseClick(dictionary->Command4, Qt::LeftButton);
-        QTest::mouseClick(dictionary->Command4, Qt::LeftButton);
+        QTest::mouseClick(dictionary->nextButton, Qt::LeftButton);
+        QTest::mouseClick(dictionary->nextButton, Qt::LeftButton);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("dog"));
-        QVERIFY(!dictionary->Command4->isEnabled());
+        QVERIFY(!dictionary->nextButton->isEnabled());
 
         // A new search after paging back lands in the latest group.
-        QTest::mouseClick(dictionary->Command2, Qt::LeftButton);
+        QTest::mouseClick(dictionary->previousButton, Qt::LeftButton);
         searchFor(dictionary, "well");
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("well"));
-        QVERIFY(!dictionary->Command4->isEnabled());
-        QVERIFY(dictionary->Command2->isEnabled());
+        QVERIFY(!dictionary->nextButton->isEnabled());
+        QVERIFY(dictionary->previousButton->isEnabled());
     }
 
     void theCoverLabelHidesTheCzechTranslation() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
         QVERIFY(!dictionary->lblHideCz->isHidden());
         QCOMPARE(dictionary->lblHideCz->text(), QStringLiteral("Click here for Czech translation"));
         QCOMPARE(dictionary->lblHideCz->geometry(), dictionary->lblCze->geometry());
         QCOMPARE(dictionary->lblHideCz->cursor().shape(), Qt::PointingHandCursor);
         // What the player began to type meanwhile stays in the box.
-        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
-        QTest::keyClicks(dictionary->text1, QStringLiteral("ca"));
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->soundTimer.isActive());
+        QTest::keyClicks(dictionary->searchBox, QStringLiteral("ca"));
         QTest::mouseClick(dictionary->lblHideCz, Qt::LeftButton);
         QVERIFY(dictionary->lblHideCz->isHidden());
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("pes"));
-        QCOMPARE(dictionary->text1->text(), QStringLiteral("ca"));
+        QCOMPARE(dictionary->searchBox->text(), QStringLiteral("ca"));
 
         // A key while "Cz - Eng" has the focus uncovers it too.
         searchFor(dictionary, "dog");
@@ -344,7 +348,8 @@ class DictionaryTest : public QObject {
 
     void aPictureWidensTheWindowAndIsFittedIntoItsSquare() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         // 9580 twips with the picture panel.
         QCOMPARE(dictionary->width(), 639);
         QCOMPARE(dictionary->lblClose->x(), 639 - 25);
@@ -354,28 +359,30 @@ class DictionaryTest : public QObject {
         QVERIFY(dictionary->picPic->geometry().right() < 639);
         // 300 x 150 pixels are 4500 x 2250 twips: 2055 wide, 1028 high, centred in the
         // square that starts 120 twips in: left 120, top 120 + 1027 / 2.
-        QTRY_VERIFY(!dictionary->Image1->isHidden());
-        QCOMPARE(dictionary->Image1->geometry(), QRect(8, 42, 137, 69));
-        QVERIFY(!dictionary->Image1->pixmap().isNull());
+        QTRY_VERIFY(!dictionary->pictureImage->isHidden());
+        QCOMPARE(dictionary->pictureImage->geometry(), QRect(8, 42, 137, 69));
+        QVERIFY(!dictionary->pictureImage->pixmap().isNull());
 
         searchFor(dictionary, "well");
         QCOMPARE(dictionary->width(), 474);
-        QVERIFY(dictionary->Image1->isHidden());
+        QVERIFY(dictionary->pictureImage->isHidden());
     }
 
     void aMissingPictureLeavesTheWindowNarrow() {
         std::filesystem::remove(fixture->game.root() / "Dictionary/PicBank/house.png");
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("house"));
         QCOMPARE(dictionary->width(), 474);
         QTest::qWait(20);
-        QVERIFY(dictionary->Image1->isHidden());
+        QVERIFY(dictionary->pictureImage->isHidden());
     }
 
     void theTranscriptionIsDrawnOneCellPerSymbolLeftOfTheSpeaker() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QVERIFY(!dictionary->frmPrn->isHidden());
         const auto& cells = dictionary->frmPrn->cells();
         // "haus": h a u s, drawn h a ʊ s, 9 + 9 + 9 + 8 pixels from 20 twips in.
@@ -398,13 +405,14 @@ class DictionaryTest : public QObject {
 
         // An entry without a transcription has no strip.
         searchFor(dictionary, "cat");
-        QTest::mouseClick(dictionary->Command3[1], Qt::LeftButton);
+        QTest::mouseClick(dictionary->resultButtons[1], Qt::LeftButton);
         QVERIFY(dictionary->frmPrn->isHidden());
     }
 
     void theIrregularFormsShowInTheSmallLabel() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("went"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("went"));
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("go"));
         QCOMPARE(dictionary->lblIrreg->text(), QStringLiteral("went, gone"));
         QVERIFY(dictionary->lblIrreg->alignment() & Qt::AlignRight);
@@ -415,7 +423,7 @@ class DictionaryTest : public QObject {
     void theInstallMessageShowsWithoutTheIrregularLists() {
         std::filesystem::remove(fixture->game.root() / "Dictionary/irreg.dat");
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         QVERIFY(dictionary->fmeInstall->isHidden());
         searchFor(dictionary, "dog");
         QVERIFY(!dictionary->fmeInstall->isHidden());
@@ -441,7 +449,8 @@ class DictionaryTest : public QObject {
 
     void aDoubleClickInTheDefinitionSearchesTheWord() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
         QCOMPARE(dictionary->txtDef->toPlainText(), QStringLiteral("An animal that barks."));
         QTextEdit* box = dictionary->txtDef;
         QTextCursor at = box->document()->find(QStringLiteral("barks"));
@@ -449,18 +458,19 @@ class DictionaryTest : public QObject {
         const QPoint point = box->cursorRect(at).center();
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, point);
         // "barks" is trimmed of nothing and reduced: no entry, not found.
-        QCOMPARE(dictionary->text1->text(), QStringLiteral("barks"));
+        QCOMPARE(dictionary->searchBox->text(), QStringLiteral("barks"));
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("výraz nenalezen"));
     }
 
     void theRecordingPlaysAMomentAfterTheEntryAndOnTheSpeaker() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QVERIFY(!dictionary->imgSnd->isHidden());
         QVERIFY(dictionary->imgSndCz->isHidden());
         QVERIFY(speaker->played.isEmpty());  // 40 ms later
-        QVERIFY(dictionary->tmrSound.isActive());
-        QCOMPARE(dictionary->tmrSound.interval(), 40);
+        QVERIFY(dictionary->soundTimer.isActive());
+        QCOMPARE(dictionary->soundTimer.interval(), 40);
         QTRY_COMPARE(speaker->played.size(), 1);
         // The field names the British recording; the American one is there and wins.
         QVERIFY(speaker->played[0].endsWith(QStringLiteral("Dictionary/SndBank/house.am.wav")));
@@ -469,9 +479,9 @@ class DictionaryTest : public QObject {
 
         // Meanwhile the window takes no second playback and no search.
         QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
-        dictionary->text1->setText(QStringLiteral("dog"));
-        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
-        QTest::keyClick(dictionary->text1, Qt::Key_Return);
+        dictionary->searchBox->setText(QStringLiteral("dog"));
+        QTest::mouseClick(dictionary->searchButton, Qt::LeftButton);
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Return);
         QTest::qWait(60);
         QCOMPARE(speaker->played.size(), 1);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("house"));
@@ -491,9 +501,10 @@ class DictionaryTest : public QObject {
 
     void escapeStillClosesWhileARecordingPlays() {
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QTRY_VERIFY(dictionary->listening());
-        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Escape);
         QVERIFY(!fixture->shell->dictionary());
         QVERIFY(!speaker->playing());
         QVERIFY(game->isEnabled());
@@ -562,35 +573,37 @@ class DictionaryTest : public QObject {
 
     void addedWordsAreWrittenWhenTheWindowCloses() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
-        QVERIFY(dictionary->Command5->isEnabled());
-        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Add to Lesson"));
-        QTest::mouseClick(dictionary->Command5, Qt::LeftButton);
-        QVERIFY(!dictionary->Command5->isEnabled());
-        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Added"));
-        QVERIFY(dictionary->text1->hasFocus());
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
+        QVERIFY(dictionary->addToLessonButton->isEnabled());
+        QCOMPARE(dictionary->addToLessonButton->text(), QStringLiteral("Add to Lesson"));
+        QTest::mouseClick(dictionary->addToLessonButton, Qt::LeftButton);
+        QVERIFY(!dictionary->addToLessonButton->isEnabled());
+        QCOMPARE(dictionary->addToLessonButton->text(), QStringLiteral("Added"));
+        QVERIFY(dictionary->searchBox->hasFocus());
         // Another word can be added again; back at the first, it is in the lesson.
         searchFor(dictionary, "cat");
-        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Add to Lesson"));
+        QCOMPARE(dictionary->addToLessonButton->text(), QStringLiteral("Add to Lesson"));
         searchFor(dictionary, "dog");
-        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Added"));
-        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QCOMPARE(dictionary->addToLessonButton->text(), QStringLiteral("Added"));
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Escape);
         const std::string lesson = fixture->game.read("Lexorium/Lessons/My Quindles Vcb.txt");
         QVERIFY(lesson.find("dog\r\nn\r\nAn animal that barks.\r\npes\r\n<none>\r\ndog.wav|dog\r\n"
                             "---\r\n") != std::string::npos);
         QVERIFY(fixture->shell->lessonErrorBox() == nullptr);
         // The word is in the lesson now.
-        dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
-        QVERIFY(!dictionary->Command5->isEnabled());
-        QCOMPARE(dictionary->Command5->text(), QStringLiteral("Added"));
+        dictionary = fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
+        QVERIFY(!dictionary->addToLessonButton->isEnabled());
+        QCOMPARE(dictionary->addToLessonButton->text(), QStringLiteral("Added"));
     }
 
     void aLessonThatCannotBeWrittenIsShownToThePlayer() {
         // A file where the lessons folder would be made.
         fixture->game.folder.write("Lexorium", "in the way");
         GameEnvironment* game = fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("dog"));
-        QTest::mouseClick(dictionary->Command5, Qt::LeftButton);
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("dog"));
+        QTest::mouseClick(dictionary->addToLessonButton, Qt::LeftButton);
         QTest::mouseClick(dictionary->lblClose, Qt::LeftButton);
         QMessageBox* box = fixture->shell->lessonErrorBox();
         QVERIFY(box);
@@ -631,20 +644,20 @@ class DictionaryTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, words);
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
         for (const QString& word : words.split(QLatin1Char(' ')))
             searchFor(dictionary, word.toUtf8().constData());
-        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->soundTimer.isActive());
         auto* target = dictionary->findChild<QWidget*>(control);
         QVERIFY(target && target->isVisible() && target->isEnabled());
         if (auto* box = qobject_cast<QAbstractScrollArea*>(target)) target = box->viewport();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
         // A click on a speaker, or on the accent, is heard out first.
-        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->soundTimer.isActive());
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         QTest::keyClicks(focus, QStringLiteral("dog"));
-        QCOMPARE(dictionary->text1->text(), QStringLiteral("dog"));
+        QCOMPARE(dictionary->searchBox->text(), QStringLiteral("dog"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("dog"));
     }
@@ -652,24 +665,25 @@ class DictionaryTest : public QObject {
     // Found or not, the word searched is selected, so that the next one replaces it.
     void theNextWordReplacesTheOneSearched() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
-        QTest::keyClicks(dictionary->text1, QStringLiteral("xyzzy"));
-        QTest::keyClick(dictionary->text1, Qt::Key_Return);
-        QTRY_COMPARE(dictionary->text1->selectedText(), QStringLiteral("xyzzy"));
-        QTest::keyClicks(dictionary->text1, QStringLiteral("cat"));
-        QCOMPARE(dictionary->text1->text(), QStringLiteral("cat"));
-        QTest::keyClick(dictionary->text1, Qt::Key_Return);
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::game);
+        QTest::keyClicks(dictionary->searchBox, QStringLiteral("xyzzy"));
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Return);
+        QTRY_COMPARE(dictionary->searchBox->selectedText(), QStringLiteral("xyzzy"));
+        QTest::keyClicks(dictionary->searchBox, QStringLiteral("cat"));
+        QCOMPARE(dictionary->searchBox->text(), QStringLiteral("cat"));
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Return);
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("cat"));
-        QTRY_VERIFY(dictionary->text1->hasFocus());
-        QTest::keyClicks(dictionary->text1, QStringLiteral("dog"));
-        QCOMPARE(dictionary->text1->text(), QStringLiteral("dog"));
+        QTRY_VERIFY(dictionary->searchBox->hasFocus());
+        QTest::keyClicks(dictionary->searchBox, QStringLiteral("dog"));
+        QCOMPARE(dictionary->searchBox->text(), QStringLiteral("dog"));
     }
 
     // Two entries of one word are told apart by their part of speech: beside the
     // headword, and on the result buttons when the mouse rests on them.
     void thePartOfSpeechTellsTheEntriesApart() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("cat"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("cat"));
         QCOMPARE(dictionary->lblGrm->text(), QStringLiteral("noun"));
         QVERIFY(dictionary->lblGrm->isVisible());
         const int headwordEnd =
@@ -677,11 +691,11 @@ class DictionaryTest : public QObject {
             QFontMetrics(dictionary->lblEng->font()).horizontalAdvance(QStringLiteral("cat"));
         QVERIFY(dictionary->lblGrm->x() > headwordEnd);
         QVERIFY(dictionary->lblGrm->x() < headwordEnd + 20);
-        QCOMPARE(dictionary->Command3[0]->toolTip(), QStringLiteral("cat (noun), shown now"));
-        QCOMPARE(dictionary->Command3[1]->toolTip(), QStringLiteral("cat (verb)"));
-        QTest::mouseClick(dictionary->Command3[1], Qt::LeftButton);
+        QCOMPARE(dictionary->resultButtons[0]->toolTip(), QStringLiteral("cat (noun), shown now"));
+        QCOMPARE(dictionary->resultButtons[1]->toolTip(), QStringLiteral("cat (verb)"));
+        QTest::mouseClick(dictionary->resultButtons[1], Qt::LeftButton);
         QCOMPARE(dictionary->lblGrm->text(), QStringLiteral("verb"));
-        QCOMPARE(dictionary->Command3[0]->toolTip(), QStringLiteral("cat (noun)"));
+        QCOMPARE(dictionary->resultButtons[0]->toolTip(), QStringLiteral("cat (noun)"));
         // The irregular forms stay in their own label, out of the part of speech.
         searchFor(dictionary, "went");
         QCOMPARE(dictionary->lblGrm->text(), QStringLiteral("verb"));
@@ -698,7 +712,8 @@ class DictionaryTest : public QObject {
     // chosen, not greyed like a button that cannot act.
     void theChosenResultLooksChosen() {
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("cat"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("cat"));
         auto lightShare = [](QPushButton* button) {
             const QImage face = button->grab().toImage();
             int light = 0;
@@ -707,10 +722,10 @@ class DictionaryTest : public QObject {
                     if (QColor(face.pixel(x, y)).lightness() > 180) ++light;
             return double(light) / (face.width() * face.height());
         };
-        QVERIFY2(lightShare(dictionary->Command3[0]) > 0.5,
-                 qPrintable(QString::number(lightShare(dictionary->Command3[0]))));
-        QVERIFY(lightShare(dictionary->Command3[1]) < 0.2);
-        QVERIFY(lightShare(dictionary->Command2) < 0.2);  // disabled, and looks it
+        QVERIFY2(lightShare(dictionary->resultButtons[0]) > 0.5,
+                 qPrintable(QString::number(lightShare(dictionary->resultButtons[0]))));
+        QVERIFY(lightShare(dictionary->resultButtons[1]) < 0.2);
+        QVERIFY(lightShare(dictionary->previousButton) < 0.2);  // disabled, and looks it
     }
 
     // The accent is the player's choice, kept in the settings over a restart; without
@@ -718,7 +733,8 @@ class DictionaryTest : public QObject {
     void theAccentChoiceIsKeptAcrossARestart() {
         fixture->game.folder.write("Dictionary/SndBank/house.br.wav", "RIFF");
         fixture->shell->createGame();
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QCOMPARE(dictionary->accent(), Accent::American);
         QCOMPARE(dictionary->cmdAccent->text(), QStringLiteral("Accent: American"));
         QTRY_COMPARE(speaker->played.size(), 1);
@@ -732,7 +748,7 @@ class DictionaryTest : public QObject {
             readSettingsValues(fixture->game.root() / "Quindles/data/ini.dat").value();
         QCOMPARE(values[kAccentSetting], std::string("British"));
         QCOMPARE(values[1], std::string("No"));  // the other settings stay
-        QTest::keyClick(dictionary->text1, Qt::Key_Escape);
+        QTest::keyClick(dictionary->searchBox, Qt::Key_Escape);
 
         // The program starts again.
         fixture->shell = std::make_unique<Shell>(fixture->game.root(), true);
@@ -740,7 +756,7 @@ class DictionaryTest : public QObject {
         speaker = silent.get();
         fixture->shell->setSpeaker(std::move(silent));
         fixture->shell->createGame();
-        dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        dictionary = fixture->shell->openDictionary(MainScreen::game, QStringLiteral("house"));
         QCOMPARE(dictionary->accent(), Accent::British);
         QCOMPARE(dictionary->cmdAccent->text(), QStringLiteral("Accent: British"));
         QTRY_COMPARE(speaker->played.size(), 1);
@@ -750,9 +766,9 @@ class DictionaryTest : public QObject {
   private:
     // Searches as the player does, who hears the recording of the last entry out first.
     static void searchFor(DictionaryScreen* dictionary, const char* word) {
-        QTRY_VERIFY(!dictionary->listening() && !dictionary->tmrSound.isActive());
-        dictionary->text1->setText(QString::fromUtf8(word));
-        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!dictionary->listening() && !dictionary->soundTimer.isActive());
+        dictionary->searchBox->setText(QString::fromUtf8(word));
+        QTest::mouseClick(dictionary->searchButton, Qt::LeftButton);
     }
 
     std::unique_ptr<shelltest::TestShell> fixture;

@@ -66,7 +66,8 @@ class DictionarySpeechTest : public QObject {
     }
 
     void aWordWithoutRecordingIsSpokenOnTheSpeakerAndKept() {
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("well"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::none, QStringLiteral("well"));
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("well"));
         QVERIFY(!dictionary->imgSnd->isHidden());
         QVERIFY(dictionary->imgSndCz->isHidden());
@@ -91,7 +92,8 @@ class DictionarySpeechTest : public QObject {
     // The speaker looks pressed until the recording is made; more clicks meanwhile
     // make nothing more, and the word is made once.
     void theSpeakerShowsTheRecordingIsBeingMade() {
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("well"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::none, QStringLiteral("well"));
         QVERIFY(!dictionary->making());
         QCOMPARE(dictionary->imgSnd->frameShape(), QFrame::NoFrame);
         QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
@@ -116,7 +118,8 @@ class DictionarySpeechTest : public QObject {
 
     // A British player hears the word made in the British voice.
     void theChosenAccentSpeaksTheWord() {
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("well"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::none, QStringLiteral("well"));
         QTest::mouseClick(dictionary->cmdAccent, Qt::LeftButton);
         QCOMPARE(dictionary->accent(), Accent::British);
         QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
@@ -125,7 +128,8 @@ class DictionarySpeechTest : public QObject {
     }
 
     void aRecordingOfTheDictionaryIsPlayedAsBefore() {
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("house"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::none, QStringLiteral("house"));
         QVERIFY(!dictionary->imgSnd->isHidden());
         QTRY_COMPARE(speaker->played.size(), 1);
         QVERIFY(speaker->played[0].endsWith(QStringLiteral("Dictionary/SndBank/house.am.wav")));
@@ -137,16 +141,16 @@ class DictionarySpeechTest : public QObject {
 
     void aHeadwordThatIsNoPlainWordGetsNoSpeaker() {
         DictionaryScreen* dictionary =
-            fixture->shell->openDictionary(QStringLiteral("alarm clock"));
+            fixture->shell->openDictionary(MainScreen::none, QStringLiteral("alarm clock"));
         QCOMPARE(dictionary->lblEng->text(), QStringLiteral("alarm clock"));
         QVERIFY(dictionary->imgSnd->isHidden());
     }
 
     void theCzechLayoutSpeaksTheEnglishTranslation() {
-        DictionaryScreen* dictionary = fixture->shell->openDictionary();
+        DictionaryScreen* dictionary = fixture->shell->openDictionary(MainScreen::none);
         QTest::mouseClick(dictionary->optCz, Qt::LeftButton);
-        dictionary->text1->setText(QStringLiteral("studna"));
-        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
+        dictionary->searchBox->setText(QStringLiteral("studna"));
+        QTest::mouseClick(dictionary->searchButton, Qt::LeftButton);
         QCOMPARE(dictionary->lblCze->text(), QStringLiteral("well"));
         QVERIFY(dictionary->imgSnd->isHidden());
         QVERIFY(!dictionary->imgSndCz->isHidden());
@@ -157,10 +161,11 @@ class DictionarySpeechTest : public QObject {
 
     // A recording that arrives after the player has moved on is not played.
     void aLateRecordingIsNotPlayedOverTheNextEntry() {
-        DictionaryScreen* dictionary = fixture->shell->openDictionary(QStringLiteral("well"));
+        DictionaryScreen* dictionary =
+            fixture->shell->openDictionary(MainScreen::none, QStringLiteral("well"));
         QTest::mouseClick(dictionary->imgSnd, Qt::LeftButton);
-        dictionary->text1->setText(QStringLiteral("alarm clock"));
-        QTest::mouseClick(dictionary->Command1, Qt::LeftButton);
+        dictionary->searchBox->setText(QStringLiteral("alarm clock"));
+        QTest::mouseClick(dictionary->searchButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(speech->made(), 1, 30000);
         QTest::qWait(100);
         QVERIFY(speaker->played.isEmpty());

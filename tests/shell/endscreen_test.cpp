@@ -118,13 +118,13 @@ class EndScreenTest : public QObject {
         EndScreen* end = openEndScreen();
         QVERIFY(!end->isVisible());
         QTRY_VERIFY(end->isVisible());
-        QCOMPARE(fixture->shell->control().lblOpWin, QStringLiteral("EndScreen"));
+        QCOMPARE(fixture->shell->control().mainScreen, MainScreen::end);
         QTest::keyClick(end, Qt::Key_Return);
         QVERIFY(fixture->shell->intro());
         QVERIFY(fixture->shell->intro()->isVisible());
         QVERIFY(!fixture->shell->intro()->storyShown());
         QVERIFY(!fixture->shell->endScreen());
-        QCOMPARE(fixture->shell->control().lblOpWin, QStringLiteral("IntroScreen"));
+        QCOMPARE(fixture->shell->control().mainScreen, MainScreen::intro);
     }
 
     void exitTurnsLightYellowUnderTheMouse() {

@@ -33,18 +33,18 @@ class FlowTest : public QObject {
         QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(splash->size(), QSize(276, 153));
         QVERIFY(!shell.frame()->isVisible());
-        QCOMPARE(shell.control().lblOpWin, QStringLiteral("opened win"));
+        QCOMPARE(shell.control().mainScreen, MainScreen::none);
         // The first timer makes the intro; the intro starts the second one.
         QTRY_VERIFY(shell.intro());
-        QCOMPARE(shell.control().lblIntro, QStringLiteral("1"));
-        QVERIFY(splash->timer2()->isActive());
+        QCOMPARE(shell.control().startUp, StartUp::introCreated);
+        QVERIFY(splash->showTimer()->isActive());
         QVERIFY(!shell.intro()->isVisible());
         QTRY_VERIFY(shell.frame()->isVisible());
         QVERIFY(shell.intro()->isVisible());
         QTRY_VERIFY(!splash);
         QCOMPARE(shell.frame()->windowTitle(), QStringLiteral("Marrowick"));
         QCOMPARE(shell.frame()->objectName(), QStringLiteral("mdiBlack"));
-        QCOMPARE(shell.control().lblOpWin, QStringLiteral("IntroScreen"));
+        QCOMPARE(shell.control().mainScreen, MainScreen::intro);
     }
 
     void introStoryGameAndBack() {
@@ -71,8 +71,8 @@ class FlowTest : public QObject {
         GameEnvironment* game = shell.game();
         QVERIFY(game && game->isVisible());
         QVERIFY(!shell.intro());
-        QCOMPARE(shell.control().lblOpWin, QStringLiteral("GameEnvironment"));
-        QCOMPARE(shell.control().lblIntro, QStringLiteral("2"));
+        QCOMPARE(shell.control().mainScreen, MainScreen::game);
+        QCOMPARE(shell.control().startUp, StartUp::gameCreated);
         QCOMPARE(game->size(), QSize(798, 589));
 
         QTest::keyClick(game->txtEnterCommand, Qt::Key_Escape);
@@ -81,7 +81,7 @@ class FlowTest : public QObject {
         QVERIFY(!shell.game());
         QVERIFY(shell.intro() && shell.intro()->isVisible());
         QVERIFY(!shell.intro()->storyShown());
-        QCOMPARE(shell.control().lblOpWin, QStringLiteral("IntroScreen"));
+        QCOMPARE(shell.control().mainScreen, MainScreen::intro);
         QVERIFY(!shell.control().chkTipShown);
     }
 
@@ -149,7 +149,7 @@ class FlowTest : public QObject {
         QVERIFY(!shell.game());
         EndScreen* end = shell.endScreen();
         QVERIFY(end);
-        QCOMPARE(shell.control().lblOpWin, QStringLiteral("EndScreen"));
+        QCOMPARE(shell.control().mainScreen, MainScreen::end);
         QTRY_VERIFY(end->isVisible());
         QTest::mouseClick(end->lblExit, Qt::LeftButton);
         QVERIFY(shell.intro() && shell.intro()->isVisible());

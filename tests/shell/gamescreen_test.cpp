@@ -164,7 +164,7 @@ class GameScreenTest : public QObject {
         // On its way the pointer crosses the transcript, which stops the focus timer.
         QTest::mouseMove(game->rtbTx[2]->viewport(), QPoint(30, 8));
         QTest::mouseMove(game->rtbTx[2]->viewport(), QPoint(60, 9));
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
         const QPoint at = target == QStringLiteral("screen") ? QPoint(5, 5) : QPoint(8, 10);
         QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
         typeAsPlayer(QStringLiteral("go north"));
@@ -183,7 +183,7 @@ class GameScreenTest : public QObject {
         cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
         game->txtRoomDesc->setTextCursor(cursor);
         QVERIFY(fixture->shell->dictionary());
-        QCOMPARE(fixture->shell->dictionary()->text1->text(), QStringLiteral("stand"));
+        QCOMPARE(fixture->shell->dictionary()->searchBox->text(), QStringLiteral("stand"));
         fixture->shell->dictionary()->closeWindow();
         QTRY_VERIFY(!fixture->shell->dictionary());
         game->txtRoomDesc->setFocus();
@@ -362,7 +362,7 @@ class GameScreenTest : public QObject {
 
     void theFocusTimerKeepsTheKeyboardInTheCommandBox() {
         GameEnvironment* game = fixture->shell->createGame();
-        QCOMPARE(game->Timer1.interval(), 5);
+        QCOMPARE(game->focusTimer.interval(), 5);
         game->rtbTx[2]->setFocus();
         QTRY_VERIFY(game->txtEnterCommand->hasFocus());
     }
@@ -371,14 +371,14 @@ class GameScreenTest : public QObject {
         GameEnvironment* game = fixture->shell->createGame();
         QWidget* text = game->rtbTx[1]->viewport();
         QTest::mouseMove(text, QPoint(30, 8));
-        QVERIFY(game->Timer1.isActive());
+        QVERIFY(game->focusTimer.isActive());
         QTest::mouseMove(text, QPoint(30, 8));
-        QVERIFY(game->Timer1.isActive());
+        QVERIFY(game->focusTimer.isActive());
         QTest::mouseMove(text, QPoint(60, 9));
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
         // Entering a command starts it again.
         QTest::keyClick(game->txtEnterCommand, Qt::Key_Return);
-        QVERIFY(game->Timer1.isActive());
+        QVERIFY(game->focusTimer.isActive());
     }
 
     void inRoom1TheFocusStaysWhereItIsAndThePromptReactsToTheMouse() {
@@ -406,7 +406,7 @@ class GameScreenTest : public QObject {
         QTest::mouseDClick(text, Qt::LeftButton, {}, word.center() + QPoint(4, 0));
         QCOMPARE(words.size(), 1);
         QCOMPARE(words[0][0].toString(), QStringLiteral("stand"));
-        QCOMPARE(game->lblHiddenDictionary, QString());
+        QCOMPARE(game->selectedWord, QString());
     }
 
     void aSelectionInATranscriptLineIsHandedOverToo() {
@@ -424,17 +424,17 @@ class GameScreenTest : public QObject {
     void aFigurineIsShownForFourSeconds() {
         GameEnvironment* game = fixture->shell->createGame();
         game->game().effects.showFigurine({13});
-        QVERIFY(game->Timer2.isActive());
+        QVERIFY(game->figurineTimer.isActive());
         QTRY_VERIFY(fixture->shell->figurine());
         FigurineWindow* figurine = fixture->shell->figurine();
         QCOMPARE(figurine->size(), QSize(313, 571));
         QCOMPARE(figurine->pos(), game->pos() + QPoint(476, 5));
         QVERIFY(!figurine->imgFigurine->pixmap().isNull());
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
         QVERIFY(game->isEnabled());
-        QCOMPARE(figurine->Timer1.interval(), 4000);
+        QCOMPARE(figurine->closeTimer.interval(), 4000);
         QTRY_VERIFY_WITH_TIMEOUT(!fixture->shell->figurine(), 6000);
-        QVERIFY(game->Timer1.isActive());
+        QVERIFY(game->focusTimer.isActive());
     }
 
     // The picture shows the room the player is in, in the state its text tells of: a
@@ -525,7 +525,7 @@ class GameScreenTest : public QObject {
         QVERIFY(map->txtNotes->hasFocus());
         typeAsPlayer(QStringLiteral("rope"));
         QCOMPARE(map->txtNotes->toPlainText(), QStringLiteral("well rope"));
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
     }
 
     // A turn that opens a dialog and shows a figurine: the figurine stands behind the
@@ -579,11 +579,11 @@ class GameScreenTest : public QObject {
     void tipsOpenByThemselvesOncePerVisitToTheIntro() {
         fixture->game.writeIni("Yes", "0");
         GameEnvironment* game = fixture->shell->createGame();
-        QVERIFY(game->tmrTips.isActive());
+        QVERIFY(game->tipsTimer.isActive());
         QTRY_VERIFY(fixture->shell->tips());
         QCOMPARE(fixture->shell->tips()->lblStart->text(), QStringLiteral("Start the Game"));
         QTest::keyClick(fixture->shell->tips(), Qt::Key_Return);
-        QVERIFY(game->tmrTips.isActive());  // every activation starts it
+        QVERIFY(game->tipsTimer.isActive());  // every activation starts it
         QTest::qWait(150);
         QVERIFY(!fixture->shell->tips());
     }

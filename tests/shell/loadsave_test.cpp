@@ -274,7 +274,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(loaded->game().world.historyCommands, saved.historyCommands);
         QCOMPARE(loaded->game().world.previousRoom, 1);
         QVERIFY(loaded->isEnabled());
-        QCOMPARE(fixture->shell->control().lblHidden, QString());
+        QCOMPARE(fixture->shell->control().gameStart, GameStart::newGame);
         QTRY_VERIFY(loaded->txtEnterCommand->hasFocus());
     }
 
@@ -300,7 +300,7 @@ class LoadSaveTest : public QObject {
         fixture->game.writeIni("Yes", "0");
         IntroScreen* intro = fixture->shell->showIntro();
         QTest::mouseClick(intro->cmdLoadGame, Qt::LeftButton);
-        QCOMPARE(fixture->shell->control().lblHidden, QStringLiteral("Load"));
+        QCOMPARE(fixture->shell->control().gameStart, GameStart::loadChosen);
         QVERIFY(fixture->game.read("Quindles/data/log.txt").find("LOAD GAME\r\n") !=
                 std::string::npos);
         GameEnvironment* started = fixture->shell->game();
@@ -320,7 +320,7 @@ class LoadSaveTest : public QObject {
         QVERIFY(!started->isEnabled());
         // The player turns back to the new game: its tip of the day follows, alone.
         QTest::keyClick(fixture->shell->loadSave(), Qt::Key_Escape);
-        QCOMPARE(fixture->shell->control().lblHidden, QString());
+        QCOMPARE(fixture->shell->control().gameStart, GameStart::newGame);
         QCOMPARE(fixture->shell->game(), started);
         QTRY_VERIFY(fixture->shell->tips() && fixture->shell->tips()->isVisible());
         QVERIFY(!fixture->shell->loadSave());

@@ -92,7 +92,7 @@ class MapTest : public QObject {
         QCOMPARE(map->size(), QSize(798, 589));
         QCOMPARE(map->pos(), QPoint(1024 / 2 - 798 / 2, 768 / 2 - 589 / 2));
         QVERIFY(!game->isEnabled());
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
         // It drew from the quick save written for it, and shows the current room.
         QVERIFY(std::filesystem::exists(fixture->game.root() / "Quindles/data/quicksave.dat"));
         QVERIFY(!map->model().shapes().empty());
@@ -100,8 +100,7 @@ class MapTest : public QObject {
         QCOMPARE(map->lblRoomName->text(), QStringLiteral("Square"));
         QCOMPARE(map->lblRoomName->textFormat(), Qt::PlainText);  // a name, never markup
         QVERIFY(!map->imgRoomImage->pixmap().isNull());
-        QCOMPARE(map->lblHidden->text(), QString());
-        QVERIFY(map->lblClose->isHidden() && map->lblHidden->isHidden());
+        QCOMPARE(map->notesChanged(), 0);
         QVERIFY(map->txtNotes->hasFocus());
     }
 
@@ -235,7 +234,6 @@ class MapTest : public QObject {
         QCOMPARE(map->txtNotes->toPlainText(), QStringLiteral("Lane note\nsecond line"));
         // Filling the box counts as a change.
         QCOMPARE(map->notesChanged(), 1);
-        QCOMPARE(map->lblHidden->text(), QStringLiteral("changed"));
     }
 
     void aNoteTypedThenEscapeGoesBackToTheGame() {

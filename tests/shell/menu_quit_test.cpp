@@ -31,7 +31,7 @@ class MenuQuitTest : public QObject {
         QVERIFY(menu);
         QCOMPARE(menu->highlighted(), 1);
         QVERIFY(!game->isEnabled());
-        QVERIFY(!game->Timer1.isActive());
+        QVERIFY(!game->focusTimer.isActive());
         // The menu works on the quick save written as it opened.
         QVERIFY(std::filesystem::exists(fixture->game.root() / "Quindles/data/quicksave.dat"));
     }
@@ -225,7 +225,7 @@ class MenuQuitTest : public QObject {
         if (shell.menu()) return QStringLiteral("menu");
         if (shell.map()) return QStringLiteral("map");
         if (shell.dictionary()) return QStringLiteral("dictionary");
-        if (shell.game() && shell.game()->isEnabled() && shell.game()->Timer1.isActive())
+        if (shell.game() && shell.game()->isEnabled() && shell.game()->focusTimer.isActive())
             return QStringLiteral("game");
         return QStringLiteral("nothing");
     }

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "shell/control.hpp"
 #include "shell/pictures.hpp"
@@ -14,6 +17,19 @@
 
 using namespace marrowick;
 using namespace marrowick::shell;
+
+// The numbers of the game's rooms that have a picture: all from 2 on.
+std::vector<int> gameRooms() {
+    QFile records(QStringLiteral(MARROWICK_SOURCE_DIR "/content/rooms.dat"));
+    if (!records.open(QIODevice::ReadOnly)) return {};
+    std::vector<int> rooms;
+    const QRegularExpression number(QStringLiteral("^rm:(\\d+)/"));
+    for (const QByteArray& line : records.readAll().split('\n'))
+        if (const auto found = number.match(QString::fromLatin1(line)); found.hasMatch())
+            if (const int room = found.captured(1).toInt(); room >= 2) rooms.push_back(room);
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
+}
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -33,16 +49,46 @@ class PicturesTest : public QObject {
         QCOMPARE(colourFromBgr(written.toStdString()), colour);
     }
 
+    // Every room of the game from 2 on (room 1 is in bed, before the game starts).
     void everyRoomOfTheGameHasItsOwnPicture() {
+        const std::vector<int> rooms = RoomPictures::shipped().rooms();
+        QCOMPARE(rooms, gameRooms());
         Control control;
         QSet<QString> seen;
-        for (int room = kFirstRoomPicture; room <= kLastRoomPicture; ++room) {
+        for (int room : rooms) {
             const QString path = roomPicturePath(room);
             QVERIFY2(!control.picRm(room, QSize(252, 189)).isNull(), qPrintable(path));
             seen.insert(path);
         }
-        QCOMPARE(seen.size(), kLastRoomPicture - kFirstRoomPicture + 1);
-        for (int room : {0, 1, 32, -1}) QVERIFY(control.picRm(room, QSize(252, 189)).isNull());
+        QCOMPARE(seen.size(), static_cast<qsizetype>(rooms.size()));
+        for (int room : {0, 1, rooms.back() + 1, -1})
+            QVERIFY(control.picRm(room, QSize(252, 189)).isNull());
+    }
+
+    // A room added to the game gets its picture from data alone: a drawing in the scene
+    // folder and a line of the table, with a state scene beside it.
+    void aRoomAddedWithoutCodeGetsItsPicture() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char* scene : {"attic", "attic_lit", "bedroom"}) {
+            QVERIFY(QFile::copy(QStringLiteral(":/art/rooms/bedroom.svg"),
+                                folder.filePath(QStringLiteral("%1.svg").arg(scene))));
+        }
+        const RoomPictures pictures("# rooms\n2 bedroom\n\n32   attic  # the new room\n",
+                                    folder.path());
+        QCOMPARE(pictures.rooms(), (std::vector<int>{2, 32}));
+        const QString attic = folder.filePath(QStringLiteral("attic.svg"));
+        QCOMPARE(pictures.path(32), attic);
+        QVERIFY(!renderPicture(pictures.path(32), QSize(120, 90), 1.0).isNull());
+        QCOMPARE(pictures.path(32, QStringLiteral("attic_lit")),
+                 folder.filePath(QStringLiteral("attic_lit.svg")));
+        QCOMPARE(pictures.path(32, QStringLiteral("no_such_scene")), attic);
+        QCOMPARE(pictures.path(32, QStringLiteral("../attic")), attic);
+        QCOMPARE(pictures.path(33), QString());
+        QCOMPARE(pictures.path(33, QStringLiteral("attic")), QString());
+        // Lines that are not "room scene" are skipped.
+        QCOMPARE(RoomPictures("x bedroom\n2\n3 a b\n-4 bedroom\n", folder.path()).rooms(),
+                 std::vector<int>());
     }
 
     // A room's scene covers its whole picture with a drawing (not one flat colour), no two
@@ -50,7 +96,8 @@ class PicturesTest : public QObject {
     void roomPicturesAreDrawnAndDistinct() {
         QList<QImage> images;
         QStringList shown;
-        for (int room = kFirstRoomPicture; room <= kLastRoomPicture; ++room) {
+        const std::vector<int> rooms = RoomPictures::shipped().rooms();
+        for (int room : rooms) {
             const QString path = roomPicturePath(room);
             const QImage image = renderPicture(path, QSize(120, 90), 1.0).toImage();
             QVERIFY2(!image.isNull(), qPrintable(path));
@@ -66,10 +113,10 @@ class PicturesTest : public QObject {
                 }
             QVERIFY2(colours.size() >= 8, qPrintable(path));
             for (qsizetype other = 0; other < images.size(); ++other)
-                QVERIFY2(image != images[other],
-                         qPrintable(QStringLiteral("room %1 looks like room %2")
-                                        .arg(room)
-                                        .arg(kFirstRoomPicture + other)));
+                QVERIFY2(
+                    image != images[other],
+                    qPrintable(
+                        QStringLiteral("room %1 looks like room %2").arg(room).arg(rooms[other])));
             images.append(image);
             shown.append(QFileInfo(path).fileName());
         }
@@ -116,7 +163,7 @@ class PicturesTest : public QObject {
             QVERIFY2(!renderPicture(path, QSize(64, 48), 1.0).isNull(), qPrintable(path));
             ++pictures;
         }
-        QVERIFY(pictures > kLastRoomPicture - kFirstRoomPicture);
+        QVERIFY(pictures > static_cast<int>(RoomPictures::shipped().rooms().size()));
     }
 
     void everyFigurineHasAPicture() {

@@ -195,6 +195,29 @@ class SpeechCacheTest : public QObject {
         QVERIFY(ready.wait(30000));
     }
 
+    // The voices file the generator reads is the one the program speaks with, every
+    // value given, and its comments and spacing are no part of a value.
+    void theVoicesAreThoseOfTheGeneratorsFile() {
+        QFile file(QStringLiteral(MARROWICK_SOURCE_DIR "/content/dictionary/voices.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto settings = SpeechCache::readVoiceSettings(file.readAll());
+        for (const char* name :
+             {"american-voice", "british-voice", "target-rms-db", "peak-db", "pad-seconds"})
+            QVERIFY2(!settings.value(QLatin1String(name)).isEmpty(), name);
+        QCOMPARE(SpeechCache::americanVoice().arguments.at(1),
+                 QStringLiteral("(%1)").arg(settings.value(QStringLiteral("american-voice"))[0]));
+        QCOMPARE(SpeechCache::britishVoice().arguments.at(1),
+                 settings.value(QStringLiteral("british-voice"))[0]);
+        QCOMPARE(settings.value(QStringLiteral("pad-seconds")).size(), 2);
+
+        const auto parsed =
+            SpeechCache::readVoiceSettings("# a comment\n\n  peak-db   -1.0 # loud\nx a b\n");
+        QCOMPARE(parsed.size(), 2);
+        QCOMPARE(parsed.value(QStringLiteral("peak-db")), QStringList{QStringLiteral("-1.0")});
+        QCOMPARE(parsed.value(QStringLiteral("x")),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
     // The dictionary's own voices, with words that a shell would have mangled.
     void theDictionarysVoicesSpeak_data() {
         QTest::addColumn<Accent>("accent");

@@ -112,6 +112,24 @@ TEST_F(Transcript, ScrollBarAndTheNewestExchangeOnTop) {
     EXPECT_EQ(game.scrollBarMaximum, 0);
 }
 
+TEST_F(Transcript, ExchangesAddedSinceATurnCount) {
+    struct Case {
+        std::int16_t before;
+        std::int16_t now;
+        int added;
+    };
+    for (const Case& c : {Case{5, 5, 0}, Case{5, 6, 1}, Case{5, 8, 3},
+                          // a whole history and more: the history holds no more
+                          Case{0, kHistorySize, kHistorySize}, Case{0, 500, kHistorySize},
+                          // the counter wrapped past its highest value
+                          Case{32767, -32768, 1}, Case{32766, -32767, 3},
+                          // a loaded game that is further back: nothing new to show
+                          Case{40, 12, 0}}) {
+        game.world.turnCount = c.now;
+        EXPECT_EQ(game.exchangesAddedSince(c.before), c.added) << c.before << " to " << c.now;
+    }
+}
+
 TEST_F(Transcript, AppendingStartsAParagraphWithABlank) {
     game.world.pushHistory("take lamp", " Okay, I take the lamp.");
     game.appendToLastAnswer("My hands are full. I drop some things.");

@@ -7,9 +7,9 @@ milliseconds). Every raw recording then goes through one sox run (silence cut
 from both ends, 16 kHz 16-bit mono, its levels measured) and a gain that evens
 its loudness, with a short pad so that players do not miss the first sound.
 
-The game's dictionary window speaks words that have no recording with the
-same two engines and the same sox effects (src/shell/speechcache.cpp keeps
-its own copy of them: change both together).
+The voices and levels are those of content/dictionary/voices.txt, which the
+game's dictionary window reads too: it speaks words that have no recording
+with the same two engines and the same sox effects (src/shell/speechcache.cpp).
 
 Standard library only; the engines and sox are programs run without a shell,
 each word an argument or a string of festival's script, never a path.
@@ -26,8 +26,24 @@ import wave
 
 ACCENTS = ("am", "br")
 
-FESTIVAL_VOICE = "voice_cmu_us_slt_arctic_hts"
-ESPEAK_VOICE = "en-gb-x-rp"
+
+
+def read_voices():
+    """The names and values of content/dictionary/voices.txt, each value a list of words."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
+                        "dictionary", "voices.txt")
+    values = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            words = line.split("#", 1)[0].split()
+            if words:
+                values[words[0]] = words[1:]
+    return values
+
+
+VOICES = read_voices()
+FESTIVAL_VOICE = VOICES["american-voice"][0]
+ESPEAK_VOICE = VOICES["british-voice"][0]
 
 # One sox run cuts what lies below -50 dB at both ends (silence, reverse, silence,
 # reverse), converts to 16 kHz, 16-bit mono and measures what is left (stats). Then
@@ -41,9 +57,9 @@ SOX_TRIM = [
     "rate", "16000", "stats",
 ]
 RATE = 16000
-TARGET_RMS_DB = -18.0
-PEAK_DB = -1.0
-PAD_SECONDS = (0.05, 0.1)
+TARGET_RMS_DB = float(VOICES["target-rms-db"][0])
+PEAK_DB = float(VOICES["peak-db"][0])
+PAD_SECONDS = tuple(float(s) for s in VOICES["pad-seconds"])
 
 # What the words of the dictionary may be: letters, digits, blanks, and
 # apostrophes, hyphens and dots between them.
