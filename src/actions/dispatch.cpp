@@ -46,12 +46,18 @@ bool isTake(const Game& game) {
     return game.parser.verbCode == verb::take;
 }
 
-bool isInventory(const Game& game) {
+// The verb alone ("803"), or with the game's own word it takes ("load the game", "803004").
+bool isVerbOrCommand(const Game& game, int verbCode, std::string_view withWord) {
     const Text& code = game.parser.commandCode;
-    return isBareVerb(code, verb::inventory) || equalsIgnoreCase(code, command::takeInventory);
+    return isBareVerb(code, verbCode) || equalsIgnoreCase(code, withWord);
 }
 
-// A verb of going alone: a direction, in, out or back.
+bool isInventory(const Game& game) {
+    return isVerbOrCommand(game, verb::inventory, command::takeInventory);
+}
+
+// A verb of going alone ("north", "in", "back"); the moves decide which of them lead
+// somewhere, and leave "go" alone to the parser's replies.
 bool isGoingVerb(const Game& game) {
     const Text& code = game.parser.commandCode;
     return code.size() == 3 && code[0] == '5';
@@ -78,8 +84,7 @@ void examine(Game& game) {
 }
 
 bool isScore(const Game& game) {
-    const Text& code = game.parser.commandCode;
-    return isBareVerb(code, verb::score) || equalsIgnoreCase(code, command::showScore);
+    return isVerbOrCommand(game, verb::score, command::showScore);
 }
 
 void score(Game& game) {
@@ -87,57 +92,35 @@ void score(Game& game) {
                   signedNumber(game.world.turnCount) + " turns.";
 }
 
-// The commands that open a screen answer with a single blank, which keeps the parser's
-// replies out; the screen that opens answers.
+// "use the dictionary" opens the map and then the dictionary over it.
 bool isMap(const Game& game) {
-    const Text& code = game.parser.commandCode;
-    return isBareVerb(code, verb::map) || equalsIgnoreCase(code, command::showMap) ||
-           equalsIgnoreCase(code, command::useDictionary);
-}
-
-void openMap(Game& game) {
-    game.answer = " ";
-    if (saveQuickly(game)) game.effects.openMap();
+    return isVerbOrCommand(game, verb::map, command::showMap) ||
+           equalsIgnoreCase(game.parser.commandCode, command::useDictionary);
 }
 
 bool isQuit(const Game& game) {
-    const Text& code = game.parser.commandCode;
-    return isBareVerb(code, verb::quit) || equalsIgnoreCase(code, command::quitGame);
-}
-
-void openQuitConfirmation(Game& game) {
-    game.answer = " ";
-    game.effects.openQuitConfirmation();
+    return isVerbOrCommand(game, verb::quit, command::quitGame);
 }
 
 bool isLoad(const Game& game) {
-    const Text& code = game.parser.commandCode;
-    return isBareVerb(code, verb::load) || equalsIgnoreCase(code, command::loadGame);
-}
-
-void openLoadDialog(Game& game) {
-    game.answer = " ";
-    if (saveQuickly(game)) game.effects.openLoadDialog();
+    return isVerbOrCommand(game, verb::load, command::loadGame);
 }
 
 bool isSave(const Game& game) {
-    const Text& code = game.parser.commandCode;
-    return isBareVerb(code, verb::save) || equalsIgnoreCase(code, command::saveGame);
-}
-
-void openSaveDialog(Game& game) {
-    game.answer = " ";
-    if (saveQuickly(game)) game.effects.openSaveDialog();
+    return isVerbOrCommand(game, verb::save, command::saveGame);
 }
 
 bool isDictionary(const Game& game) {
-    const Text& code = game.parser.commandCode;
-    return isBareVerb(code, verb::dictionary) || equalsIgnoreCase(code, command::useDictionary);
+    return isVerbOrCommand(game, verb::dictionary, command::useDictionary);
 }
 
-void openDictionary(Game& game) {
+// The commands that open a screen answer with a single blank, which keeps the parser's
+// replies out; the screen that opens answers. A screen that reads the quick save opens
+// after it is written.
+template <void (Effects::*open)(), bool afterQuickSave>
+void openScreen(Game& game) {
     game.answer = " ";
-    game.effects.openDictionary();
+    if (!afterQuickSave || saveQuickly(game)) (game.effects.*open)();
 }
 
 // A place that is an exit, named with a verb of going in or up: learners say "go in the
@@ -170,11 +153,11 @@ constexpr BuiltInVerb kBuiltInVerbs[] = {
     {isGoingVerb, goByVerb},
     {isExamine, examine},
     {isScore, score},
-    {isMap, openMap},
-    {isQuit, openQuitConfirmation},
-    {isLoad, openLoadDialog},
-    {isSave, openSaveDialog},
-    {isDictionary, openDictionary},
+    {isMap, openScreen<&Effects::openMap, true>},
+    {isQuit, openScreen<&Effects::openQuitConfirmation, false>},
+    {isLoad, openScreen<&Effects::openLoadDialog, true>},
+    {isSave, openScreen<&Effects::openSaveDialog, true>},
+    {isDictionary, openScreen<&Effects::openDictionary, false>},
     {isGoingInOrUpToExit, goThroughExit},
 };
 

@@ -11,8 +11,9 @@ namespace {
 
 using exits::Direction;
 
-// The way a bare verb of going leads: the eight compass points, up and down follow
-// "north" in verbs.dat in the order of the exit slots; "go in" and "out" come before them.
+// The way a verb of going alone leads. From "north" on, verbs.dat lists the ways in the
+// order of the exit slots (north to south-west, up and down among them); "go in" and
+// "out" come just before "north".
 std::optional<Direction> directionOfVerb(int code) {
     if (code >= verb::north && code <= verb::southWest)
         return static_cast<Direction>(code - verb::north + exits::slot(Direction::north));

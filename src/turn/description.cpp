@@ -31,20 +31,22 @@ Ways ways(const Text& record, int exitsVariant, int previousRoom) {
         if (hasKey(record, kAlternatives[exitsVariant]))
             value = fieldValue(record, kAlternatives[exitsVariant]);
     }
-    Ways out;
-    out.target = exits::exitTargets(value);
-    for (int d = 1; d <= exits::kCount; ++d) out.name[d] = exits::word(static_cast<Direction>(d));
+    Ways result;
+    result.target = exits::exitTargets(value);
+    for (int d = 1; d <= exits::kCount; ++d)
+        result.name[d] = exits::word(static_cast<Direction>(d));
     bool backByDirection = false;
     for (int d = 1; d <= exits::kCompassSlots; ++d)
-        if (out.target[d] == previousRoom) {
-            out.name[d] = "back " + out.name[d];
+        if (result.target[d] == previousRoom) {
+            result.name[d] = "back " + result.name[d];
             backByDirection = true;
         }
     const int in = exits::slot(Direction::in);
-    const int out_ = exits::slot(Direction::out);
-    if (!backByDirection && (out.target[in] == previousRoom || out.target[out_] == previousRoom))
-        out.target[exits::slot(Direction::back)] = static_cast<std::int16_t>(previousRoom);
-    return out;
+    const int out = exits::slot(Direction::out);
+    if (!backByDirection &&
+        (result.target[in] == previousRoom || result.target[out] == previousRoom))
+        result.target[exits::slot(Direction::back)] = static_cast<std::int16_t>(previousRoom);
+    return result;
 }
 
 Text exitsSentence(const Ways& ways, int previousRoom) {

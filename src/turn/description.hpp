@@ -1,7 +1,7 @@
 #pragma once
 // The room description, built from the room record and the world without changing
-// either. What describing a room changes in the game (the visit, hidden things known,
-// the points for things seen first) is Game::noticeRoom, a step of its own.
+// either. What describing a room changes in the game (things here known, the points
+// for things seen first) is Game::noticeThingsHere, a step of its own.
 
 #include <array>
 #include <cstdint>

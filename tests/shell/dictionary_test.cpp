@@ -613,6 +613,12 @@ class DictionaryTest : public QObject {
         QVERIFY(box->text().contains(QStringLiteral("Please check")));
         QVERIFY(game->isEnabled());
         box->accept();
+        // Without a reason the message names the lesson file itself.
+        fixture->shell->reportLessonNotSaved(QString());
+        QCOMPARE(fixture->shell->lessonErrorBox()->text(),
+                 QStringLiteral("The words added to the lesson could not be saved in "
+                                "Lexorium\\Lessons\\My Quindles Vcb.txt.\nPlease check that the "
+                                "game folder can be written to."));
     }
 
     // Wherever a click leaves the focus, what the player types goes into the search box.
