@@ -43,7 +43,7 @@ class NotationTest(unittest.TestCase):
             "ha:t": "há:t", "kat": "k^t", "kait": "kait", "§ofis": "'ofis", "bo:l": "bq:l",
             "gou": "g.u", "čein": "tšein", "siks": "siks", "six": "siks", "á": "á:", "í": "í:",
             "ó": "q:", "ú": "ú:", "ů": "ú:", "3": "3:", "dhis": "ďis", "ťin": "ťin", "bank": "b^ňk",
-            "boi": "bqi", "ae": "@", "mezh.": "mež.",
+            "boi": "bqi", "ae": "@", "mezh.": "mež.", "'sitý": "'sití", "'haepÝ": "'h@pí",
         }
         for keys, converted in cases.items():
             with self.subTest(keys=keys):
@@ -55,6 +55,7 @@ class NotationTest(unittest.TestCase):
             ("ˈðɪs", "'dhis"), ("ˈmeʒə", "'mezh."), ("ˈtʃɜːtʃ", "'tsh3:tsh"), ("ˈdʒʌdʒ", "'dzhadzh"),
             ("ˈkɑː", "'ka:"), ("ˈwɔːtə", "'wo:t."), ("ˈbɔɪ", "'boi"), ("ˈgəʊ", "'gou"),
             ("ˈtʊə", "'tu."), ("ˈθæŋk", "'thaengk"), ("ʃuː", "shu:"), ("ˈfiːt", "'fi:t"),
+            ("ˈsɪti", "'sitý"), ("ˈsiː", "'si:"),
         ]
         for ipa, keys in cases:
             with self.subTest(ipa=ipa):
@@ -98,7 +99,7 @@ class NotationTest(unittest.TestCase):
         changes = collections.Counter()
         cases = {
             "hˈaʊs": "ˈhaʊs", "ɪnstˈɔːl": "ɪnˈstɔːl", "kˈat": "ˈkæt", "ɐbˈaʊt": "əˈbaʊt",
-            "mˈaɹəʊˌɪk": "ˈmærəʊɪk", "hˈapi": "ˈhæpɪ", "ɡˈəʊ": "ˈgəʊ", "bˈɛtə": "ˈbetə",
+            "mˈaɹəʊˌɪk": "ˈmærəʊɪk", "hˈapi": "ˈhæpi", "ɡˈəʊ": "ˈgəʊ", "bˈɛtə": "ˈbetə",
             "stɹˈɒŋ": "ˈstrɒŋ",
         }
         for raw, ipa in cases.items():
@@ -107,6 +108,23 @@ class NotationTest(unittest.TestCase):
         self.assertEqual(changes["ˌ -"], 1)
         self.assertEqual(changes["ɐ>ə"], 1)
         self.assertNotIn("ɹ>r", changes)  # a spelling of the same sound, not a loss
+
+
+class HappyVowelTest(unittest.TestCase):
+    def test_a_final_weak_i_is_short_i_and_a_stressed_one_stays_long(self):
+        cases = {
+            # the weak final i of -y, -ie, -ey, -i (espeak writes ɪ)
+            "sˈɪtɪ": "ˈsɪti", "vˈɛɹɪ": "ˈveri", "hˈæpɪ": "ˈhæpi", "lˈeɪdɪ": "ˈleɪdi", "kˈɒfɪ": "ˈkɒfi",
+            "tʃˈuːɪ": "ˈtʃuːi", "ˈɛvɹɪbˌɒdɪ": "ˈevrɪbɒdi", "ˈɑːlɪ bˈɑːbɐ": "ˈɑːli ˈbɑːbə",
+            # stressed, one syllable, not at the end, or long: as espeak says
+            "sˈiː": "ˈsiː", "tɹˈiː": "ˈtriː", "ɪmplˈɔɪiː": "ɪmˈplɔɪiː", "mˈeɪbiː": "ˈmeɪbiː",
+            "ðɪ ˈaɪs": "ðɪ ˈaɪs", "hˈɔːsɪz": "ˈhɔːsɪz", "kˈæɹɪd": "ˈkærɪd", "nˈɪ": "ˈnɪ",
+        }
+        for raw, ipa in cases.items():
+            with self.subTest(raw=raw):
+                self.assertEqual(notation.normalise_ipa(raw), ipa)
+                keys, drawn = notation.write_notation(ipa)
+                self.assertEqual((notation.notation_ipa(keys), drawn), (ipa, ipa))
 
 
 class LookupRulesTest(unittest.TestCase):
