@@ -11,9 +11,12 @@ endif()
 
 set(MARROWICK_DICT_MEDIA_STAMP ${CMAKE_BINARY_DIR}/dictmedia/media.stamp)
 set(media_sources)
-foreach(f media.py sndbank.py picbank.py common.py core.py data/english-frequency.txt)
+foreach(f media.py sndbank.py picbank.py common.py core.py search.py data/english-frequency.txt)
   list(APPEND media_sources ${CMAKE_SOURCE_DIR}/tools/dictgen/${f})
 endforeach()
+# The words to record are mapped to their headwords by the game's own English search
+# (marrowick-dict): its rules are an input, the program only has to be built first.
+list(APPEND media_sources ${CMAKE_SOURCE_DIR}/src/dictionary/lookup.cpp)
 set(media_inputs
     ${CMAKE_SOURCE_DIR}/game/Quindles/data/WordID.dat
     ${CMAKE_SOURCE_DIR}/content/rooms.dat ${CMAKE_SOURCE_DIR}/content/items.dat)
@@ -29,8 +32,10 @@ add_custom_command(
   COMMAND ${MARROWICK_MEDIA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/dictgen/media.py
           --source ${CMAKE_SOURCE_DIR} --dictionary ${MARROWICK_GAME_DIR}/Dictionary
           --work ${CMAKE_BINARY_DIR}/dictmedia --jobs 2 --stamp ${MARROWICK_DICT_MEDIA_STAMP}
+          --dict-program $<TARGET_FILE:marrowick-dict>
   DEPENDS ${media_sources} ${media_inputs} ${media_supplement} ${media_system_inputs}
   COMMENT "Making the dictionary's pictures and recordings (Dictionary/PicBank, SndBank)"
   USES_TERMINAL
   VERBATIM)
 add_custom_target(dictmedia ALL DEPENDS ${MARROWICK_DICT_MEDIA_STAMP})
+add_dependencies(dictmedia marrowick-dict)

@@ -4,9 +4,16 @@
 // turn (English, or Czech with --czech), with --add "Add to Lesson" is pressed after
 // each search that showed an entry, and the window closes, writing the lesson. One
 // JSON line per WORD tells what the window shows. Text is UTF-8 on both sides.
+//   marrowick-dict --search-steps < words
+// For the dictionary generator, which must search as the window does: reads one word a
+// line and prints one line a word, divided by tabs: the word as the search box trims it,
+// its reduced form, then each step of its English search in order, as "eng:FORM" (FORM
+// looked up in the English files), "irreg:FORM" or "irregverbs:FORM" (the base that
+// irreg.dat or irregverbs.dat gives FORM looked up). No folder is read.
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,6 +21,7 @@
 
 #include "app/cli/console.hpp"
 #include "app/cli/json.hpp"
+#include "dictionary/lookup.hpp"
 #include "dictionary/window.hpp"
 #include "saves/playerlock.hpp"
 
@@ -26,11 +34,14 @@ struct Options {
     std::filesystem::path root = ".";
     bool czech = false;
     bool add = false;
+    bool searchSteps = false;
     std::vector<std::string> words;
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: marrowick-dict [--root DIR] [--czech] [--add] WORD...\n");
+    std::fprintf(stderr,
+                 "usage: marrowick-dict [--root DIR] [--czech] [--add] WORD...\n"
+                 "       marrowick-dict --search-steps < words\n");
     return 2;
 }
 
@@ -49,6 +60,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.czech = true;
         } else if (arg == "--add") {
             options.add = true;
+        } else if (arg == "--search-steps") {
+            options.searchSteps = true;
         } else {
             return false;
         }
@@ -94,6 +107,33 @@ std::string stateLine(const DictionaryWindow& window, std::string_view word) {
     return json.text();
 }
 
+std::string_view stepName(SearchStepKind kind) {
+    switch (kind) {
+        case SearchStepKind::EnglishFiles:
+            return "eng";
+        case SearchStepKind::IrregularNouns:
+            return "irreg";
+        case SearchStepKind::IrregularVerbs:
+            return "irregverbs";
+    }
+    return "";
+}
+
+// Every line gets an answer, an empty one too, so the answers stay in step with the words.
+int printSearchSteps() {
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const Text word = trimSearchWord(utf8ToCp1250(line));
+        std::string out = cp1250ToUtf8(word) + "\t" + cp1250ToUtf8(reducedWordForm(word));
+        // an empty search box searches nothing
+        if (!word.empty())
+            for (const EnglishSearchStep& step : englishSearchSteps(word))
+                out += "\t" + std::string(stepName(step.kind)) + ":" + cp1250ToUtf8(step.form);
+        std::printf("%s\n", out.c_str());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +141,7 @@ int main(int argc, char** argv) {
     prepareUtf8Console();
     Options options;
     if (!parseOptions(arguments.count(), arguments.values(), options)) return usage();
+    if (options.searchSteps) return options.words.empty() ? printSearchSteps() : usage();
     std::error_code ec;
     if (!std::filesystem::is_directory(options.root, ec)) {
         std::fprintf(stderr, "marrowick-dict: %s: not a folder\n", options.root.string().c_str());

@@ -40,6 +40,18 @@ Text reducedWordForm(std::string_view word) {
     return Text(word);
 }
 
+std::vector<EnglishSearchStep> englishSearchSteps(std::string_view word) {
+    std::vector<EnglishSearchStep> steps{{SearchStepKind::EnglishFiles, Text(word)}};
+    const Text reduced = reducedWordForm(word);
+    if (!equalsIgnoreCase(reduced, word)) steps.push_back({SearchStepKind::EnglishFiles, reduced});
+    const Text withE = reduced + "e";
+    if (!equalsIgnoreCase(withE, word)) steps.push_back({SearchStepKind::EnglishFiles, withE});
+    // The lists hold the forms themselves, never their reduced forms.
+    steps.push_back({SearchStepKind::IrregularNouns, Text(word)});
+    steps.push_back({SearchStepKind::IrregularVerbs, Text(word)});
+    return steps;
+}
+
 void DictionarySearch::shiftHistory() {
     std::move_backward(resultHistory_.begin(), resultHistory_.begin() + 91, resultHistory_.end());
     std::fill(resultHistory_.begin(), resultHistory_.begin() + 11, DictionaryEntry{});
@@ -69,22 +81,20 @@ Text DictionarySearch::findIrregularBase(IrregularFile list, std::string_view wo
     return forms->baseOf(word);
 }
 
-void DictionarySearch::reduceWordForm(std::string_view word) {
-    const Text reduced = reducedWordForm(word);
-    if (!equalsIgnoreCase(reduced, word)) lookUpEnglishFile(reduced);
-    const Text withE = reduced + "e";
-    if (!equalsIgnoreCase(withE, word)) lookUpEnglishFile(withE);
-    for (IrregularFile list : {IrregularFile::Nouns, IrregularFile::Verbs}) {
-        const Text base = findIrregularBase(list, word);
-        if (!base.empty()) lookUpEnglishFile(base);
-    }
-}
-
 bool DictionarySearch::searchEnglish(std::string_view word) {
     matchCount_ = 0;
     lookups_.clear();
-    lookUpEnglishFile(word);
-    reduceWordForm(word);
+    for (const EnglishSearchStep& step : englishSearchSteps(word)) {
+        if (step.kind == SearchStepKind::EnglishFiles) {
+            lookUpEnglishFile(step.form);
+            continue;
+        }
+        const IrregularFile list = step.kind == SearchStepKind::IrregularNouns
+                                       ? IrregularFile::Nouns
+                                       : IrregularFile::Verbs;
+        const Text base = findIrregularBase(list, step.form);
+        if (!base.empty()) lookUpEnglishFile(base);
+    }
     currentSlot_ = 1;
     if (matchCount_ > 0) return true;
     shiftHistory();

@@ -20,6 +20,23 @@ Text trimSearchWord(std::string_view text);
 // itself.
 Text reducedWordForm(std::string_view word);
 
+// Where one step of an English search looks: the form itself in the English files, or
+// the base that an irregular-form list gives the form (then that base in the English
+// files).
+enum class SearchStepKind { EnglishFiles, IrregularNouns, IrregularVerbs };
+
+struct EnglishSearchStep {
+    SearchStepKind kind;
+    Text form;
+    bool operator==(const EnglishSearchStep&) const = default;
+};
+
+// The steps of an English search of `word` (trimmed already), in the order it takes them:
+// the word, its reduced form, the reduced form with "e", then the base of the word in
+// the noun list and in the verb list. The dictionary generator runs these same steps
+// (marrowick-dict --search-steps), so the two never disagree.
+std::vector<EnglishSearchStep> englishSearchSteps(std::string_view word);
+
 // The translation and definition of the entry that an English search without a match
 // leaves in its group.
 inline constexpr std::string_view kNotFoundTranslation = "v\xFDraz nenalezen";
@@ -40,7 +57,6 @@ class DictionarySearch {
 
     // The steps of the English search, each adding to the running one.
     void lookUpEnglishFile(std::string_view lookupWord);
-    void reduceWordForm(std::string_view word);
     Text findIrregularBase(IrregularFile list, std::string_view word);
 
     const DictionaryEntry& slot(int index) const { return resultHistory_.at(index); }

@@ -121,6 +121,10 @@ Text convertTranscription(std::string_view transcription) {
             emit = "\xED:";
         } else if (is({"i:", "\xED:"})) {
             emit = "\xED:", step = 2;
+        } else if (c1 == '\xFD') {  // ý
+            // The weak final i of happy and city: the í glyph without the length mark,
+            // since í alone stands for the long vowel of see.
+            emit = "\xED";
         } else if (is({"ng"})) {
             emit = "\xF2", step = 2;                  // ň
         } else if (c1 == '\xF3' && !is({"\xF3:"})) {  // ó

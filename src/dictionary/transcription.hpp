@@ -26,7 +26,9 @@ enum class Accent { American, British };
 Text resolveSoundFile(DictionaryFiles& files, std::string_view recording, std::string_view headword,
                       Accent accent = Accent::American);
 
-// The plain-keyboard notation turned into the symbols of the glyph table.
+// The plain-keyboard notation turned into the symbols of the glyph table. Long vowels
+// are written with a colon or an accented letter ("i:", "í"); "ý" is the short i that
+// ends happy and city (/i/, not the /ɪ/ of "i" nor the /iː/ of see).
 Text convertTranscription(std::string_view transcription);
 
 struct Glyph {

@@ -117,6 +117,19 @@ TEST_F(DictProgramTest, AMissingListShowsTheInstallMessageAndAFailedSaveFails) {
     EXPECT_THAT(r.err, HasSubstr("My Quindles Vcb.txt"));
 }
 
+TEST_F(DictProgramTest, SearchStepsAreThoseOfTheWindowForEachLineRead) {
+    const CliRun r =
+        runProgram(MARROWICK_DICT, "--search-steps", {"Houses!", "went", "", "caf\u00E9s"}, io);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Houses\tHous\teng:Houses\teng:Hous\teng:House\tirreg:Houses\tirregverbs:Houses\n"
+              "went\twent\teng:went\teng:wente\tirreg:went\tirregverbs:went\n"
+              "\t\n"  // an empty box searches nothing, but the lines stay in step
+              "caf\u00E9s\tcaf\u00E9\teng:caf\u00E9s\teng:caf\u00E9\teng:caf\u00E9e\t"
+              "irreg:caf\u00E9s\tirregverbs:caf\u00E9s\n");
+    EXPECT_EQ(runProgram(MARROWICK_DICT, "--search-steps house", {}, io).status, 2);
+}
+
 TEST_F(DictProgramTest, BadArgumentsAreRefused) {
     EXPECT_EQ(run({"--loud", "house"}).status, 2);
     EXPECT_EQ(runProgram(MARROWICK_DICT, "--root /nonexistent/folder house", {}, io).status, 2);

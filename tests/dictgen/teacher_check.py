@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A teacher's check of the first translations the built dictionary shows.
 
-    teacher_check.py --game GAME [--list teacher_check.txt]
+    teacher_check.py --game GAME --dict-program MARROWICK_DICT [--list teacher_check.txt]
 
 Each word of the list is searched as the dictionary window searches it; the first
 translation of the first result (without a bracketed note) counts as a teacher's first answer, as right but not
@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "dictgen"))
 
 import coverage  # noqa: E402
+import search  # noqa: E402
 
 FIRST_SHARE_NEEDED = 0.95
 
@@ -38,9 +39,10 @@ def bare(answer):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True)
+    parser.add_argument("--dict-program", required=True, help="the built marrowick-dict, whose search rules are used")
     parser.add_argument("--list", default=os.path.join(HERE, "teacher_check.txt"))
     args = parser.parse_args()
-    built = coverage.BuiltDictionary(args.game)
+    built = coverage.BuiltDictionary(args.game, search.EnglishSearch(args.dict_program))
     counts = {"first": 0, "right": 0, "wrong": 0}
     for word, first_answers, further_answers in read_list(args.list):
         results = built.search(word)

@@ -23,9 +23,17 @@ import forms  # noqa: E402
 import notation  # noqa: E402
 import output  # noqa: E402
 import ranking  # noqa: E402
+import search  # noqa: E402
 import sources  # noqa: E402
 import vulgar  # noqa: E402
 import no_vulgar  # noqa: E402
+
+# The built marrowick-dict: the generator searches with the dictionary window's own
+# rules through it (the CTest names it).
+PROGRAM = os.environ.get("MARROWICK_DICT_PROGRAM", "")
+if not os.path.isfile(PROGRAM):
+    sys.exit("test_dictgen.py: set MARROWICK_DICT_PROGRAM to the built marrowick-dict")
+SEARCH = search.EnglishSearch(PROGRAM)
 
 
 class NotationTest(unittest.TestCase):
@@ -35,7 +43,7 @@ class NotationTest(unittest.TestCase):
             "ha:t": "há:t", "kat": "k^t", "kait": "kait", "§ofis": "'ofis", "bo:l": "bq:l",
             "gou": "g.u", "čein": "tšein", "siks": "siks", "six": "siks", "á": "á:", "í": "í:",
             "ó": "q:", "ú": "ú:", "ů": "ú:", "3": "3:", "dhis": "ďis", "ťin": "ťin", "bank": "b^ňk",
-            "boi": "bqi", "ae": "@", "mezh.": "mež.",
+            "boi": "bqi", "ae": "@", "mezh.": "mež.", "'sitý": "'sití", "'haepÝ": "'h@pí",
         }
         for keys, converted in cases.items():
             with self.subTest(keys=keys):
@@ -47,6 +55,7 @@ class NotationTest(unittest.TestCase):
             ("ˈðɪs", "'dhis"), ("ˈmeʒə", "'mezh."), ("ˈtʃɜːtʃ", "'tsh3:tsh"), ("ˈdʒʌdʒ", "'dzhadzh"),
             ("ˈkɑː", "'ka:"), ("ˈwɔːtə", "'wo:t."), ("ˈbɔɪ", "'boi"), ("ˈgəʊ", "'gou"),
             ("ˈtʊə", "'tu."), ("ˈθæŋk", "'thaengk"), ("ʃuː", "shu:"), ("ˈfiːt", "'fi:t"),
+            ("ˈsɪti", "'sitý"), ("ˈsiː", "'si:"),
         ]
         for ipa, keys in cases:
             with self.subTest(ipa=ipa):
@@ -90,7 +99,7 @@ class NotationTest(unittest.TestCase):
         changes = collections.Counter()
         cases = {
             "hˈaʊs": "ˈhaʊs", "ɪnstˈɔːl": "ɪnˈstɔːl", "kˈat": "ˈkæt", "ɐbˈaʊt": "əˈbaʊt",
-            "mˈaɹəʊˌɪk": "ˈmærəʊɪk", "hˈapi": "ˈhæpɪ", "ɡˈəʊ": "ˈgəʊ", "bˈɛtə": "ˈbetə",
+            "mˈaɹəʊˌɪk": "ˈmærəʊɪk", "hˈapi": "ˈhæpi", "ɡˈəʊ": "ˈgəʊ", "bˈɛtə": "ˈbetə",
             "stɹˈɒŋ": "ˈstrɒŋ",
         }
         for raw, ipa in cases.items():
@@ -101,27 +110,55 @@ class NotationTest(unittest.TestCase):
         self.assertNotIn("ɹ>r", changes)  # a spelling of the same sound, not a loss
 
 
-class LookupRulesTest(unittest.TestCase):
-    def test_suffix_reduction(self):
+class HappyVowelTest(unittest.TestCase):
+    def test_a_final_weak_i_is_short_i_and_a_stressed_one_stays_long(self):
         cases = {
-            "flies": "fly", "happiest": "happy", "stopped": "stop", "running": "run", "bigger": "big",
-            "seeing": "se", "Houses": "Hous", "hoping": "hop", "bus": "bus", "was": "was",
-            "cat's": "cat", "quickly": "quick", "dogs": "dog", "boxes": "box",
+            # the weak final i of -y, -ie, -ey, -i (espeak writes ɪ)
+            "sˈɪtɪ": "ˈsɪti", "vˈɛɹɪ": "ˈveri", "hˈæpɪ": "ˈhæpi", "lˈeɪdɪ": "ˈleɪdi", "kˈɒfɪ": "ˈkɒfi",
+            "tʃˈuːɪ": "ˈtʃuːi", "ˈɛvɹɪbˌɒdɪ": "ˈevrɪbɒdi", "ˈɑːlɪ bˈɑːbɐ": "ˈɑːli ˈbɑːbə",
+            # stressed, one syllable, not at the end, or long: as espeak says
+            "sˈiː": "ˈsiː", "tɹˈiː": "ˈtriː", "ɪmplˈɔɪiː": "ɪmˈplɔɪiː", "mˈeɪbiː": "ˈmeɪbiː",
+            "ðɪ ˈaɪs": "ðɪ ˈaɪs", "hˈɔːsɪz": "ˈhɔːsɪz", "kˈæɹɪd": "ˈkærɪd", "nˈɪ": "ˈnɪ",
         }
-        for word, reduced in cases.items():
-            with self.subTest(word=word):
-                self.assertEqual(common.reduce_word_form(word), reduced)
+        for raw, ipa in cases.items():
+            with self.subTest(raw=raw):
+                self.assertEqual(notation.normalise_ipa(raw), ipa)
+                keys, drawn = notation.write_notation(ipa)
+                self.assertEqual((notation.notation_ipa(keys), drawn), (ipa, ipa))
 
-    def test_lookup_forms_and_headwords(self):
-        self.assertEqual(common.lookup_forms("Houses!"), ["Houses", "Hous", "House"])
-        self.assertEqual(common.lookup_forms("go"), ["go", "goe"])
-        irregular = {"went": ["", "go"], "better": ["good", ""]}
-        heads = {"go", "good", "house", "run"}
-        self.assertEqual(common.find_headwords("went", heads, irregular), ["go"])
-        self.assertEqual(common.find_headwords("Houses!", heads, irregular), ["house"])
-        self.assertEqual(common.find_headwords("running", heads, irregular), ["run"])
-        self.assertEqual(common.find_headwords("better", heads, irregular), ["good"])
-        self.assertEqual(common.find_headwords("xyzzy", heads, irregular), [])
+
+class LookupRulesTest(unittest.TestCase):
+    """The window's search rules as the generator gets them from marrowick-dict
+    (the rules themselves are tested with the core)."""
+
+    def test_the_window_s_steps(self):
+        english = search.EnglishSearch(PROGRAM)
+        english.learn(["Houses!", "go", "stopped", ""])
+        self.assertEqual(english.trimmed("Houses!"), "Houses")
+        self.assertEqual(english.reduced("stopped"), "stop")
+        self.assertEqual(english.lookup_forms("Houses!"), ["Houses", "Hous", "House"])
+        self.assertEqual(english.lookup_forms("go"), ["go", "goe"])
+        self.assertEqual(english.steps(""), [])  # an empty box searches nothing
+        # irregular bases follow the forms, noun list first, by the word itself
+        self.assertEqual(english.looked_up("lay", {"lay": ["lie", "lie"], "la": ["x", "y"]}),
+                         ["lay", "laye", "lie", "lie"])
+        # é is no letter A to Z: the word is trimmed as the window trims it
+        self.assertEqual(english.looked_up("café", {}), ["caf", "cafe"])
+
+    def test_headwords_a_search_finds(self):
+        irregular = {"went": ["", "go"], "better": ["good", ""], "lay": ["lie", "lie"]}
+        heads = {"go", "good", "house", "run", "lie"}
+        cases = {"went": ["go"], "Houses!": ["house"], "running": ["run"], "better": ["good"], "xyzzy": [],
+                 "lay": ["lie"]}  # found through both lists, named once
+        for word, found in cases.items():
+            with self.subTest(word=word):
+                self.assertEqual(SEARCH.find_headwords(word, heads, irregular), found)
+
+    def test_a_program_that_fails_is_named(self):
+        with self.assertRaises(search.SearchProgramError):
+            search.EnglishSearch(os.path.join(HERE, "no-such-program")).learn(["house"])
+        with self.assertRaises(search.SearchProgramError):  # answers out of step with the words
+            search.EnglishSearch(["/bin/echo", "house\thouse"]).learn(["a", "b"])
 
     def test_sound_names_are_safe(self):
         cases = {"house": "house", "alarm clock": "alarm_clock", "Rose's": "rose_s", "café": "cafe",
@@ -318,7 +355,8 @@ class WordFormTest(unittest.TestCase):
 
     def test_irregular_lists_keep_only_needed_forms(self):
         pairs = [("run", ["ran", "running"]), ("stop", ["stopped"]), ("good", ["better"]), ("be", ["was"])]
-        self.assertEqual(forms.needed_irregular(pairs, {"better": "good"}), [("run", ["ran"]), ("be", ["was"])])
+        self.assertEqual(forms.needed_irregular(pairs, SEARCH, {"better": "good"}),
+                         [("run", ["ran"]), ("be", ["was"])])
 
     def test_vulgar_words_are_matched_whole(self):
         words = {"prdele", "kurva"}
@@ -455,7 +493,8 @@ class GeneratorTest(unittest.TestCase):
         write_file(os.path.join(cls.out, "PicBank", "mouse.png"), "png")
         with redirect_stdout(io.StringIO()) as printed:
             dictgen.main(["--source", source, "--out", cls.out, "--side", os.path.join(root, "side"),
-                          "--freedict", freedict, "--wordnet", wordnet, "--hunspell", hunspell])
+                          "--freedict", freedict, "--wordnet", wordnet, "--hunspell", hunspell,
+                          "--dict-program", PROGRAM])
         cls.printed = printed.getvalue()
         cls.source = source
         cls.side = os.path.join(root, "side")
@@ -549,7 +588,7 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual([r[1:4] for r in passed],
                          [["v.", "projít, podat", "past tense and past participle of pass"]])
         self.assertTrue(passed[0][5].startswith("passed.am.wav|"))
-        built = coverage.BuiltDictionary(self.game)
+        built = coverage.BuiltDictionary(self.game, SEARCH)
         self.assertEqual([r[0] for r in built.search("passed")], ["passed", "pas", "pass"])
         self.assertEqual([r[0] for r in built.search("running")], ["run", "run"])  # n. and v., once each
         # a form's entry repeats its base's translations: no Czech record of its own
@@ -605,9 +644,9 @@ class GeneratorTest(unittest.TestCase):
 
     def test_coverage_is_printed_and_checked(self):
         self.assertIn("coverage: 11 of 11 game words", self.printed)
-        words, missing, _ = coverage.check(self.source, self.game)
+        words, missing, _ = coverage.check(self.source, self.game, SEARCH)
         self.assertEqual(missing, [])
-        built = coverage.BuiltDictionary(self.game)
+        built = coverage.BuiltDictionary(self.game, SEARCH)
         for word, headword in (("went", "go"), ("mice", "mouse"), ("Houses!", "house"), ("running", "run"),
                                ("Better", "better")):
             with self.subTest(word=word):
@@ -615,7 +654,7 @@ class GeneratorTest(unittest.TestCase):
 
     def test_coverage_counts_what_is_missing(self):
         with tempfile.TemporaryDirectory() as other:
-            words, missing, _ = coverage.check(self.source, other)  # no dictionary at all
+            words, missing, _ = coverage.check(self.source, other, SEARCH)  # no dictionary at all
             self.assertEqual(len(missing), len(words))
             self.assertIn("0 of 11 game words", coverage.report((words, missing, False)))
             # a recording is required once the sound bank holds any
@@ -624,7 +663,7 @@ class GeneratorTest(unittest.TestCase):
             for sub in ("Eng", "irreg.dat", "irregverbs.dat"):
                 os.symlink(os.path.join(self.out, sub), os.path.join(other, "Dictionary", sub))
             write_file(os.path.join(sndbank, "house.br.wav"), "")
-            _, missing, recordings = coverage.check(self.source, other)
+            _, missing, recordings = coverage.check(self.source, other, SEARCH)
             self.assertTrue(recordings)
             self.assertNotIn("house", [w for w, _ in missing])
             self.assertIn(("go", "no recording"), missing)

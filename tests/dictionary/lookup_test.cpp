@@ -66,6 +66,28 @@ TEST(WordForm, TheFirstApplyingRuleReducesTheWord) {
     for (const auto& [word, reduced] : cases) EXPECT_EQ(reducedWordForm(word), reduced) << word;
 }
 
+TEST(SearchSteps, TheWordThenItsReducedFormsThenTheIrregularListsOfTheWordItself) {
+    using K = SearchStepKind;
+    EXPECT_THAT(englishSearchSteps("Houses"),
+                ElementsAre(EnglishSearchStep{K::EnglishFiles, "Houses"},
+                            EnglishSearchStep{K::EnglishFiles, "Hous"},
+                            EnglishSearchStep{K::EnglishFiles, "House"},
+                            EnglishSearchStep{K::IrregularNouns, "Houses"},
+                            EnglishSearchStep{K::IrregularVerbs, "Houses"}));
+    // no rule applies: the form with "e" is still looked up
+    EXPECT_THAT(englishSearchSteps("go"), ElementsAre(EnglishSearchStep{K::EnglishFiles, "go"},
+                                                      EnglishSearchStep{K::EnglishFiles, "goe"},
+                                                      EnglishSearchStep{K::IrregularNouns, "go"},
+                                                      EnglishSearchStep{K::IrregularVerbs, "go"}));
+    // the reduced form is never looked up twice, whatever its case
+    EXPECT_THAT(englishSearchSteps("SEEING"),
+                ElementsAre(EnglishSearchStep{K::EnglishFiles, "SEEING"},
+                            EnglishSearchStep{K::EnglishFiles, "SE"},
+                            EnglishSearchStep{K::EnglishFiles, "SEe"},
+                            EnglishSearchStep{K::IrregularNouns, "SEEING"},
+                            EnglishSearchStep{K::IrregularVerbs, "SEEING"}));
+}
+
 class SearchTest : public ::testing::Test {
   protected:
     DictionarySearch& search() {

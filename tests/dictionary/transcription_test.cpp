@@ -60,6 +60,31 @@ TEST(Transcription, TheNotationBecomesGlyphSymbols) {
         EXPECT_EQ(convertTranscription(notation), symbols) << notation;
 }
 
+TEST(Transcription, TheHappyVowelIsShortIWhileSeeKeepsItsLength) {
+    // "ý" (FD): city, very, happy, lady, coffee, chewy end in the weak short i; see, tree and
+    // maybe keep the long i, sit and the first vowel of busy the i of "i".
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"'sit\xFD", "\u02C8s\u026Ati"},
+        {"'ver\xFD", "\u02C8veri"},
+        {"'haep\xFD", "\u02C8h\u00E6pi"},
+        {"'leid\xFD", "\u02C8le\u026Adi"},
+        {"'kof\xFD", "\u02C8k\u0252fi"},
+        {"'tsh\xFA:\xFD", "\u02C8t\u0283u\u02D0i"},
+        {"'si:", "\u02C8si\u02D0"},
+        {"'tri:", "\u02C8tri\u02D0"},
+        {"'meibi:", "\u02C8me\u026Abi\u02D0"},
+        {"'sit", "\u02C8s\u026At"},
+        {"'biz\xFD", "\u02C8b\u026Azi"},
+        {"'HAEP\xDD", "\u02C8h\u00E6pi"},
+    };
+    for (const auto& [notation, ipa] : cases)
+        EXPECT_EQ(transcriptionIpa(convertTranscription(notation)), ipa) << notation;
+    // One glyph for the short vowel, two (í and the length mark) for the long one.
+    EXPECT_EQ(drawTranscription("'sit\xFD").cells.size(), 5u);
+    EXPECT_EQ(drawTranscription("'si:").cells.size(), 4u);
+    EXPECT_STREQ(drawTranscription("'sit\xFD").cells.back().glyph->picture, "imgii");
+}
+
 TEST(Transcription, SymbolsAreShownAsTheirIpaLetters) {
     EXPECT_EQ(transcriptionIpa(convertTranscription("ha:t")), "h\u0251\u02D0t");
     EXPECT_EQ(transcriptionIpa(convertTranscription("\xA7"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the pictures and recordings of a built game folder:
 
-    check_media.py --source DIR --game DIR
+    check_media.py --source DIR --game DIR --dict-program MARROWICK_DICT
 
 - every word that needs recordings has an American and a British one, each a
   16-bit mono 16 kHz WAV file of a plausible length, and no other recording lies
@@ -23,12 +23,13 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "dictgen"))
 import common  # noqa: E402
 import media  # noqa: E402
 import picbank  # noqa: E402
+import search  # noqa: E402
 import sndbank  # noqa: E402
 
 
-def check_recordings(source, sounds):
+def check_recordings(source, sounds, english_search):
     problems = []
-    pairs, rejected = sndbank.wanted_recordings(common.recording_words(source), common.sound_name,
+    pairs, rejected = sndbank.wanted_recordings(common.recording_words(source, english_search), common.sound_name,
                                                 media.spoken_texts(source))
     problems += [f"no recording possible for {w!r}" for w in rejected]
     wanted = set()
@@ -90,9 +91,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--source", required=True)
     parser.add_argument("--game", required=True)
+    parser.add_argument("--dict-program", required=True, help="the built marrowick-dict")
     args = parser.parse_args()
     dictionary = os.path.join(args.game, "Dictionary")
-    words, sound_problems = check_recordings(args.source, os.path.join(dictionary, "SndBank"))
+    words, sound_problems = check_recordings(args.source, os.path.join(dictionary, "SndBank"),
+                                              search.EnglishSearch(args.dict_program))
     pictures, picture_problems = check_pictures(dictionary)
     print(f"{words} words with both recordings expected, {pictures} pictures")
     problems = sound_problems + picture_problems

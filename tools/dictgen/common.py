@@ -3,9 +3,9 @@
 - `sound_name`: the base name of a headword's recordings and picture;
 - `game_words`: the English words a player meets in the game;
 - `common_english_words`: the commonest English words by spoken frequency;
-- `dictionary_headwords`, `irregular_forms`, `find_headwords`: the headwords the
-  dictionary will hold and the dictionary's own English lookup rules, so that
-  a word of the game is mapped to the entry a search shows;
+- `dictionary_headwords`, `irregular_forms`: the headwords the dictionary will
+  hold and its irregular forms, on which the dictionary's own English search
+  (search.py) maps a word of the game to the entry it shows;
 - `recording_words`: the headwords that need recordings;
 - `picture_table`, `picture_name`: the table of pictures, the picture an entry names.
 
@@ -128,52 +128,6 @@ def common_english_words(n=2000):
     return out
 
 
-def trim_search_word(word):
-    """The dictionary window's trimming: drop trailing characters that are not
-    ASCII letters while the word is longer than one character."""
-    while len(word) > 1 and not ("A" <= word[-1] <= "Z" or "a" <= word[-1] <= "z"):
-        word = word[:-1]
-    return word
-
-
-_SUFFIX_RULES = (
-    (("ies", "ier", "ied", "ily"), 5, 3, "y", False),
-    (("iest",), 6, 4, "y", False),
-    (("ing", "est"), 5, 3, "", True),
-    (("ed", "er"), 4, 2, "", True),
-    (("es",), 4, 2, "", False),
-    (("'s",), 4, 2, "", False),
-    (("ly",), 4, 2, "", False),
-    (("s",), 4, 1, "", False),
-    (("'",), 4, 1, "", False),
-)
-
-
-def reduce_word_form(word):
-    """The suffix reduction of the English search (first rule that applies)."""
-    low = word.lower()
-    for suffixes, min_len, cut, add, doubled in _SUFFIX_RULES:
-        if len(word) >= min_len and low.endswith(suffixes):
-            stem = word[:-cut]
-            if doubled and len(stem) >= 2 and stem[-1].lower() == stem[-2].lower():
-                stem = stem[:-1]
-            return stem + add
-    return word
-
-
-def lookup_forms(word):
-    """The word forms an English search looks up in the Eng files before the
-    irregular lists, in the order it looks them up (the search word trimmed)."""
-    word = trim_search_word(word)
-    forms = [word]
-    reduced = reduce_word_form(word)
-    if reduced.lower() != word.lower():
-        forms.append(reduced)
-    if (reduced + "e").lower() != word.lower():
-        forms.append(reduced + "e")
-    return forms
-
-
 def load_exceptions(files, wordnet_dir=WORDNET_DIR):
     """(base, [forms]) pairs in first-seen order from WordNet exception lists.
     A form listed under several bases keeps only its first one, the base the
@@ -222,20 +176,6 @@ def irregular_forms(wordnet_dir=WORDNET_DIR):
                 if not entry[slot]:
                     entry[slot] = base
     return table
-
-
-def find_headwords(word, headwords, irregular):
-    """The headwords (lower case) that an English search of `word` finds, in
-    the order it finds them: the word, its reduced forms, its irregular bases.
-    `headwords` is a set of lower-case headwords, `irregular` as above."""
-    found = []
-    for form in lookup_forms(word):
-        if form.lower() in headwords:
-            found.append(form.lower())
-    for base in irregular.get(trim_search_word(word).lower(), ["", ""]):
-        if base and base.lower() in headwords:
-            found.append(base.lower())
-    return _unique(found)
 
 
 def picture_table(source_dir):
@@ -320,13 +260,16 @@ def dictionary_headwords(source_dir, freedict_dir=FREEDICT_DIR):
     return freedict_headwords(freedict_dir) | supplement_headwords(source_dir) | core_headwords(source_dir)
 
 
-def recording_words(source_dir, n=2000, freedict_dir=FREEDICT_DIR, wordnet_dir=WORDNET_DIR):
+def recording_words(source_dir, search, n=2000, freedict_dir=FREEDICT_DIR, wordnet_dir=WORDNET_DIR):
     """The headwords (lower case) that need recordings, the game's first, then
     the headwords of the n commonest English words. Each is the headword an
-    English search of the word shows, so "mice" gives "mouse"."""
+    English search of the word shows (`search`, a search.EnglishSearch), so
+    "mice" gives "mouse"."""
     headwords = dictionary_headwords(source_dir, freedict_dir)
     irregular = irregular_forms(wordnet_dir)
+    words = game_words(source_dir) + common_english_words(n)
+    search.learn(words)
     out = []
-    for word in game_words(source_dir) + common_english_words(n):
-        out.extend(find_headwords(word, headwords, irregular))
+    for word in words:
+        out.extend(search.find_headwords(word, headwords, irregular))
     return _unique(out)

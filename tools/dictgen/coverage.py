@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks a built game folder's dictionary against the game's words.
 
-    coverage.py --source REPO --game GAME
+    coverage.py --source REPO --game GAME --dict-program MARROWICK_DICT
 
 Every word of WordID.dat (base words and further forms) and every highlighted
 word of the room and item texts must be found by an English search, read from the
-built Eng files and irregular lists with the dictionary's lookup rules, and its
+built Eng files and irregular lists with the dictionary's own search rules (those
+of the built marrowick-dict, search.py), and its
 first result must have a Czech translation, a transcription and, once the sound
 bank holds recordings, a recording. Exits 1 below 100 %."""
 
@@ -16,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
+import search  # noqa: E402
 
 
 def read_english_file(path):
@@ -41,11 +43,13 @@ def read_irregular(path):
 
 
 class BuiltDictionary:
-    def __init__(self, game_dir):
+    def __init__(self, game_dir, english_search):
         self.folder = os.path.join(game_dir, "Dictionary")
+        self.english_search = english_search
         self.records = {}  # first character -> records
-        self.irregular = [read_irregular(path) if os.path.isfile(path) else {}
-                          for path in (os.path.join(self.folder, n) for n in ("irreg.dat", "irregverbs.dat"))]
+        lists = [read_irregular(path) if os.path.isfile(path) else {}
+                 for path in (os.path.join(self.folder, n) for n in ("irreg.dat", "irregverbs.dat"))]
+        self.irregular = {form: [lists[0].get(form, ""), lists[1].get(form, "")] for form in {*lists[0], *lists[1]}}
         self.sndbank = os.path.join(self.folder, "SndBank")
         self.has_recordings = os.path.isdir(self.sndbank) and any(
             n.endswith(".wav") for n in os.listdir(self.sndbank))
@@ -64,14 +68,9 @@ class BuiltDictionary:
 
     def search(self, word):
         """The records an English search shows, in order."""
-        word = common.trim_search_word(word)
         found = []
-        for form in common.lookup_forms(word):
+        for form in self.english_search.looked_up(word, self.irregular):
             found += self.lookup(form)
-        for table in self.irregular:
-            base = table.get(word.lower(), "")
-            if base:
-                found += self.lookup(base)
         return found
 
     def recording(self, record):
@@ -86,10 +85,11 @@ class BuiltDictionary:
         return any(os.path.isfile(os.path.join(self.sndbank, stem + ext)) for ext in (".am.wav", ".wav", ".br.wav"))
 
 
-def check(source_dir, game_dir):
+def check(source_dir, game_dir, english_search):
     """(words, [(word, what is missing)], whether recordings were counted)."""
-    built = BuiltDictionary(game_dir)
+    built = BuiltDictionary(game_dir, english_search)
     words = common.game_words(source_dir)
+    english_search.learn(words)
     missing = []
     for word in words:
         results = built.search(word)
@@ -124,8 +124,9 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", required=True)
     parser.add_argument("--game", required=True)
+    parser.add_argument("--dict-program", required=True, help="the built marrowick-dict")
     args = parser.parse_args(argv)
-    result = check(args.source, args.game)
+    result = check(args.source, args.game, search.EnglishSearch(args.dict_program))
     print(report(result))
     return 1 if result[1] else 0
 

@@ -2,7 +2,10 @@
 """Builds the game's English-Czech dictionary folder (Eng and Cze files, irreg.dat,
 irregverbs.dat) from FreeDict, WordNet, espeak-ng and the frequency tables.
 
-    dictgen.py --source REPO --out GAME/Dictionary --side BUILD/dictgen
+    dictgen.py --source REPO --out GAME/Dictionary --side BUILD/dictgen --dict-program MARROWICK_DICT
+
+MARROWICK_DICT is the built marrowick-dict: the dictionary window's English search
+rules are taken from it (search.py), so the entries made here are those it finds.
 
 Prints its coverage of the game's words and exits 1 when a game word is not found
 with a Czech translation and a transcription (and a recording, once SndBank holds
@@ -27,6 +30,7 @@ import forms  # noqa: E402
 import notation  # noqa: E402
 import output  # noqa: E402
 import ranking  # noqa: E402
+import search  # noqa: E402
 from records import (CORE_WEIGHT, POS_NOTE, SUPPLEMENT_WEIGHT, TAG_POS, VULGAR_WEIGHT, WORDID_POS,  # noqa: E402
                      Evidence, Record)
 import sources  # noqa: E402
@@ -58,6 +62,7 @@ class Dictionary:
             os.path.join(self.source, "game", "Quindles", "data", "WordID.dat"))
         self.game_words = common.game_words(self.source)
         self.irregular_base = common.irregular_forms(args.wordnet)
+        self.search = search.EnglishSearch(args.dict_program)
         self.exceptions = {name: self.wordnet.exceptions(name + ".exc") for name in ("noun", "verb", "adj", "adv")}
         self.forms_of = collections.defaultdict(lambda: collections.defaultdict(list))  # pos -> base -> forms
         for name, pos in (("noun", "n"), ("verb", "v"), ("adj", "adj"), ("adv", "adv")):
@@ -134,11 +139,12 @@ class Dictionary:
         used beside its verb's (WordNet's counts: running 9, run 297; but building
         54 beside build 141 stays)."""
         headwords = {w.lower() for w in by_word}
+        self.search.learn(by_word)
         for word in list(by_word):
             low = word.lower()
             if low in self.function_words or " " in word:
                 continue
-            reduced = common.reduce_word_form(word).lower()
+            reduced = self.search.reduced(word).lower()
             bases = [reduced, reduced + "e"] if reduced != low else []
             bases = [b for b in bases if b in headwords and b != low]
             if self.wordnet.has(word):
@@ -279,11 +285,12 @@ class Dictionary:
         exception forms that the suffix reduction does not already lead to
         their base, for bases the dictionary holds."""
         headwords = {r.headword.lower() for r in self.records.values() if r.czech}
-        nominal = forms.needed_irregular(common.load_exceptions(common.IRREGULAR_FILES, self.args.wordnet))
+        nominal = forms.needed_irregular(common.load_exceptions(common.IRREGULAR_FILES, self.args.wordnet),
+                                         self.search)
         nominal = [(b, f) for b, f in nominal if b.lower() in headwords]
         base_of = {f.lower(): b for b, fs in nominal for f in fs}
         verbal = forms.needed_irregular(common.load_exceptions(common.IRREGULAR_VERB_FILES, self.args.wordnet),
-                                        base_of)
+                                        self.search, base_of)
         verbal = [(b, f) for b, f in verbal if b.lower() in headwords]
         return nominal, verbal
 
@@ -303,6 +310,7 @@ class Dictionary:
                 for f in fs:
                     irregular.setdefault(f.lower(), ["", ""])[slot] = irregular.get(f.lower(), ["", ""])[slot] or base
         added = {0: collections.defaultdict(list), 1: collections.defaultdict(list)}
+        self.search.learn(candidates)
         # an entry added for one form may be what a search of another lands on
         # (nos, noses): look again until nothing changes
         for _ in range(MAX_FORM_PASSES):
@@ -319,7 +327,7 @@ class Dictionary:
         count = 0
         for form in candidates:
             if (form, "form") in self.records or (
-                    forms.first_found(form, by_headword, irregular) in morphology.right_lemmas(form, self.function_words)):
+                    forms.first_found(form, by_headword, irregular, self.search) in morphology.right_lemmas(form, self.function_words)):
                 continue
             bases = [(b, pos) for b, pos in morphology.bases(form)
                      if b in by_headword]
@@ -333,7 +341,7 @@ class Dictionary:
             record.weight = CORE_WEIGHT * 10  # before any record of the form's own
             self.records[(form, "form")] = record
             by_headword[form].insert(0, record)
-            if base not in {x.lower() for x in common.lookup_forms(form)}:
+            if base not in {x.lower() for x in self.search.lookup_forms(form)}:
                 slot = 1 if pos == "v" else 0
                 if not irregular.get(form, ["", ""])[slot]:
                     irregular.setdefault(form, ["", ""])[slot] = base
@@ -466,6 +474,8 @@ def main(argv=None):
     parser.add_argument("--freedict", default=common.FREEDICT_DIR)
     parser.add_argument("--wordnet", default=common.WORDNET_DIR)
     parser.add_argument("--hunspell", default=czechforms.HUNSPELL_DIR)
+    parser.add_argument("--dict-program", required=True,
+                        help="the built marrowick-dict, whose English search rules the entries follow")
     args = parser.parse_args(argv)
     started = time.time()
 
@@ -523,7 +533,7 @@ def main(argv=None):
           + f"; written with a blank between two symbols: {d.breaks}")
     print(f"dictgen: {d.form_entries} entries of word forms; {d.changes_vulgar} vulgar translations "
           "taken from innocent senses")
-    result = coverage.check(args.source, os.path.dirname(args.out.rstrip("/")))
+    result = coverage.check(args.source, os.path.dirname(args.out.rstrip("/")), d.search)
     print(coverage.report(result))
     return 0
 

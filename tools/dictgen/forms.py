@@ -17,7 +17,6 @@ pass's translation), and the irregular lists name its base for it."""
 import dataclasses
 import re
 
-import common
 
 DETACHMENT = {
     "n": (("s", ""), ("ses", "s"), ("xes", "x"), ("zes", "z"), ("ches", "ch"), ("shes", "sh"),
@@ -97,21 +96,22 @@ def describe(form, base, pos, verb_note=""):
     return f"past tense and past participle of {base}"
 
 
-def first_found(form, headwords, irregular):
+def first_found(form, headwords, irregular, search):
     """The headword an English search of the form shows first, or ""."""
-    found = common.find_headwords(form, headwords, irregular)
+    found = search.find_headwords(form, headwords, irregular)
     return found[0] if found else ""
 
 
-def needed_irregular(pairs, other_bases=None):
-    """The (base, [forms]) pairs of an irregular list that a search needs: a form
-    whose base the suffix reduction already finds would show that base twice
-    (running: run), and so would a form the other list already leads to the same
-    base (`other_bases`: form -> base)."""
+def needed_irregular(pairs, search, other_bases=None):
+    """The (base, [forms]) pairs of an irregular list that a search (`search`, a
+    search.EnglishSearch) needs: a form whose base the suffix reduction already
+    finds would show that base twice (running: run), and so would a form the
+    other list already leads to the same base (`other_bases`: form -> base)."""
+    search.learn(f for _, forms in pairs for f in forms)
     out = []
     for base, forms in pairs:
         keep = [f for f in forms
-                if base.lower() not in {x.lower() for x in common.lookup_forms(f)}
+                if base.lower() not in {x.lower() for x in search.lookup_forms(f)}
                 and (other_bases or {}).get(f.lower(), "").lower() != base.lower()]
         if keep:
             out.append((base, keep))

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Makes the dictionary's pictures (PicBank) and recordings (SndBank).
 
-    media.py --source DIR --dictionary DIR --work DIR [--jobs N] [--stamp FILE]
+    media.py --source DIR --dictionary DIR --work DIR --dict-program FILE [--jobs N] [--stamp FILE]
 
 --source: the project's source folder (its game words and word lists);
 --dictionary: the Dictionary folder of the staged game, written into;
 --work: a folder of the build for what the step remembers between runs;
+--dict-program: the built marrowick-dict, whose English search finds the headword
+  of each word to record;
 --stamp: touched when everything worked.
 
 The pictures are the emoji that content/dictionary/pictures.txt names. Only
@@ -25,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
 import picbank  # noqa: E402
+import search  # noqa: E402
 import sndbank  # noqa: E402
 
 
@@ -45,11 +48,13 @@ def main(argv=None):
     parser.add_argument("--work", required=True)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--stamp")
+    parser.add_argument("--dict-program", required=True,
+                        help="the built marrowick-dict, whose English search maps a word to its headword")
     args = parser.parse_args(argv)
 
     start = time.monotonic()
     os.makedirs(args.work, exist_ok=True)
-    words = common.recording_words(args.source)
+    words = common.recording_words(args.source, search.EnglishSearch(args.dict_program))
     spoken = spoken_texts(args.source)
 
     pictures_dir = os.path.join(args.dictionary, "PicBank")

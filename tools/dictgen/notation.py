@@ -2,7 +2,7 @@
 
 `normalise_ipa` maps espeak-ng's IPA onto the symbols the dictionary can draw (one
 glyph per symbol), `write_notation` writes that IPA in the keyboard notation
-("haus", "'sh3:t", "'ka:dh"), and `convert` / `notation_ipa` read the notation back
+("haus", "'sh3:t", "'ka:dh", "'haepý"), and `convert` / `notation_ipa` read the notation back
 the way the dictionary does, so the generator proves every transcription it writes.
 """
 
@@ -45,6 +45,8 @@ def convert(notation):
             out.append("í:"); i += 1
         elif c2 in ("i:", "í:"):
             out.append("í:"); i += 2
+        elif c1 == "ý":
+            out.append("í"); i += 1
         elif c2 == "ng":
             out.append("ň"); i += 2
         elif c1 == "ó" and c2 != "ó:":
@@ -152,11 +154,15 @@ def normalise_ipa(ipa, changes=None):
     collections.Counter when given, counts the symbols dropped ("ˌ -") or drawn
     with a near symbol ("ɐ>ə").
 
-    Short i and u (happy, to) are written ɪ and ʊ: the notation reads every í as
-    long, so the glyph set's i cannot stand alone. Secondary stress and glottal
-    stops are dropped; a syllabic l or n is written with the raised schwa."""
+    The weak i that ends happy, city and lady is written i, as British learner's
+    dictionaries write it (/ˈhæpi/), the i of see iː and every other short i ɪ;
+    a short u is written ʊ (the notation has no short u of its own). Secondary
+    stress and glottal stops are dropped; a syllabic l or n is written with the
+    raised schwa."""
+    raw = _symbols(ipa)
+    happy = _happy_vowels(raw)
     symbols = []
-    for s in _symbols(ipa):
+    for index, s in enumerate(raw):
         base, long_mark = (s[:-1], "ː") if s.endswith("ː") and len(s) > 1 else (s, "")
         if base in _DROP:
             _count(changes, base + " -")
@@ -165,7 +171,9 @@ def normalise_ipa(ipa, changes=None):
             if base not in _SAME_SOUND:
                 _count(changes, base + ">" + _REPLACE[base])
             base = _REPLACE[base]
-        if not long_mark and base == "i":
+        if index in happy:
+            base = "i"
+        elif not long_mark and base == "i":
             base = "ɪ"
         elif not long_mark and base == "u":
             base = "ʊ"
@@ -191,6 +199,30 @@ def normalise_ipa(ipa, changes=None):
     # a stress mark on the first syllable of a one-syllable word stays: it is how
     # British dictionaries write a stressed word
     return "".join(_move_stress(symbols))
+
+
+_RAW_VOWEL_LETTERS = set("aeiouæɑɒɔəɛɜɪʊʌɐᵻɚɘ")
+
+
+def _happy_vowels(raw):
+    """The places of the weak final i of happy, city, lady in espeak's symbols: a
+    short i (espeak writes ɪ) that ends a word of more than one syllable and
+    carries no stress. A stressed final iː (see, degree) stays long, and so does
+    an unstressed one (employee, trainee, maybe: espeak's own choice)."""
+    out = set()
+    word_start = 0
+    for i, s in enumerate(raw):
+        if s == " ":
+            word_start = i + 1
+            continue
+        if s not in ("ɪ", "i") or (i + 1 < len(raw) and raw[i + 1] != " "):
+            continue
+        before = raw[word_start:i]
+        if before and before[-1] in ("ˈ", "ˌ"):
+            continue
+        if any(c in _RAW_VOWEL_LETTERS for b in before for c in b):
+            out.add(i)
+    return out
 
 
 # The consonants after which learner's dictionaries write a syllabic n (button,
@@ -230,6 +262,7 @@ _KEYBOARD = {
     "ɑː": "a:", "iː": "i:", "ɔː": "o:", "uː": "u:", "ɜː": "3:", "æ": "ae", "ʌ": "a",
     "ə": ".", "ɒ": "o", "ɔ": "q", "ɪ": "i", "ʊ": "u", "ˈ": "'", "ɑ": "á", "a": "a",
     "o": "0", "aɪ": "ai", "aʊ": "au", "ɔɪ": "oi", "əʊ": "ou", "eɪ": "ei", "ᵊ": ",",
+    "i": "ý",
 }
 # The same symbols written in the converted alphabet itself, which the notation
 # passes through unchanged: used where a keyboard spelling would be misread
@@ -238,7 +271,7 @@ _DIRECT = {
     "ʃ": "š", "ʒ": "ž", "θ": "ť", "ð": "ď", "ŋ": "ň", "tʃ": "tš", "dʒ": "dž",
     "ɑː": "á", "iː": "í", "ɔː": "ó", "uː": "ú", "ɜː": "3", "æ": "@", "ʌ": "^",
     "ə": ".", "ɒ": "o", "ɔ": "q", "ɪ": "i", "ʊ": "u", "ˈ": "'", "o": "0",
-    "aɪ": "ai", "aʊ": "au", "ɔɪ": "qi", "əʊ": ".u", "eɪ": "ei", "ᵊ": ",",
+    "aɪ": "ai", "aʊ": "au", "ɔɪ": "qi", "əʊ": ".u", "eɪ": "ei", "ᵊ": ",", "i": "ý",
 }
 
 
