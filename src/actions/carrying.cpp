@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kEverything = 2;  // "all" names this item: take and drop then act on all
 
-bool placeIs(const Text& place, std::string_view a, std::string_view b) {
-    return equalsIgnoreCase(place, a) || equalsIgnoreCase(place, b);
+bool isCarriedOrWorn(ObjectPlace place) {
+    return place == ObjectPlace::carried || place == ObjectPlace::worn;
 }
 
 // The first object when the command names exactly one item that the parser found.
@@ -60,9 +60,9 @@ void take(Game& game) {
     int n = singleFoundItem(p);
     if (n == 0) return;
     Text name = objectName(game.world, n);
-    if (placeIs(p.objectPlace[1], "inv", "worn")) {
+    if (isCarriedOrWorn(p.objectPlace[1])) {
         game.answer = "I can't. I already have " + name + ".";
-    } else if (equalsIgnoreCase(p.objectPlace[1], "here")) {
+    } else if (p.objectPlace[1] == ObjectPlace::here) {
         // Exactly "1": a "get:" value such as "10" does not make an item takeable here.
         if (fieldValue(game.world.itemRecord(n), "get:") == "1") {
             game.answer = "Okay, I take " + name + ".";
@@ -83,11 +83,11 @@ void drop(Game& game) {
     int n = singleFoundItem(p);
     if (n == 0) return;
     Text name = objectName(game.world, n);
-    if (placeIs(p.objectPlace[1], "here", "elsewhere")) {
+    if ((p.objectPlace[1] == ObjectPlace::here || p.objectPlace[1] == ObjectPlace::elsewhere)) {
         game.answer = hasFlag(game.world.itemRecord(n), "get:1")
                           ? "I can't. I don't have " + name + "."
                           : Text("I can't do that. Sorry.");
-    } else if (placeIs(p.objectPlace[1], "inv", "worn")) {
+    } else if (isCarriedOrWorn(p.objectPlace[1])) {
         game.answer = "Okay, I drop " + name + ".";
         game.world.itemLocation[n] = game.world.currentRoom;
         game.describeRoom();

@@ -1,20 +1,11 @@
 #include "actions/actions.hpp"
 #include "actions/verbs.hpp"
+#include "parser/marks.hpp"
 #include "parser/verb_codes.hpp"
 #include "world/record.hpp"
 
 namespace marrowick {
 namespace {
-
-bool codeIs(const Text& code, std::initializer_list<std::string_view> codes) {
-    for (auto c : codes)
-        if (equalsIgnoreCase(code, c)) return true;
-    return false;
-}
-
-bool placeIsOneOf(const Text& place, std::initializer_list<std::string_view> places) {
-    return codeIs(place, places);
-}
 
 // The screens that read the quick save open after it is written. A failed write still
 // opens them (the last quick save serves); only the critical error ends everything.
@@ -47,30 +38,30 @@ void dispatchBuiltInVerbs(Game& game) {
     }
     if (p.verbCode == verb::drop) drop(game);
     if (p.verbCode == verb::take) take(game);
-    if (codeIs(code, {"801", "101001"})) inventory(game);
+    if (isOneOf(code, {"801", "101001"})) inventory(game);
     if (code.size() == 3 && code[0] == '5') moveByCode(game, code);
     if (p.verbCode == verb::examine && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
-        placeIsOneOf(p.objectPlace[1], {"here", "inv", "worn"}) && p.objectCount == 1)
+        isAtHand(p.objectPlace[1]) && p.objectCount == 1)
         examine(game);
-    if (codeIs(code, {"304003", "802"})) score(game);
+    if (isOneOf(code, {"304003", "802"})) score(game);
     // The single blank keeps the parser's replies out; the screen that opens answers.
-    if (codeIs(code, {"304005", "410006", "807"})) {
+    if (isOneOf(code, {"304005", "410006", "807"})) {
         game.answer = " ";
         if (saveQuickly(game)) game.effects.openMap();
     }
-    if (codeIs(code, {"806004", "806"})) {
+    if (isOneOf(code, {"806004", "806"})) {
         game.answer = " ";
         game.effects.openQuitConfirmation();
     }
-    if (codeIs(code, {"803004", "803"})) {
+    if (isOneOf(code, {"803004", "803"})) {
         game.answer = " ";
         if (saveQuickly(game)) game.effects.openLoadDialog();
     }
-    if (codeIs(code, {"804004", "804"})) {
+    if (isOneOf(code, {"804004", "804"})) {
         game.answer = " ";
         if (saveQuickly(game)) game.effects.openSaveDialog();
     }
-    if (codeIs(code, {"410006", "808"})) {
+    if (isOneOf(code, {"410006", "808"})) {
         game.answer = " ";
         game.effects.openDictionary();
     }

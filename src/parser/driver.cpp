@@ -135,7 +135,8 @@ void Parser::buildCommandCode() {
     Text summary = std::to_string(verbCode);
     for (int k = 1; k <= objectCount; ++k) {
         commandCode += padded(objectItem[k], 3);
-        summary += ' ' + std::to_string(objectItem[k]) + '(' + objectPlace[k] + ')';
+        summary +=
+            ' ' + std::to_string(objectItem[k]) + '(' + Text(placeText(objectPlace[k])) + ')';
         if (k == 1 && prepBetween) {
             commandCode += padded(prepNumber, 2);
             summary += ' ' + std::to_string(prepNumber);

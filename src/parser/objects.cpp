@@ -205,7 +205,7 @@ bool Parser::resolvePronoun(int k) {
     candidateItems_.clear();
     candidateValid_.clear();
     if (chosen == 0) {
-        objectPlace[k] = "UnclearPronounReference";
+        objectPlace[k] = ObjectPlace::unclearPronoun;
         return false;
     }
     candidateItems_.push_back(chosen);
@@ -224,7 +224,7 @@ void Parser::decidePlace(int k) {
         for (std::size_t c = 0; c < candidateItems_.size(); ++c) {
             if (!candidateValid_[c]) continue;
             const int item = candidateItems_[c];
-            auto hold = [&](bool test, const char* place) {
+            auto hold = [&](bool test, ObjectPlace place) {
                 if (!test) return;
                 objectFound[k] = 1;
                 objectPlace[k] = place;
@@ -235,35 +235,37 @@ void Parser::decidePlace(int k) {
         }
     };
     auto elsewhere = [&](int L, int K, auto& hold) {
-        hold(L != room && L != kCarried && L != kWorn && K != -1, "elsewhere");
+        hold(L != room && L != kCarried && L != kWorn && K != -1, ObjectPlace::elsewhere);
     };
-    auto notFound = [&](int, int K, auto& hold) { hold(K == -1, "notfound"); };
+    auto notFound = [&](int, int K, auto& hold) { hold(K == -1, ObjectPlace::notFound); };
 
     if (k == 1) {
         pass([&](int L, int, auto& hold) {
-            hold(100 < v && v < 200 && L == room, "here");
-            hold(200 < v && v < 700 && L == kCarried, "inv");
-            hold(700 < v && v < 800 && L == kWorn, "worn");
+            hold(100 < v && v < 200 && L == room, ObjectPlace::here);
+            hold(200 < v && v < 700 && L == kCarried, ObjectPlace::carried);
+            hold(700 < v && v < 800 && L == kWorn, ObjectPlace::worn);
         });
         // Looking at or using a thing may mean the one here as well as the one carried.
         if (!matchedItems_.empty() && 301 <= v && v <= 699)
-            pass([&](int L, int, auto& hold) { hold(L == room, "here"); });
+            pass([&](int L, int, auto& hold) { hold(L == room, ObjectPlace::here); });
         if (matchedItems_.empty())
             pass([&](int L, int, auto& hold) {
-                hold(100 < v && v < 200 && L == kCarried, "inv");
-                hold(v > 200 && L == room, "here");
-                hold(700 < v && v < 800 && L == kCarried, "inv");
+                hold(100 < v && v < 200 && L == kCarried, ObjectPlace::carried);
+                hold(v > 200 && L == room, ObjectPlace::here);
+                hold(700 < v && v < 800 && L == kCarried, ObjectPlace::carried);
             });
         if (matchedItems_.empty())
             pass([&](int L, int, auto& hold) {
-                hold(100 < v && v < 200 && L == kWorn, "worn");
-                hold(v > 200 && L == kWorn, "worn");
-                hold(700 < v && v < 800 && L == room, "here");
+                hold(100 < v && v < 200 && L == kWorn, ObjectPlace::worn);
+                hold(v > 200 && L == kWorn, ObjectPlace::worn);
+                hold(700 < v && v < 800 && L == room, ObjectPlace::here);
             });
     } else {
-        pass([&](int L, int, auto& hold) { hold(L == kCarried, "inv"); });
-        if (matchedItems_.empty()) pass([&](int L, int, auto& hold) { hold(L == room, "here"); });
-        if (matchedItems_.empty()) pass([&](int L, int, auto& hold) { hold(L == kWorn, "worn"); });
+        pass([&](int L, int, auto& hold) { hold(L == kCarried, ObjectPlace::carried); });
+        if (matchedItems_.empty())
+            pass([&](int L, int, auto& hold) { hold(L == room, ObjectPlace::here); });
+        if (matchedItems_.empty())
+            pass([&](int L, int, auto& hold) { hold(L == kWorn, ObjectPlace::worn); });
     }
     if (matchedItems_.empty()) pass(elsewhere);
     if (matchedItems_.empty()) pass(notFound);
@@ -300,7 +302,7 @@ void Parser::resolveObjects() {
                 bases.push_back(base);
         }
         if (hasNoun && bases.empty()) {
-            objectPlace[k] = "nonexistent noun";
+            objectPlace[k] = ObjectPlace::unknownNoun;
             continue;
         }
 
@@ -341,8 +343,7 @@ void Parser::resolveObjects() {
 
     for (int k = 1; k <= objectCount; ++k) {
         const int item = objectItem[k];
-        if (item > 0 && world_.isItem(item) && isOneOf(objectPlace[k], {"here", "inv", "worn"}))
-            world_.itemKnown[item] = 1;
+        if (item > 0 && world_.isItem(item) && isAtHand(objectPlace[k])) world_.itemKnown[item] = 1;
     }
 }
 

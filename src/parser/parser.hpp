@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "parser/command.hpp"
 #include "world/files.hpp"
 #include "world/world.hpp"
 
@@ -81,7 +82,7 @@ class Parser {
     std::array<int, kMaxObjects + 1> objectPhraseStart{};
     std::array<int, kMaxObjects + 1> objectHeadIndex{};
     std::array<int, kMaxObjects + 1> objectItem{};
-    std::array<Text, kMaxObjects + 1> objectPlace;
+    std::array<ObjectPlace, kMaxObjects + 1> objectPlace{};
     std::array<int, kMaxObjects + 1> objectFound{};
     std::array<int, kMaxObjects + 1> objectAmbiguous{};
     int prepIndex = 0;

@@ -6,6 +6,7 @@
 
 #include "dictionary/dictfiles.hpp"
 #include "dictionary/lookup.hpp"
+#include "parser/marks.hpp"
 #include "turn/game.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
@@ -146,18 +147,6 @@ constexpr std::string_view kPutWrongPreps[] = {"to", "at", "inside"};
 // The verb codes of going somewhere.
 constexpr int kGoFirst = verb::goTo;
 constexpr int kGoLast = 515;
-
-bool isOne(std::string_view word, std::initializer_list<std::string_view> list) {
-    for (std::string_view w : list)
-        if (equalsIgnoreCase(word, w)) return true;
-    return false;
-}
-template <std::size_t N>
-bool isOne(std::string_view word, const std::string_view (&list)[N]) {
-    for (std::string_view w : list)
-        if (equalsIgnoreCase(word, w)) return true;
-    return false;
-}
 
 // Whether `b` is `a` with two neighbouring letters swapped.
 bool isNeighbourSwap(std::string_view a, std::string_view b) {
@@ -725,8 +714,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 const Text lastBefore = before.substr(before.rfind(' ') + 1);
                 const bool afterVerbOrPreposition =
                     i > 0 && (static_cast<int>(i) - 1 == p.verbIndex || i == 1 ||
-                              isOne(p.clauseClasses[i - 1], {"*prep", "*particle"}) ||
-                              isOne(lastBefore, kArticlePrepositions));
+                              isOneOf(p.clauseClasses[i - 1], {"*prep", "*particle"}) ||
+                              isOneOf(lastBefore, kArticlePrepositions));
                 if (!command && !verbSlot && it != known_.end() && it->second.noun &&
                     first.find(' ') == npos && afterVerbOrPreposition)
                     first = "the " + first;
@@ -826,8 +815,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     if (verb.empty() || v >= static_cast<int>(words.size())) return {};
     auto phraseText = [&](int k) -> Text {
         const int item = p.objectItem[k];
-        if (item > 0 && isOne(p.objectPlace[k], {"here", "inv", "worn"}))
-            return objectName(world, item);
+        if (item > 0 && isAtHand(p.objectPlace[k])) return objectName(world, item);
         return p.objectPhrase[k];
     };
 
@@ -839,9 +827,9 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         const Text next = toLower(words[v + 1]);
         const auto particles = particlesOf_.find(verb);
         if (particles != particlesOf_.end() && !verbPhrases_.count(verb + " " + next) &&
-            isOne(p.clauseClasses[v + 1], {"*prep", "*particle"})) {
+            isOneOf(p.clauseClasses[v + 1], {"*prep", "*particle"})) {
             std::optional<Text> best;
-            if (isOne(next, kPlacePrepositions)) {
+            if (isOneOf(next, kPlacePrepositions)) {
                 for (const CzechCalque& c : kCzechCalques)
                     if (verb == c.verb && next == c.typed &&
                         std::find(particles->second.begin(), particles->second.end(),
@@ -883,7 +871,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     }
 
     // A verb that needs a preposition before its thing ("look the picture").
-    if (p.particleText.empty() && isOne(verb, kNeedsParticle) && p.objectCount >= 1 &&
+    if (p.particleText.empty() && isOneOf(verb, kNeedsParticle) && p.objectCount >= 1 &&
         p.prepIndex != v + 1) {
         const auto particles = particlesOf_.find(verb);
         if (particles != particlesOf_.end()) {
@@ -907,14 +895,14 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // Two things joined by the wrong preposition.
     if (p.objectCount == 2 && !p.prepWord.empty()) {
         std::string_view right;
-        if (isOne(verb, kPutVerbs) && isOne(p.prepWord, kPutWrongPreps))
+        if (isOneOf(verb, kPutVerbs) && isOneOf(p.prepWord, kPutWrongPreps))
             right = placePreposition(world, p.verbCode, p.objectItem[2]);
-        if (isOne(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
+        if (isOneOf(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
         if (!right.empty()) {
             const Text fixed =
                 verbPart + " " + phraseText(1) + " " + Text(right) + " " + phraseText(2);
             const int second = p.objectItem[2];
-            const Text where = second > 0 && isOne(p.objectPlace[2], {"here", "inv", "worn"})
+            const Text where = second > 0 && isAtHand(p.objectPlace[2])
                                    ? indefiniteName(world, second)
                                    : Text(right == "to" ? "somebody" : "something");
             return {"In English you " + verb + " something " + highlight(right) + " " + where +
@@ -927,14 +915,14 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // two words that an item has), and "to" goes there. "give her the letter" and "give
     // Mrs Letts the letter" are English: a determiner after the first thing leaves the
     // line alone.
-    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() &&
+    if (isOneOf(verb, kGiveVerbs) && p.prepWord.empty() &&
         (p.objectCount == 1 || p.objectCount == 2)) {
         const int last = static_cast<int>(words.size()) - 1;
         int j = v + 1;
         auto isNoun = [&](int i) {
             const auto it = known_.find(toLower(words[i]));
             return it != known_.end() && it->second.noun &&
-                   !isOne(p.clauseClasses[i], {"*det", "*pron"});
+                   !isOneOf(p.clauseClasses[i], {"*det", "*pron"});
         };
         while (j <= last && !isNoun(j)) ++j;
         auto namesTogether = [&](int i) {
@@ -947,7 +935,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         while (j < last && namesTogether(j)) ++j;
         bool determinerAfter = false;
         for (int i = j + 1; i <= last; ++i)
-            determinerAfter = determinerAfter || isOne(p.clauseClasses[i], {"*det"});
+            determinerAfter = determinerAfter || isOneOf(p.clauseClasses[i], {"*det"});
         if (j < last && !determinerAfter) {
             std::vector<Text> fixed(words.begin(), words.begin() + j + 1);
             fixed.push_back("to");

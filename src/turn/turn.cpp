@@ -125,7 +125,7 @@ void Game::dispatchCommand() {
     commandAdvice_.clear();
     // The advice reads the places of the objects, which the dispatch leaves for it.
     if (before && !gameStopped && !gameEnded) commandAdvice_ = advisor_.advise(*this, *before);
-    for (Text& place : parser.objectPlace) place.clear();
+    for (ObjectPlace& place : parser.objectPlace) place = ObjectPlace::none;
 }
 
 void Game::afterTurnPass() {

@@ -100,9 +100,9 @@ class GameTest : public ::testing::Test {
         w.placeItems();
     }
 
-    // A parsed command with its objects (item, place word), found when the item is > 0.
+    // A parsed command with its objects (item, place), found when the item is > 0.
     void command(int verb, const Text& code,
-                 std::initializer_list<std::pair<int, Text>> objects = {}) {
+                 std::initializer_list<std::pair<int, ObjectPlace>> objects = {}) {
         p.verbCode = verb;
         p.commandCode = code;
         p.objectCount = static_cast<int>(objects.size());

@@ -81,7 +81,7 @@ TEST_F(Objects, NounsAndObjectsBeyondTheFixedSizesAreIgnored) {
 struct ResolveCase {
     std::string typed;
     int item;
-    std::string place;
+    ObjectPlace place;
     int found;
     int ambiguous;
 };
@@ -90,21 +90,23 @@ TEST_F(Objects, CandidatesAdjectivesAndPlaces) {
     world.itemKnown[kApple] = 0;
     const ResolveCase cases[] = {
         // The lampshade is not a candidate for lamp: the noun key must end there.
-        {"take the lamp", kLamp, "here", 1, 0},
-        {"take the lantern", kLamp, "here", 1, 0},
-        {"take the brass lamp", kLamp, "here", 1, 0},
-        {"take the old lamp", kOldLamp, "inv", 1, 0},         // the name holds the adjective
-        {"take the aged lamp", kOldLamp, "inv", 1, 0},        // ...or the adjective's base word
-        {"take the red lamp", 0, "", 0, 0},                   // no candidate fits
-        {"take the glemp lamp", kLamp, "here", 1, 0},         // an unlisted adjective fits all
-        {"look at the lamp", kOldLamp, "inv", 1, 0},          // 203: no pass 1b
-        {"open the lamp", 0, "here", 1, 1},                   // 401: pass 1b adds the one here
-        {"go to the lamp", kOldLamp, "here", 1, 1},           // 501 keeps the first match
-        {"take the box of matches", kMatches, "here", 1, 0},  // the same item twice
-        {"take the apple", kApple, "elsewhere", 1, 0},
-        {"take the unicorn", 0, "", 0, 0},
-        {"take the glemp", 0, "nonexistent noun", 0, 0},
-        {"take the glemp lamp", kLamp, "here", 1, 0},
+        {"take the lamp", kLamp, ObjectPlace::here, 1, 0},
+        {"take the lantern", kLamp, ObjectPlace::here, 1, 0},
+        {"take the brass lamp", kLamp, ObjectPlace::here, 1, 0},
+        {"take the old lamp", kOldLamp, ObjectPlace::carried, 1,
+         0},  // the name holds the adjective
+        {"take the aged lamp", kOldLamp, ObjectPlace::carried, 1,
+         0},                                                      // ...or the adjective's base word
+        {"take the red lamp", 0, ObjectPlace::none, 0, 0},        // no candidate fits
+        {"take the glemp lamp", kLamp, ObjectPlace::here, 1, 0},  // an unlisted adjective fits all
+        {"look at the lamp", kOldLamp, ObjectPlace::carried, 1, 0},  // 203: no pass 1b
+        {"open the lamp", 0, ObjectPlace::here, 1, 1},          // 401: pass 1b adds the one here
+        {"go to the lamp", kOldLamp, ObjectPlace::here, 1, 1},  // 501 keeps the first match
+        {"take the box of matches", kMatches, ObjectPlace::here, 1, 0},  // the same item twice
+        {"take the apple", kApple, ObjectPlace::elsewhere, 1, 0},
+        {"take the unicorn", 0, ObjectPlace::none, 0, 0},
+        {"take the glemp", 0, ObjectPlace::unknownNoun, 0, 0},
+        {"take the glemp lamp", kLamp, ObjectPlace::here, 1, 0},
     };
     for (const auto& c : cases) {
         parse(c.typed);
@@ -116,7 +118,7 @@ TEST_F(Objects, CandidatesAdjectivesAndPlaces) {
     }
     world.itemKnown[kApple] = -1;
     parse("take the apple");
-    EXPECT_EQ(parser->objectPlace[1], "notfound");
+    EXPECT_EQ(parser->objectPlace[1], ObjectPlace::notFound);
     EXPECT_EQ(parser->objectItem[1], kApple);
 }
 
@@ -139,7 +141,7 @@ TEST_F(Objects, ThePluralRule) {
         parse("take the " + noun);
         EXPECT_EQ(parser->objectItem[1], item) << noun;
         if (item == 0) {
-            EXPECT_EQ(parser->objectPlace[1], "nonexistent noun") << noun;
+            EXPECT_EQ(parser->objectPlace[1], ObjectPlace::unknownNoun) << noun;
         }
     }
 }
@@ -148,60 +150,62 @@ struct PlaceCase {
     int verb;
     int location;
     int known;
-    std::string place;
+    ObjectPlace place;
 };
 
 TEST_F(Objects, PlacePassesOfTheFirstObjectFollowTheVerbCodeBounds) {
     const PlaceCase cases[] = {
-        {101, kRoom, 1, "here"},
-        {101, kCarried, 1, "inv"},
-        {101, kWorn, 1, "worn"},
-        {199, kCarried, 1, "inv"},
-        {100, kRoom, 1, ""},
-        {100, kCarried, 1, ""},
-        {50, kWorn, 1, ""},
-        {200, kRoom, 1, ""},
-        {200, kWorn, 1, ""},
-        {201, kCarried, 1, "inv"},
-        {201, kRoom, 1, "here"},
-        {201, kWorn, 1, "worn"},
-        {699, kCarried, 1, "inv"},
-        {700, kCarried, 1, ""},
-        {700, kWorn, 1, "worn"},
-        {700, kRoom, 1, "here"},
-        {701, kWorn, 1, "worn"},
-        {701, kCarried, 1, "inv"},
-        {799, kRoom, 1, "here"},
-        {800, kCarried, 1, ""},
-        {800, kRoom, 1, "here"},
-        {950, kWorn, 1, "worn"},
-        {101, kOtherRoom, 0, "elsewhere"},
-        {101, kOtherRoom, -1, "notfound"},
-        {800, kCarried, -1, "notfound"},
-        {100, kRoom, -1, "notfound"},
+        {101, kRoom, 1, ObjectPlace::here},
+        {101, kCarried, 1, ObjectPlace::carried},
+        {101, kWorn, 1, ObjectPlace::worn},
+        {199, kCarried, 1, ObjectPlace::carried},
+        {100, kRoom, 1, ObjectPlace::none},
+        {100, kCarried, 1, ObjectPlace::none},
+        {50, kWorn, 1, ObjectPlace::none},
+        {200, kRoom, 1, ObjectPlace::none},
+        {200, kWorn, 1, ObjectPlace::none},
+        {201, kCarried, 1, ObjectPlace::carried},
+        {201, kRoom, 1, ObjectPlace::here},
+        {201, kWorn, 1, ObjectPlace::worn},
+        {699, kCarried, 1, ObjectPlace::carried},
+        {700, kCarried, 1, ObjectPlace::none},
+        {700, kWorn, 1, ObjectPlace::worn},
+        {700, kRoom, 1, ObjectPlace::here},
+        {701, kWorn, 1, ObjectPlace::worn},
+        {701, kCarried, 1, ObjectPlace::carried},
+        {799, kRoom, 1, ObjectPlace::here},
+        {800, kCarried, 1, ObjectPlace::none},
+        {800, kRoom, 1, ObjectPlace::here},
+        {950, kWorn, 1, ObjectPlace::worn},
+        {101, kOtherRoom, 0, ObjectPlace::elsewhere},
+        {101, kOtherRoom, -1, ObjectPlace::notFound},
+        {800, kCarried, -1, ObjectPlace::notFound},
+        {100, kRoom, -1, ObjectPlace::notFound},
     };
     for (const auto& c : cases) {
         parse("take the coin");
         world.itemLocation[kCoin] = static_cast<std::int16_t>(c.location);
         world.itemKnown[kCoin] = static_cast<std::int16_t>(c.known);
-        parser->objectPlace[1].clear();
+        parser->objectPlace[1] = ObjectPlace::none;
         parser->verbCode = c.verb;
         parser->resolveObjects();
         const std::string label = std::to_string(c.verb) + " at " + std::to_string(c.location);
         EXPECT_EQ(parser->objectPlace[1], c.place) << label;
-        EXPECT_EQ(parser->objectFound[1], c.place.empty() ? 0 : 1) << label;
-        EXPECT_EQ(parser->objectItem[1], c.place.empty() ? 0 : kCoin) << label;
+        EXPECT_EQ(parser->objectFound[1], c.place == ObjectPlace::none ? 0 : 1) << label;
+        EXPECT_EQ(parser->objectItem[1], c.place == ObjectPlace::none ? 0 : kCoin) << label;
     }
 }
 
 TEST_F(Objects, LaterObjectsArePlacedWhateverTheVerb) {
-    const std::pair<int, std::string> cases[] = {
-        {kCarried, "inv"}, {kRoom, "here"}, {kWorn, "worn"}, {kOtherRoom, "elsewhere"}};
+    const std::pair<int, ObjectPlace> cases[] = {{kCarried, ObjectPlace::carried},
+                                                 {kRoom, ObjectPlace::here},
+                                                 {kWorn, ObjectPlace::worn},
+                                                 {kOtherRoom, ObjectPlace::elsewhere}};
     for (const auto& [location, place] : cases) {
         world.itemLocation[kCoin] = static_cast<std::int16_t>(location);
         parse("put the lamp in the coin");
         for (int verb : {50, 100, 700, 950}) {
-            parser->objectPlace[2].clear();
+            parser->objectPlace[2] = ObjectPlace::none;
             parser->verbCode = verb;
             parser->resolveObjects();
             EXPECT_EQ(parser->objectPlace[2], place) << verb;
@@ -221,24 +225,25 @@ TEST_F(Objects, PronounsReferToTheObjectsOfThePreviousCommand) {
     struct Step {
         std::string typed;
         int item;
-        std::string place;
+        ObjectPlace place;
     };
     const std::vector<Step> steps = {
-        {"take him", 0, "UnclearPronounReference"},  // nothing named yet
-        {"take the lamp", kLamp, "here"},
-        {"take it", kLamp, "here"},
-        {"examine there", kLamp, "here"},  // there is taken as it
-        {"take her", 0, "UnclearPronounReference"},
-        {"put the lamp in the berries", kOldLamp, "inv"},
-        {"take them", kBerries, "here"},  // the first is singular, the second plural
-        {"examine the man", kMan, "here"},
-        {"examine him", kMan, "here"},
-        {"put the lamp in the berries", kOldLamp, "inv"},
-        {"take the lamp", kLamp, "here"},  // one object: the second pronoun slot is cleared
-        {"take them", 0, "UnclearPronounReference"},
+        {"take him", 0, ObjectPlace::unclearPronoun},  // nothing named yet
+        {"take the lamp", kLamp, ObjectPlace::here},
+        {"take it", kLamp, ObjectPlace::here},
+        {"examine there", kLamp, ObjectPlace::here},  // there is taken as it
+        {"take her", 0, ObjectPlace::unclearPronoun},
+        {"put the lamp in the berries", kOldLamp, ObjectPlace::carried},
+        {"take them", kBerries, ObjectPlace::here},  // the first is singular, the second plural
+        {"examine the man", kMan, ObjectPlace::here},
+        {"examine him", kMan, ObjectPlace::here},
+        {"put the lamp in the berries", kOldLamp, ObjectPlace::carried},
+        {"take the lamp", kLamp,
+         ObjectPlace::here},  // one object: the second pronoun slot is cleared
+        {"take them", 0, ObjectPlace::unclearPronoun},
         // With no first antecedent a pronoun is unclear, though the second would fit.
-        {"put the unicorn in the berries", 0, ""},
-        {"take them", 0, "UnclearPronounReference"},
+        {"put the unicorn in the berries", 0, ObjectPlace::none},
+        {"take them", 0, ObjectPlace::unclearPronoun},
     };
     for (const auto& s : steps) {
         parse(s.typed);
@@ -252,7 +257,7 @@ TEST_F(Objects, PronounsReferToTheObjectsOfThePreviousCommand) {
     // A rule may set what it means; a number that is no item is not meant.
     parser->pronounItems[1] = 999;
     parse("take it");
-    EXPECT_EQ(parser->objectPlace[1], "UnclearPronounReference");
+    EXPECT_EQ(parser->objectPlace[1], ObjectPlace::unclearPronoun);
 }
 
 TEST_F(Objects, NamingAThingAtHandMakesItKnown) {
@@ -278,7 +283,7 @@ TEST_F(Objects, NounsAreLookedUpInTheItemsAsTheyStandNow) {
     });
     parse("take the coin");
     EXPECT_EQ(parser->objectItem[1], 2);
-    EXPECT_EQ(parser->objectPlace[1], "here");
+    EXPECT_EQ(parser->objectPlace[1], ObjectPlace::here);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ class ParserTest : public ::testing::Test {
 
     // A further command of the same typed line.
     Parser& parseRest(const std::string& text) {
-        for (int k = 1; k <= kMaxObjects; ++k) parser->objectPlace[k].clear();
+        for (int k = 1; k <= kMaxObjects; ++k) parser->objectPlace[k] = ObjectPlace::none;
         parser->commandLine = text;
         parser->extractDirectSpeech();
         parser->splitAndTagLine();

@@ -45,7 +45,7 @@ TEST_F(Language, PatternsAcceptWholeCodesAndWildcards) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " " + c.code);
-        command(c.verb, c.code, {{c.first, "here"}, {c.second, "here"}});
+        command(c.verb, c.code, {{c.first, ObjectPlace::here}, {c.second, ObjectPlace::here}});
         EXPECT_EQ(matchesCommand(game, c.pattern), c.accepts);
     }
 }

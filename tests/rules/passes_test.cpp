@@ -26,7 +26,7 @@ class Rules : public GameTest {
     }
     // The command-rule pass and the rule it found, as the turn applies it.
     const Text* answer(int verb, const Text& code, int object = 0) {
-        command(verb, code, {{object, object ? "here" : ""}});
+        command(verb, code, {{object, object ? ObjectPlace::here : ObjectPlace::none}});
         const Text* rule = findCommandRule(game);
         if (rule) applyCommandRule(game, *rule);
         return rule;
@@ -46,7 +46,7 @@ TEST_F(Rules, TheFirstRuleWhoseTestsHoldAnswers) {
     ASSERT_NE(answer(101, "101005", 5), nullptr);
     EXPECT_EQ(game.answer, "fifth");
 
-    command(102, "102005", {{5, "here"}});
+    command(102, "102005", {{5, ObjectPlace::here}});
     EXPECT_EQ(findCommandRule(game), nullptr);
 }
 
