@@ -5,6 +5,7 @@
 
 #include "parser/marks.hpp"
 #include "parser/parser.hpp"
+#include "parser/verb_codes.hpp"
 #include "world/record.hpp"
 
 namespace marrowick {
@@ -214,7 +215,11 @@ bool Parser::resolvePronoun(int k) {
 }
 
 void Parser::decidePlace(int k) {
+    using verb::VerbGroup;
     const int v = verbCode;
+    const VerbGroup group = verb::groupOf(v);
+    // Every group but the room's looks into the room before worn clothes.
+    const bool roomBeforeWorn = group != VerbGroup::none && group != VerbGroup::room;
     const int room = world_.currentRoom;
     matchedItems_.clear();
 
@@ -240,25 +245,25 @@ void Parser::decidePlace(int k) {
     auto notFound = [&](int, int K, auto& hold) { hold(K == -1, ObjectPlace::notFound); };
 
     if (k == 1) {
+        // The search order of each group is told in verb_codes.hpp.
         pass([&](int L, int, auto& hold) {
-            hold(100 < v && v < 200 && L == room, ObjectPlace::here);
-            hold(200 < v && v < 700 && L == kCarried, ObjectPlace::carried);
-            hold(700 < v && v < 800 && L == kWorn, ObjectPlace::worn);
+            hold(group == VerbGroup::room && L == room, ObjectPlace::here);
+            hold(group == VerbGroup::hands && L == kCarried, ObjectPlace::carried);
+            hold(group == VerbGroup::worn && L == kWorn, ObjectPlace::worn);
         });
-        // Looking at or using a thing may mean the one here as well as the one carried.
-        if (!matchedItems_.empty() && 301 <= v && v <= 699)
+        if (!matchedItems_.empty() && verb::alsoMeansThingsHere(v))
             pass([&](int L, int, auto& hold) { hold(L == room, ObjectPlace::here); });
         if (matchedItems_.empty())
             pass([&](int L, int, auto& hold) {
-                hold(100 < v && v < 200 && L == kCarried, ObjectPlace::carried);
-                hold(v > 200 && L == room, ObjectPlace::here);
-                hold(700 < v && v < 800 && L == kCarried, ObjectPlace::carried);
+                hold(group == VerbGroup::room && L == kCarried, ObjectPlace::carried);
+                hold(roomBeforeWorn && L == room, ObjectPlace::here);
+                hold(group == VerbGroup::worn && L == kCarried, ObjectPlace::carried);
             });
         if (matchedItems_.empty())
             pass([&](int L, int, auto& hold) {
-                hold(100 < v && v < 200 && L == kWorn, ObjectPlace::worn);
-                hold(v > 200 && L == kWorn, ObjectPlace::worn);
-                hold(700 < v && v < 800 && L == room, ObjectPlace::here);
+                hold(group == VerbGroup::room && L == kWorn, ObjectPlace::worn);
+                hold(roomBeforeWorn && L == kWorn, ObjectPlace::worn);
+                hold(group == VerbGroup::worn && L == room, ObjectPlace::here);
             });
     } else {
         pass([&](int L, int, auto& hold) { hold(L == kCarried, ObjectPlace::carried); });
@@ -273,7 +278,7 @@ void Parser::decidePlace(int k) {
     objectAmbiguous[k] = matchedItems_.size() >= 2 && matchedItems_[0] != matchedItems_[1];
     if (matchedItems_.empty())
         objectItem[k] = 0;
-    else if (!objectAmbiguous[k] || v == 501)
+    else if (!objectAmbiguous[k] || v == verb::goTo)
         objectItem[k] = matchedItems_[0];
     else
         objectItem[k] = 0;

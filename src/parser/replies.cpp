@@ -103,16 +103,18 @@ void Parser::replyToUnhandledCommand(Text& answer) {
         answer = "Sorry, I don't understand the command at all.";
     if (v == verb::unknown && objectCount == 0) answer = tryOtherWords;
     if (v == verb::unknown && objectCount == 1 && item1 > 0) answer = tryOtherWords;
-    if (400 < v && v < 500 && item1 > 0 && world_.isItem(item1) &&
+    if (verb::inGroup(v, verb::useGroup) && item1 > 0 && world_.isItem(item1) &&
         world_.itemLocation[item1] == world_.currentRoom && has(item1, "get:1") &&
         place1 == ObjectPlace::here && !ambiguous1)
         answer = "First, I will have to pick " + name(item1) + " up, I think.";
     if (item2 > 0 && twoObjects && place2 == ObjectPlace::here && !ambiguous2 &&
         has(item2, "get:1"))
         answer = "First, I will have to pick " + name(item2) + " up, I think.";
-    if (601 <= v && v <= 699 && !has(item1, "wer:1") && !ambiguous1 && isHereOrCarried(place1))
+    if (verb::inGroup(v, verb::wearGroup) && !has(item1, "wer:1") && !ambiguous1 &&
+        isHereOrCarried(place1))
         answer = "I can't put " + name(item1) + " on, sorry!";
-    if (700 < v && v < 800 && has(item1, "wer:1") && !ambiguous1 && place1 != ObjectPlace::worn)
+    if (verb::inGroup(v, verb::wornGroup) && has(item1, "wer:1") && !ambiguous1 &&
+        place1 != ObjectPlace::worn)
         answer = "I can't take " + name(item1) + " off. I am not wearing " +
                  (has(item1, "plu:1") ? "them." : "it.");
     if (ambiguous1 && isAtHand(place1)) answer = which(1);
