@@ -15,7 +15,7 @@ bool saveQuickly(Game& game) {
 }
 
 void examine(Game& game) {
-    const Text& record = game.world.itemRecord(game.parser.objectItem[1]);
+    const Text& record = game.world.itemRecord(game.command.objects[1].item);
     game.answer =
         hasKey(record, "exm:") ? fieldValue(record, "exm:") : Text("I can't see anything special.");
 }
@@ -28,7 +28,7 @@ void score(Game& game) {
 }  // namespace
 
 void dispatchBuiltInVerbs(Game& game) {
-    const Parser& p = game.parser;
+    const ParsedCommand& p = game.command;
     const Text& code = p.commandCode;
 
     // Every step runs whenever its condition holds; a later one may overwrite the answer.
@@ -40,8 +40,8 @@ void dispatchBuiltInVerbs(Game& game) {
     if (p.verbCode == verb::take) take(game);
     if (isOneOf(code, {"801", "101001"})) inventory(game);
     if (code.size() == 3 && code[0] == '5') moveByCode(game, code);
-    if (p.verbCode == verb::examine && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
-        isAtHand(p.objectPlace[1]) && p.objectCount == 1)
+    if (p.verbCode == verb::examine && p.objects[1].found && p.objects[1].item > 0 &&
+        isAtHand(p.objects[1].place) && p.objectCount == 1)
         examine(game);
     if (isOneOf(code, {"304003", "802"})) score(game);
     // The single blank keeps the parser's replies out; the screen that opens answers.
@@ -70,10 +70,10 @@ void dispatchBuiltInVerbs(Game& game) {
     // commands that nothing answered go there.
     if (game.answer.empty() && code.size() == 6 &&
         (p.verbCode == verb::goIn || p.verbCode == verb::goUp || p.verbCode == verb::climb) &&
-        p.objectCount == 1 && p.objectItem[1] > 0 &&
-        hasKey(game.world.itemRecord(p.objectItem[1]), "gtl:"))
-        goThroughExitTo(game, p.objectItem[1]);
-    if (game.answer.empty()) game.parser.replyToUnhandledCommand(game.answer);
+        p.objectCount == 1 && p.objects[1].item > 0 &&
+        hasKey(game.world.itemRecord(p.objects[1].item), "gtl:"))
+        goThroughExitTo(game, p.objects[1].item);
+    if (game.answer.empty()) game.parser.replyToUnhandledCommand(game.command, game.answer);
 }
 
 }  // namespace marrowick

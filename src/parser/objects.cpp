@@ -99,8 +99,8 @@ bool Parser::findBase(std::string_view word, std::string_view sectionMark, Text&
 }
 
 void Parser::buildObjectPhrases() {
-    objectPhrase[1].clear();
-    objectPhrase[2].clear();
+    objects[1].phrase.clear();
+    objects[2].phrase.clear();
     nounCount = 0;
     nounWordIndex.fill(0);
     nounWords.fill(Text());
@@ -165,12 +165,12 @@ void Parser::buildObjectPhrases() {
             n += 1;
         }
         ++objectCount;
-        objectPhrase[objectCount] = phrase;
+        objects[objectCount].phrase = phrase;
         objectPhraseStart[objectCount] = start;
         objectHeadIndex[objectCount] = head;
     }
 
-    if (!objectPhrase[1].empty() && !objectPhrase[2].empty() &&
+    if (!objects[1].phrase.empty() && !objects[2].phrase.empty() &&
         objectPhraseStart[2] >= objectHeadIndex[1]) {
         for (int s = objectHeadIndex[1]; s <= objectPhraseStart[2]; ++s) {
             if (equalsIgnoreCase(clauseClasses[s], "*prep")) {
@@ -182,8 +182,8 @@ void Parser::buildObjectPhrases() {
 }
 
 bool Parser::resolvePronoun(int k) {
-    if (equalsIgnoreCase(objectPhrase[k], "there")) objectPhrase[k] = "it";
-    const Text& pronoun = objectPhrase[k];
+    if (equalsIgnoreCase(objects[k].phrase, "there")) objects[k].phrase = "it";
+    const Text& pronoun = objects[k].phrase;
     auto fits = [&](int antecedent) {
         // A number a rule put there that is no item cannot be meant.
         if (antecedent == 0 || !world_.isItem(antecedent)) return false;
@@ -206,7 +206,7 @@ bool Parser::resolvePronoun(int k) {
     candidateItems_.clear();
     candidateValid_.clear();
     if (chosen == 0) {
-        objectPlace[k] = ObjectPlace::unclearPronoun;
+        objects[k].place = ObjectPlace::unclearPronoun;
         return false;
     }
     candidateItems_.push_back(chosen);
@@ -231,8 +231,8 @@ void Parser::decidePlace(int k) {
             const int item = candidateItems_[c];
             auto hold = [&](bool test, ObjectPlace place) {
                 if (!test) return;
-                objectFound[k] = 1;
-                objectPlace[k] = place;
+                objects[k].found = true;
+                objects[k].place = place;
                 if (static_cast<int>(matchedItems_.size()) < kMaxMatches)
                     matchedItems_.push_back(item);
             };
@@ -275,13 +275,13 @@ void Parser::decidePlace(int k) {
     if (matchedItems_.empty()) pass(elsewhere);
     if (matchedItems_.empty()) pass(notFound);
 
-    objectAmbiguous[k] = matchedItems_.size() >= 2 && matchedItems_[0] != matchedItems_[1];
+    objects[k].ambiguous = matchedItems_.size() >= 2 && matchedItems_[0] != matchedItems_[1];
     if (matchedItems_.empty())
-        objectItem[k] = 0;
-    else if (!objectAmbiguous[k] || v == verb::goTo)
-        objectItem[k] = matchedItems_[0];
+        objects[k].item = 0;
+    else if (!objects[k].ambiguous || v == verb::goTo)
+        objects[k].item = matchedItems_[0];
     else
-        objectItem[k] = 0;
+        objects[k].item = 0;
 }
 
 void Parser::resolveObjects() {
@@ -289,9 +289,9 @@ void Parser::resolveObjects() {
     for (int k = 1; k <= objectCount; ++k) {
         candidateItems_.clear();
         candidateValid_.clear();
-        objectItem[k] = 0;
-        objectFound[k] = 0;
-        objectAmbiguous[k] = 0;
+        objects[k].item = 0;
+        objects[k].found = false;
+        objects[k].ambiguous = false;
         const int start = objectPhraseStart[k];
         const int head = objectHeadIndex[k];
 
@@ -307,7 +307,7 @@ void Parser::resolveObjects() {
                 bases.push_back(base);
         }
         if (hasNoun && bases.empty()) {
-            objectPlace[k] = ObjectPlace::unknownNoun;
+            objects[k].place = ObjectPlace::unknownNoun;
             continue;
         }
 
@@ -338,17 +338,18 @@ void Parser::resolveObjects() {
             }
         }
 
-        if (isOneOf(objectPhrase[k], {"it", "him", "her", "them", "there"}) && !resolvePronoun(k))
+        if (isOneOf(objects[k].phrase, {"it", "him", "her", "them", "there"}) && !resolvePronoun(k))
             continue;
         decidePlace(k);
     }
 
-    for (int k = 1; k <= objectCount; ++k) pronounItems[k] = objectItem[k];
+    for (int k = 1; k <= objectCount; ++k) pronounItems[k] = objects[k].item;
     if (objectCount < kMaxObjects) pronounItems[objectCount + 1] = 0;
 
     for (int k = 1; k <= objectCount; ++k) {
-        const int item = objectItem[k];
-        if (item > 0 && world_.isItem(item) && isAtHand(objectPlace[k])) world_.itemKnown[item] = 1;
+        const int item = objects[k].item;
+        if (item > 0 && world_.isItem(item) && isAtHand(objects[k].place))
+            world_.itemKnown[item] = 1;
     }
 }
 

@@ -65,27 +65,28 @@ bool Parser::sceneryListHolds(std::string_view word) {
     return found;
 }
 
-void Parser::replyToUnhandledCommand(Text& answer) {
-    answeredByReplies = true;
+void Parser::replyToUnhandledCommand(ParsedCommand& command, Text& answer) {
+    command.answeredByReplies = true;
     bool scenery = false;
-    for (int n = 1; n <= nounCount && n <= 2 && !scenery; ++n)
-        scenery = sceneryListHolds(nounWords[n]);
+    for (std::size_t n = 0; n < command.nouns.size() && n < 2 && !scenery; ++n)
+        scenery = sceneryListHolds(command.nouns[n]);
 
-    const int v = verbCode;
-    const int item1 = objectItem[1];
-    const int item2 = objectItem[2];
-    const ObjectPlace place1 = objectPlace[1];
-    const ObjectPlace place2 = objectPlace[2];
-    const bool ambiguous1 = objectAmbiguous[1] != 0;
-    const bool ambiguous2 = objectAmbiguous[2] != 0;
-    const bool twoObjects = objectCount == 2;
+    const int v = command.verbCode;
+    const int item1 = command.objects[1].item;
+    const int item2 = command.objects[2].item;
+    const ObjectPlace place1 = command.objects[1].place;
+    const ObjectPlace place2 = command.objects[2].place;
+    const bool ambiguous1 = command.objects[1].ambiguous;
+    const bool ambiguous2 = command.objects[2].ambiguous;
+    const bool twoObjects = command.objectCount == 2;
     auto name = [this](int item) { return objectName(world_, item); };
     auto has = [this](int item, std::string_view flag) {
         return hasFlag(world_.itemRecord(item), flag);
     };
-    auto which = [this](int k) {
-        stripArticle(objectPhrase[k]);
-        return "Which " + objectPhrase[k] + " do you mean? Be more specific.";
+    auto which = [&command](int k) {
+        Text& phrase = command.objects[k].phrase;
+        stripArticle(phrase);
+        return "Which " + phrase + " do you mean? Be more specific.";
     };
     const Text tryOtherWords =
         "Sorry, I don't understand that. Maybe if you try different words...";
@@ -99,10 +100,10 @@ void Parser::replyToUnhandledCommand(Text& answer) {
         answer = "Use " + name(item1) + " how? To do what? Please be more specific.";
     if (item2 > 0 && twoObjects && place2 == ObjectPlace::elsewhere && !ambiguous2)
         answer = scenery ? "I can't." : "I can't, because " + name(item2) + " isn't here.";
-    if (v == verb::unknown && objectCount != 0)
+    if (v == verb::unknown && command.objectCount != 0)
         answer = "Sorry, I don't understand the command at all.";
-    if (v == verb::unknown && objectCount == 0) answer = tryOtherWords;
-    if (v == verb::unknown && objectCount == 1 && item1 > 0) answer = tryOtherWords;
+    if (v == verb::unknown && command.objectCount == 0) answer = tryOtherWords;
+    if (v == verb::unknown && command.objectCount == 1 && item1 > 0) answer = tryOtherWords;
     if (verb::inGroup(v, verb::useGroup) && item1 > 0 && world_.isItem(item1) &&
         world_.itemLocation[item1] == world_.currentRoom && has(item1, "get:1") &&
         place1 == ObjectPlace::here && !ambiguous1)

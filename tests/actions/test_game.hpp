@@ -71,7 +71,8 @@ class GameTest : public ::testing::Test {
     RecordingEffects effects{folder};
     Game game{folder, effects};
     World& w = game.world;
-    Parser& p = game.parser;
+    Parser& parser = game.parser;
+    ParsedCommand& p = game.command;
 
     GameTest() {
         std::filesystem::create_directories(dir.path() / "Quindles" / "data");
@@ -108,18 +109,19 @@ class GameTest : public ::testing::Test {
         p.objectCount = static_cast<int>(objects.size());
         int k = 1;
         for (auto& [n, place] : objects) {
-            p.objectItem[k] = n;
-            p.objectPlace[k] = place;
-            p.objectFound[k] = n > 0 ? 1 : 0;
+            p.objects[k].item = n;
+            p.objects[k].place = place;
+            p.objects[k].found = n > 0;
             ++k;
         }
         game.answer.clear();
     }
 
-    // What the parser answers for the command as it stands.
+    // What the parser answers for the command as it stands (left as it stands).
     Text parserReply() {
+        ParsedCommand asked = p;
         Text reply;
-        p.replyToUnhandledCommand(reply);
+        parser.replyToUnhandledCommand(asked, reply);
         return reply;
     }
 };

@@ -26,9 +26,13 @@ class Replies : public ParserTest {
                      "tree,\"old wall, east\"\r\n  bush  , sky\r\n\"cloud\"\r\n");
     }
 
-    std::string reply() {
+    // The reply to the command parsed last, or to one the test made up.
+    std::string reply() { return reply(command); }
+    std::string reply(ParsedCommand& asked) {
         Text answer = "earlier answer";
-        parser->replyToUnhandledCommand(answer);
+        asked.answeredByReplies = false;
+        parser->replyToUnhandledCommand(asked, answer);
+        EXPECT_TRUE(asked.answeredByReplies);
         return answer;
     }
 };
@@ -124,32 +128,27 @@ TEST_F(Replies, TheLastCheckThatAppliesDecides) {
          0, "rock", "I can't, because the rock isn't here."},
     };
     for (const auto& c : cases) {
-        parser->verbCode = c.verb;
-        parser->objectCount = c.count;
-        parser->objectItem = {0, c.item1, c.item2, 0};
-        parser->objectPlace = {ObjectPlace::none, c.place1, c.place2, ObjectPlace::none};
-        parser->objectAmbiguous = {0, c.ambiguous1, c.ambiguous2, 0};
-        parser->objectPhrase = {"", "the brass lamp", "an apple", ""};
-        parser->nounCount = c.noun.empty() ? 0 : 1;
-        parser->nounWords = {"", c.noun, "", "", "", ""};
-        EXPECT_EQ(reply(), c.answer) << "check " << c.note;
+        ParsedCommand asked;
+        asked.verbCode = c.verb;
+        asked.objectCount = c.count;
+        asked.objects[1] = {c.item1, c.place1, false, c.ambiguous1 == 1, "the brass lamp"};
+        asked.objects[2] = {c.item2, c.place2, false, c.ambiguous2 == 1, "an apple"};
+        if (!c.noun.empty()) asked.nouns = {c.noun};
+        EXPECT_EQ(reply(asked), c.answer) << "check " << c.note;
     }
 }
 
 TEST_F(Replies, SceneryCountsTheFirstTwoNounsOnly) {
-    parser->verbCode = 301;
-    parser->objectCount = 1;
-    parser->objectItem = {};
-    parser->objectPlace = {ObjectPlace::none, ObjectPlace::unknownNoun};
-    parser->objectAmbiguous = {};
-    parser->nounWords = {"", "glemp", "tree", "sky", "", ""};
-    parser->nounCount = 1;  // the second noun lies beyond the count
-    EXPECT_EQ(reply(), kDontKnow);
-    parser->nounCount = 2;
-    EXPECT_EQ(reply(), "I can't see anything special.");
-    parser->nounWords = {"", "glemp", "frob", "sky", "", ""};
-    parser->nounCount = 3;
-    EXPECT_EQ(reply(), kDontKnow);
+    ParsedCommand asked;
+    asked.verbCode = 301;
+    asked.objectCount = 1;
+    asked.objects[1].place = ObjectPlace::unknownNoun;
+    asked.nouns = {"glemp"};
+    EXPECT_EQ(reply(asked), kDontKnow);
+    asked.nouns = {"glemp", "tree"};
+    EXPECT_EQ(reply(asked), "I can't see anything special.");
+    asked.nouns = {"glemp", "frob", "sky"};  // the third noun is not asked
+    EXPECT_EQ(reply(asked), kDontKnow);
 }
 
 TEST_F(Replies, AnAmbiguityReplyQuotesThePhraseLessOneArticle) {
@@ -158,14 +157,13 @@ TEST_F(Replies, AnAmbiguityReplyQuotesThePhraseLessOneArticle) {
         {"some the key", "the key"},      {"theatre", "theatre"},
     };
     for (const auto& [phrase, shortened] : cases) {
-        parser->verbCode = 301;
-        parser->objectCount = 1;
-        parser->objectItem = {};
-        parser->objectPlace = {ObjectPlace::none, ObjectPlace::carried};
-        parser->objectAmbiguous = {0, 1, 0, 0};
-        parser->objectPhrase[1] = phrase;
-        EXPECT_EQ(reply(), "Which " + shortened + " do you mean? Be more specific.");
-        EXPECT_EQ(parser->objectPhrase[1], shortened);
+        ParsedCommand asked;
+        asked.verbCode = 301;
+        asked.objectCount = 1;
+        asked.objects[1] = {0, ObjectPlace::carried, false, true, phrase};
+        EXPECT_EQ(reply(asked), "Which " + shortened + " do you mean? Be more specific.");
+        // The command keeps the phrase as quoted, for the advice that follows.
+        EXPECT_EQ(asked.objects[1].phrase, shortened);
     }
 }
 
@@ -193,7 +191,7 @@ TEST_F(Replies, WholeCommands) {
 TEST_F(Replies, AWholeSceneryWordIsNotReadAsALongerWord) {
     folder.write("Quindles/data/otherword.dat", "pot");
     parse("examine the pot");
-    EXPECT_EQ(parser->nounWords[1], "pot");
+    EXPECT_EQ(command.nouns, std::vector<Text>{"pot"});
     EXPECT_EQ(reply(), "I can't see anything special.");
 }
 
