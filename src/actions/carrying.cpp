@@ -83,7 +83,7 @@ void drop(Game& game) {
     int n = singleFoundItem(p);
     if (n == 0) return;
     Text name = objectName(game.world, n);
-    if ((p.objects[1].place == ObjectPlace::here || p.objects[1].place == ObjectPlace::elsewhere)) {
+    if (p.objects[1].place == ObjectPlace::here || p.objects[1].place == ObjectPlace::elsewhere) {
         game.answer = hasFlag(game.world.itemRecord(n), "get:1")
                           ? "I can't. I don't have " + name + "."
                           : Text("I can't do that. Sorry.");
