@@ -8,14 +8,14 @@ namespace {
 
 constexpr int kEverything = 2;  // "all" names this item: take and drop then act on all
 
-bool placeIs(const Text& place, std::string_view a, std::string_view b) {
-    return equalsIgnoreCase(place, a) || equalsIgnoreCase(place, b);
+bool isCarriedOrWorn(ObjectPlace place) {
+    return place == ObjectPlace::carried || place == ObjectPlace::worn;
 }
 
 // The first object when the command names exactly one item that the parser found.
-int singleFoundItem(const Parser& p) {
-    int n = p.objectItem[1];
-    if (p.objectFound[1] != 1 || n <= 0 || n > kMaxItems || p.objectCount != 1) return 0;
+int singleFoundItem(const ParsedCommand& p) {
+    int n = p.objects[1].item;
+    if (!p.objects[1].found || n <= 0 || n > kMaxItems || p.objectCount != 1) return 0;
     return n;
 }
 
@@ -52,17 +52,17 @@ void dropAll(Game& game) {
 }  // namespace
 
 void take(Game& game) {
-    const Parser& p = game.parser;
-    if (p.objectItem[1] == kEverything) {
+    const ParsedCommand& p = game.command;
+    if (p.objects[1].item == kEverything) {
         takeAll(game);
         return;
     }
     int n = singleFoundItem(p);
     if (n == 0) return;
     Text name = objectName(game.world, n);
-    if (placeIs(p.objectPlace[1], "inv", "worn")) {
+    if (isCarriedOrWorn(p.objects[1].place)) {
         game.answer = "I can't. I already have " + name + ".";
-    } else if (equalsIgnoreCase(p.objectPlace[1], "here")) {
+    } else if (p.objects[1].place == ObjectPlace::here) {
         // Exactly "1": a "get:" value such as "10" does not make an item takeable here.
         if (fieldValue(game.world.itemRecord(n), "get:") == "1") {
             game.answer = "Okay, I take " + name + ".";
@@ -75,19 +75,19 @@ void take(Game& game) {
 }
 
 void drop(Game& game) {
-    const Parser& p = game.parser;
-    if (p.objectItem[1] == kEverything) {
+    const ParsedCommand& p = game.command;
+    if (p.objects[1].item == kEverything) {
         dropAll(game);
         return;
     }
     int n = singleFoundItem(p);
     if (n == 0) return;
     Text name = objectName(game.world, n);
-    if (placeIs(p.objectPlace[1], "here", "elsewhere")) {
+    if (p.objects[1].place == ObjectPlace::here || p.objects[1].place == ObjectPlace::elsewhere) {
         game.answer = hasFlag(game.world.itemRecord(n), "get:1")
                           ? "I can't. I don't have " + name + "."
                           : Text("I can't do that. Sorry.");
-    } else if (placeIs(p.objectPlace[1], "inv", "worn")) {
+    } else if (isCarriedOrWorn(p.objects[1].place)) {
         game.answer = "Okay, I drop " + name + ".";
         game.world.itemLocation[n] = game.world.currentRoom;
         game.describeRoom();

@@ -29,26 +29,26 @@ bool namesPlace(const Game& game, int item) {
 // ---------------------------------------------------------------- the steps
 
 bool isGoToItem(const Game& game) {
-    const Text& code = game.parser.commandCode;
+    const Text& code = game.command.commandCode;
     if (code.size() != 6 || !isBareVerb(code.substr(0, 3), verb::goTo)) return false;
     return namesPlace(game, leadingNumber(std::string_view(code).substr(3, 3)));
 }
 
 void goToItem(Game& game) {
-    goToPlace(game, leadingNumber(std::string_view(game.parser.commandCode).substr(3, 3)));
+    goToPlace(game, leadingNumber(std::string_view(game.command.commandCode).substr(3, 3)));
 }
 
 bool isDrop(const Game& game) {
-    return game.parser.verbCode == verb::drop;
+    return game.command.verbCode == verb::drop;
 }
 
 bool isTake(const Game& game) {
-    return game.parser.verbCode == verb::take;
+    return game.command.verbCode == verb::take;
 }
 
 // The verb alone ("803"), or with the game's own word it takes ("load the game", "803004").
 bool isVerbOrCommand(const Game& game, int verbCode, std::string_view withWord) {
-    const Text& code = game.parser.commandCode;
+    const Text& code = game.command.commandCode;
     return isBareVerb(code, verbCode) || equalsIgnoreCase(code, withWord);
 }
 
@@ -59,26 +59,23 @@ bool isInventory(const Game& game) {
 // A verb of going alone ("north", "in", "back"); the moves decide which of them lead
 // somewhere, and leave "go" alone to the parser's replies.
 bool isGoingVerb(const Game& game) {
-    const Text& code = game.parser.commandCode;
+    const Text& code = game.command.commandCode;
     return code.size() == 3 && code[0] == '5';
 }
 
 void goByVerb(Game& game) {
-    moveByCode(game, game.parser.commandCode);
+    moveByCode(game, game.command.commandCode);
 }
 
 // "examine" with one thing found here, carried or worn.
 bool isExamine(const Game& game) {
-    const Parser& p = game.parser;
-    const Text& place = p.objectPlace[1];
-    return p.verbCode == verb::examine && p.objectFound[1] == 1 && p.objectItem[1] > 0 &&
-           (equalsIgnoreCase(place, "here") || equalsIgnoreCase(place, "inv") ||
-            equalsIgnoreCase(place, "worn")) &&
-           p.objectCount == 1;
+    const ParsedCommand& p = game.command;
+    return p.verbCode == verb::examine && p.objects[1].found && p.objects[1].item > 0 &&
+           isAtHand(p.objects[1].place) && p.objectCount == 1;
 }
 
 void examine(Game& game) {
-    const Text& record = game.world.itemRecord(game.parser.objectItem[1]);
+    const Text& record = game.world.itemRecord(game.command.objects[1].item);
     game.answer =
         hasKey(record, "exm:") ? fieldValue(record, "exm:") : Text("I can't see anything special.");
 }
@@ -95,7 +92,7 @@ void score(Game& game) {
 // "use the dictionary" opens the map and then the dictionary over it.
 bool isMap(const Game& game) {
     return isVerbOrCommand(game, verb::map, command::showMap) ||
-           equalsIgnoreCase(game.parser.commandCode, command::useDictionary);
+           equalsIgnoreCase(game.command.commandCode, command::useDictionary);
 }
 
 bool isQuit(const Game& game) {
@@ -127,14 +124,14 @@ void openScreen(Game& game) {
 // barn" and "climb the hill" where the game has "east" and "north-west". Only commands
 // that nothing answered go there.
 bool isGoingInOrUpToExit(const Game& game) {
-    const Parser& p = game.parser;
+    const ParsedCommand& p = game.command;
     return game.answer.empty() && p.commandCode.size() == 6 &&
            (p.verbCode == verb::goIn || p.verbCode == verb::goUp || p.verbCode == verb::climb) &&
-           p.objectCount == 1 && p.objectItem[1] > 0 && namesPlace(game, p.objectItem[1]);
+           p.objectCount == 1 && p.objects[1].item > 0 && namesPlace(game, p.objects[1].item);
 }
 
 void goThroughExit(Game& game) {
-    goThroughExitTo(game, game.parser.objectItem[1]);
+    goThroughExitTo(game, game.command.objects[1].item);
 }
 
 struct BuiltInVerb {
@@ -166,7 +163,7 @@ constexpr BuiltInVerb kBuiltInVerbs[] = {
 void dispatchBuiltInVerbs(Game& game) {
     for (const BuiltInVerb& step : kBuiltInVerbs)
         if (step.applies(game)) step.run(game);
-    if (game.answer.empty()) game.parser.replyToUnhandledCommand(game.answer);
+    if (game.answer.empty()) game.parser.replyToUnhandledCommand(game.command, game.answer);
 }
 
 }  // namespace marrowick

@@ -58,8 +58,8 @@ void Parser::rewriteUsePhrase() {
     clauseLastIndex = n - 1;
 }
 
-bool Parser::checkRuleCode(std::string_view ruleLine) {
-    typedCode.clear();
+Text Parser::findTypedCode() const {
+    Text typedCode;
     auto wordAt = [this](int slot) { return slot < kWordSlots ? clauseWords[slot] : Text(); };
     if (verbCode > verb::typedCodeGroup && verbIndex < clauseLastIndex) {
         typedCode = wordAt(verbIndex + 1);
@@ -77,8 +77,12 @@ bool Parser::checkRuleCode(std::string_view ruleLine) {
         }
     }
     if (!directSpeech.empty()) typedCode = directSpeech;
+    return typedCode;
+}
 
+bool codeTestHolds(const ParsedCommand& command, std::string_view ruleLine) {
     if (!hasKey(ruleLine, "cde:")) return true;
+    const Text& typedCode = command.typedCode;
     const Text test = fieldValue(ruleLine, "cde:");
     if (test.empty() || test.front() != '-') return equalsIgnoreCase(typedCode, test);
 

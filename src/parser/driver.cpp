@@ -134,8 +134,9 @@ void Parser::buildCommandCode() {
     commandCode = std::to_string(verbCode);
     Text summary = std::to_string(verbCode);
     for (int k = 1; k <= objectCount; ++k) {
-        commandCode += padded(objectItem[k], 3);
-        summary += ' ' + std::to_string(objectItem[k]) + '(' + objectPlace[k] + ')';
+        commandCode += padded(objects[k].item, 3);
+        summary +=
+            ' ' + std::to_string(objects[k].item) + '(' + Text(placeText(objects[k].place)) + ')';
         if (k == 1 && prepBetween) {
             commandCode += padded(prepNumber, 2);
             summary += ' ' + std::to_string(prepNumber);
@@ -146,9 +147,48 @@ void Parser::buildCommandCode() {
     for (int i = 0; i <= clauseLastIndex; ++i)
         parseLine +=
             ' ' + std::to_string(i) + '-' + clauseWords[i] + ' ' + clauseClasses[i] + " / ";
-    parseLine += "!p/!i" + verbPhrase + "i! / !i" + objectPhrase[1] + "i!";
-    if (!objectPhrase[2].empty()) parseLine += " / " + prepWord + " / !i" + objectPhrase[2] + "i!";
+    parseLine += "!p/!i" + verbPhrase + "i! / !i" + objects[1].phrase + "i!";
+    if (!objects[2].phrase.empty())
+        parseLine += " / " + prepWord + " / !i" + objects[2].phrase + "i!";
     parseLine += "!p" + commandCode + "  >" + summary + "<!p";
+}
+
+ParsedCommand Parser::parse(const Text& line) {
+    commandLine = line;
+    extractDirectSpeech();
+    splitAndTagLine();
+    parseCommand();
+    return command();
+}
+
+ParsedCommand Parser::command() const {
+    ParsedCommand c;
+    c.clause.reserve(static_cast<std::size_t>(clauseLastIndex) + 1);
+    for (int i = 0; i <= clauseLastIndex; ++i)
+        c.clause.push_back({clauseWords[i], clauseClasses[i]});
+    c.clauseText = clauseText;
+    c.directSpeech = directSpeech;
+    c.verbIndex = verbIndex;
+    c.verbWord = verbWord;
+    c.particle = particleText;
+    c.verbPhrase = verbPhrase;
+    c.verbCode = verbCode;
+    c.commandCode = commandCode;
+    c.prepIndex = prepIndex;
+    c.prepWord = prepWord;
+    c.prepNumber = prepNumber;
+    c.nouns.assign(nounWords.begin() + 1, nounWords.begin() + 1 + nounCount);
+    c.objectCount = objectCount;
+    c.objects = objects;
+    c.typedCode = findTypedCode();
+    c.pending = pendingCommand;
+    c.parseLine = parseLine;
+    return c;
+}
+
+const Text& ParsedCommand::markAt(int slot) const {
+    static const Text kNone;
+    return slot >= 0 && slot < static_cast<int>(clause.size()) ? clause[slot].mark : kNone;
 }
 
 void Parser::parseCommand() {

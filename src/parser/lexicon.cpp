@@ -71,6 +71,14 @@ void Parser::loadWordLists(FaultList& faults) {
     indexWordList();
 }
 
+std::span<const Text> Parser::wordListLines() const {
+    return {wordList.data(), static_cast<std::size_t>(wordListEnd + 1)};
+}
+
+std::span<const Text> Parser::verbListLines() const {
+    return {verbList.data(), static_cast<std::size_t>(verbListEnd + 1)};
+}
+
 void Parser::indexWordList() {
     WordIndex index;
     int section = -1;

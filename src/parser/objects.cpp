@@ -5,6 +5,7 @@
 
 #include "parser/marks.hpp"
 #include "parser/parser.hpp"
+#include "parser/verb_codes.hpp"
 #include "world/record.hpp"
 
 namespace marrowick {
@@ -98,8 +99,8 @@ bool Parser::findBase(std::string_view word, std::string_view sectionMark, Text&
 }
 
 void Parser::buildObjectPhrases() {
-    objectPhrase[1].clear();
-    objectPhrase[2].clear();
+    objects[1].phrase.clear();
+    objects[2].phrase.clear();
     nounCount = 0;
     nounWordIndex.fill(0);
     nounWords.fill(Text());
@@ -164,12 +165,12 @@ void Parser::buildObjectPhrases() {
             n += 1;
         }
         ++objectCount;
-        objectPhrase[objectCount] = phrase;
+        objects[objectCount].phrase = phrase;
         objectPhraseStart[objectCount] = start;
         objectHeadIndex[objectCount] = head;
     }
 
-    if (!objectPhrase[1].empty() && !objectPhrase[2].empty() &&
+    if (!objects[1].phrase.empty() && !objects[2].phrase.empty() &&
         objectPhraseStart[2] >= objectHeadIndex[1]) {
         for (int s = objectHeadIndex[1]; s <= objectPhraseStart[2]; ++s) {
             if (equalsIgnoreCase(clauseClasses[s], "*prep")) {
@@ -181,8 +182,8 @@ void Parser::buildObjectPhrases() {
 }
 
 bool Parser::resolvePronoun(int k) {
-    if (equalsIgnoreCase(objectPhrase[k], "there")) objectPhrase[k] = "it";
-    const Text& pronoun = objectPhrase[k];
+    if (equalsIgnoreCase(objects[k].phrase, "there")) objects[k].phrase = "it";
+    const Text& pronoun = objects[k].phrase;
     auto fits = [&](int antecedent) {
         // A number a rule put there that is no item cannot be meant.
         if (antecedent == 0 || !world_.isItem(antecedent)) return false;
@@ -205,7 +206,7 @@ bool Parser::resolvePronoun(int k) {
     candidateItems_.clear();
     candidateValid_.clear();
     if (chosen == 0) {
-        objectPlace[k] = "UnclearPronounReference";
+        objects[k].place = ObjectPlace::unclearPronoun;
         return false;
     }
     candidateItems_.push_back(chosen);
@@ -214,7 +215,11 @@ bool Parser::resolvePronoun(int k) {
 }
 
 void Parser::decidePlace(int k) {
+    using verb::VerbGroup;
     const int v = verbCode;
+    const VerbGroup group = verb::groupOf(v);
+    // Every group but the room's looks into the room before worn clothes.
+    const bool roomBeforeWorn = group != VerbGroup::none && group != VerbGroup::room;
     const int room = world_.currentRoom;
     matchedItems_.clear();
 
@@ -224,10 +229,10 @@ void Parser::decidePlace(int k) {
         for (std::size_t c = 0; c < candidateItems_.size(); ++c) {
             if (!candidateValid_[c]) continue;
             const int item = candidateItems_[c];
-            auto hold = [&](bool test, const char* place) {
+            auto hold = [&](bool test, ObjectPlace place) {
                 if (!test) return;
-                objectFound[k] = 1;
-                objectPlace[k] = place;
+                objects[k].found = true;
+                objects[k].place = place;
                 if (static_cast<int>(matchedItems_.size()) < kMaxMatches)
                     matchedItems_.push_back(item);
             };
@@ -235,46 +240,48 @@ void Parser::decidePlace(int k) {
         }
     };
     auto elsewhere = [&](int L, int K, auto& hold) {
-        hold(L != room && L != kCarried && L != kWorn && K != -1, "elsewhere");
+        hold(L != room && L != kCarried && L != kWorn && K != -1, ObjectPlace::elsewhere);
     };
-    auto notFound = [&](int, int K, auto& hold) { hold(K == -1, "notfound"); };
+    auto notFound = [&](int, int K, auto& hold) { hold(K == -1, ObjectPlace::notFound); };
 
     if (k == 1) {
+        // The search order of each group is told in verb_codes.hpp.
         pass([&](int L, int, auto& hold) {
-            hold(100 < v && v < 200 && L == room, "here");
-            hold(200 < v && v < 700 && L == kCarried, "inv");
-            hold(700 < v && v < 800 && L == kWorn, "worn");
+            hold(group == VerbGroup::room && L == room, ObjectPlace::here);
+            hold(group == VerbGroup::hands && L == kCarried, ObjectPlace::carried);
+            hold(group == VerbGroup::worn && L == kWorn, ObjectPlace::worn);
         });
-        // Looking at or using a thing may mean the one here as well as the one carried.
-        if (!matchedItems_.empty() && 301 <= v && v <= 699)
-            pass([&](int L, int, auto& hold) { hold(L == room, "here"); });
+        if (!matchedItems_.empty() && verb::alsoMeansThingsHere(v))
+            pass([&](int L, int, auto& hold) { hold(L == room, ObjectPlace::here); });
         if (matchedItems_.empty())
             pass([&](int L, int, auto& hold) {
-                hold(100 < v && v < 200 && L == kCarried, "inv");
-                hold(v > 200 && L == room, "here");
-                hold(700 < v && v < 800 && L == kCarried, "inv");
+                hold(group == VerbGroup::room && L == kCarried, ObjectPlace::carried);
+                hold(roomBeforeWorn && L == room, ObjectPlace::here);
+                hold(group == VerbGroup::worn && L == kCarried, ObjectPlace::carried);
             });
         if (matchedItems_.empty())
             pass([&](int L, int, auto& hold) {
-                hold(100 < v && v < 200 && L == kWorn, "worn");
-                hold(v > 200 && L == kWorn, "worn");
-                hold(700 < v && v < 800 && L == room, "here");
+                hold(group == VerbGroup::room && L == kWorn, ObjectPlace::worn);
+                hold(roomBeforeWorn && L == kWorn, ObjectPlace::worn);
+                hold(group == VerbGroup::worn && L == room, ObjectPlace::here);
             });
     } else {
-        pass([&](int L, int, auto& hold) { hold(L == kCarried, "inv"); });
-        if (matchedItems_.empty()) pass([&](int L, int, auto& hold) { hold(L == room, "here"); });
-        if (matchedItems_.empty()) pass([&](int L, int, auto& hold) { hold(L == kWorn, "worn"); });
+        pass([&](int L, int, auto& hold) { hold(L == kCarried, ObjectPlace::carried); });
+        if (matchedItems_.empty())
+            pass([&](int L, int, auto& hold) { hold(L == room, ObjectPlace::here); });
+        if (matchedItems_.empty())
+            pass([&](int L, int, auto& hold) { hold(L == kWorn, ObjectPlace::worn); });
     }
     if (matchedItems_.empty()) pass(elsewhere);
     if (matchedItems_.empty()) pass(notFound);
 
-    objectAmbiguous[k] = matchedItems_.size() >= 2 && matchedItems_[0] != matchedItems_[1];
+    objects[k].ambiguous = matchedItems_.size() >= 2 && matchedItems_[0] != matchedItems_[1];
     if (matchedItems_.empty())
-        objectItem[k] = 0;
-    else if (!objectAmbiguous[k] || v == 501)
-        objectItem[k] = matchedItems_[0];
+        objects[k].item = 0;
+    else if (!objects[k].ambiguous || v == verb::goTo)
+        objects[k].item = matchedItems_[0];
     else
-        objectItem[k] = 0;
+        objects[k].item = 0;
 }
 
 void Parser::resolveObjects() {
@@ -282,9 +289,9 @@ void Parser::resolveObjects() {
     for (int k = 1; k <= objectCount; ++k) {
         candidateItems_.clear();
         candidateValid_.clear();
-        objectItem[k] = 0;
-        objectFound[k] = 0;
-        objectAmbiguous[k] = 0;
+        objects[k].item = 0;
+        objects[k].found = false;
+        objects[k].ambiguous = false;
         const int start = objectPhraseStart[k];
         const int head = objectHeadIndex[k];
 
@@ -300,7 +307,7 @@ void Parser::resolveObjects() {
                 bases.push_back(base);
         }
         if (hasNoun && bases.empty()) {
-            objectPlace[k] = "nonexistent noun";
+            objects[k].place = ObjectPlace::unknownNoun;
             continue;
         }
 
@@ -331,17 +338,17 @@ void Parser::resolveObjects() {
             }
         }
 
-        if (isOneOf(objectPhrase[k], {"it", "him", "her", "them", "there"}) && !resolvePronoun(k))
+        if (isOneOf(objects[k].phrase, {"it", "him", "her", "them", "there"}) && !resolvePronoun(k))
             continue;
         decidePlace(k);
     }
 
-    for (int k = 1; k <= objectCount; ++k) pronounItems[k] = objectItem[k];
+    for (int k = 1; k <= objectCount; ++k) pronounItems[k] = objects[k].item;
     if (objectCount < kMaxObjects) pronounItems[objectCount + 1] = 0;
 
     for (int k = 1; k <= objectCount; ++k) {
-        const int item = objectItem[k];
-        if (item > 0 && world_.isItem(item) && isOneOf(objectPlace[k], {"here", "inv", "worn"}))
+        const int item = objects[k].item;
+        if (item > 0 && world_.isItem(item) && isAtHand(objects[k].place))
             world_.itemKnown[item] = 1;
     }
 }

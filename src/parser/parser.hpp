@@ -1,14 +1,17 @@
 #pragma once
 // The English command parser: one typed line becomes a first clause with a verb code,
 // up to three resolved objects and a numeric command code, and the rest of the line
-// waits for the next turn of the same line. One parser belongs to one game.
+// waits for the next turn of the same line. One parser belongs to one game and keeps
+// its state between commands (pronouns, the class of the list section last scanned).
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "parser/command.hpp"
 #include "world/files.hpp"
 #include "world/world.hpp"
 
@@ -17,7 +20,6 @@ namespace marrowick {
 inline constexpr int kWordSlots = 31;   // slots 0 to 30
 inline constexpr int kListLines = 501;  // word and verb list slots 0 to 500
 inline constexpr int kMaxNouns = 5;     // nouns 1 to 5
-inline constexpr int kMaxObjects = 3;   // objects 1 to 3
 inline constexpr int kMaxCandidates = 20;
 inline constexpr int kMaxMatches = 16;
 
@@ -25,6 +27,33 @@ class Parser {
   public:
     Parser(World& world, const GameFolder& folder);
 
+    // Reads WordID.dat and verbs.dat; faults go to the list (missing file, no "*end",
+    // more than 500 lines). The lists are read by nothing else, and indexed here for the
+    // look-ups of every command.
+    void loadWordLists(FaultList& faults);
+    // The lines of each list from the first to "*end" as loaded; none before loading.
+    std::span<const Text> wordListLines() const;
+    std::span<const Text> verbListLines() const;
+
+    // A new typed line begins: the direct speech of the line before is forgotten (the
+    // further commands of one line share theirs).
+    void resetLineState();
+    // The first clause of `line`, parsed; the rest of the line is its `pending`.
+    ParsedCommand parse(const Text& line);
+    // The places of the objects last an answered command only: the two parses of a
+    // further command of a line share them, the next command starts without.
+    void forgetPlaces();
+
+    // "it", "him", "her" and "them" refer to the objects of the last command (slots 1
+    // and 2 are tried); a rule may make both refer to one item.
+    void referPronounsTo(int item);
+    int pronounItem(int slot) const { return pronounItems[slot]; }
+
+    // The answer to a command nothing else answered (reads otherword.dat); marks the
+    // command answeredByReplies, and may shorten an object's phrase it quotes.
+    void replyToUnhandledCommand(ParsedCommand& command, Text& answer);
+
+  private:
     // --- Input normalisation and sentence splitting
     Text commandLine;
     Text directSpeech;
@@ -35,16 +64,12 @@ class Parser {
     void extractDirectSpeech();
     void splitLine();
 
-    // --- Lexicon and tagging. The lists are filled by loadWordLists only, which also
-    // indexes the word list for the look-ups of every command.
+    // --- Lexicon and tagging
     std::array<Text, kListLines> wordList;
     std::array<Text, kListLines> verbList;
     int wordListEnd = -1;  // slot of "*end" in wordList, -1 before loading
     int verbListEnd = -1;  // slot of "*end" in verbList
 
-    // Reads WordID.dat and verbs.dat; faults go to the list (missing file, no "*end",
-    // more than 500 lines).
-    void loadWordLists(FaultList& faults);
     void tagWords();
     void splitAndTagLine();
 
@@ -63,13 +88,14 @@ class Parser {
     Text commandCode;
     Text parseLine;
 
-    // Parses the words of the line set up by splitAndTagLine.
     void parseCommand();
     void splitClause();
     void findVerb();
     void lookUpVerbCode();
     void numberPreposition();
     void buildCommandCode();
+    // The command as the parse left it.
+    ParsedCommand command() const;
 
     // --- Object resolution and pronouns (index 0 of the per-noun and per-object
     // arrays is unused so that the numbers read as in the rules: object 1 is [1])
@@ -77,13 +103,9 @@ class Parser {
     std::array<int, kMaxNouns + 1> nounWordIndex{};
     std::array<Text, kMaxNouns + 1> nounWords;
     int objectCount = 0;
-    std::array<Text, kMaxObjects + 1> objectPhrase;
+    std::array<ParsedObject, kMaxObjects + 1> objects;
     std::array<int, kMaxObjects + 1> objectPhraseStart{};
     std::array<int, kMaxObjects + 1> objectHeadIndex{};
-    std::array<int, kMaxObjects + 1> objectItem{};
-    std::array<Text, kMaxObjects + 1> objectPlace;
-    std::array<int, kMaxObjects + 1> objectFound{};
-    std::array<int, kMaxObjects + 1> objectAmbiguous{};
     int prepIndex = 0;
     Text prepWord;
     std::array<int, kMaxObjects + 1> pronounItems{};
@@ -92,21 +114,10 @@ class Parser {
     void resolveObjects();
 
     // --- Codes and use phrases
-    Text typedCode;
     void rewriteUsePhrase();
-    // Whether a rule line's "cde:" test lets it fire; sets typedCode.
-    bool checkRuleCode(std::string_view ruleLine);
+    // The code or word typed with the command, which the rules' "cde:" tests read.
+    Text findTypedCode() const;
 
-    // --- Replies to commands nothing else answered: sets `answer`, and
-    // answeredByReplies, which the turn clears before each command.
-    void replyToUnhandledCommand(Text& answer);
-    bool answeredByReplies = false;
-
-    // Resets the line state at the start of a typed line (the 31 slots of the line and
-    // the clause, the particle, the preposition, direct speech and the line counters).
-    void resetLineState();
-
-  private:
     // Lines of a word or verb list file from the first one to "*end" (which is kept as
     // the last line), capped so that "*end" fits into slot 500. Without "*end" in the
     // file one is supplied after the lines kept.
@@ -164,5 +175,8 @@ class Parser {
     World& world_;
     const GameFolder& folder_;
 };
+
+// Whether a rule line's "cde:" test lets it fire for the command.
+bool codeTestHolds(const ParsedCommand& command, std::string_view ruleLine);
 
 }  // namespace marrowick

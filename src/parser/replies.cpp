@@ -38,6 +38,10 @@ void forEachListedWord(std::string_view content, Take&& take) {
     }
 }
 
+bool isHereOrCarried(ObjectPlace place) {
+    return place == ObjectPlace::here || place == ObjectPlace::carried;
+}
+
 // "the brass lamp" is quoted as "brass lamp"; each article is tried once, in turn.
 void stripArticle(Text& phrase) {
     for (std::string_view article : {"the ", "a ", "an ", "some "})
@@ -61,31 +65,28 @@ bool Parser::sceneryListHolds(std::string_view word) {
     return found;
 }
 
-void Parser::replyToUnhandledCommand(Text& answer) {
-    answeredByReplies = true;
+void Parser::replyToUnhandledCommand(ParsedCommand& command, Text& answer) {
+    command.answeredByReplies = true;
     bool scenery = false;
-    for (int n = 1; n <= nounCount && n <= 2 && !scenery; ++n)
-        scenery = sceneryListHolds(nounWords[n]);
+    for (std::size_t n = 0; n < command.nouns.size() && n < 2 && !scenery; ++n)
+        scenery = sceneryListHolds(command.nouns[n]);
 
-    const int v = verbCode;
-    const int item1 = objectItem[1];
-    const int item2 = objectItem[2];
-    const Text& place1 = objectPlace[1];
-    const Text& place2 = objectPlace[2];
-    const bool ambiguous1 = objectAmbiguous[1] != 0;
-    const bool ambiguous2 = objectAmbiguous[2] != 0;
-    const bool twoObjects = objectCount == 2;
+    const int v = command.verbCode;
+    const int item1 = command.objects[1].item;
+    const int item2 = command.objects[2].item;
+    const ObjectPlace place1 = command.objects[1].place;
+    const ObjectPlace place2 = command.objects[2].place;
+    const bool ambiguous1 = command.objects[1].ambiguous;
+    const bool ambiguous2 = command.objects[2].ambiguous;
+    const bool twoObjects = command.objectCount == 2;
     auto name = [this](int item) { return objectName(world_, item); };
     auto has = [this](int item, std::string_view flag) {
         return hasFlag(world_.itemRecord(item), flag);
     };
-    auto unknown = [](const Text& place) {
-        return isOneOf(place, {"notfound", "nonexistent noun"});
-    };
-    auto atHand = [](const Text& place) { return isOneOf(place, {"inv", "here", "worn"}); };
-    auto which = [this](int k) {
-        stripArticle(objectPhrase[k]);
-        return "Which " + objectPhrase[k] + " do you mean? Be more specific.";
+    auto which = [&command](int k) {
+        Text& phrase = command.objects[k].phrase;
+        stripArticle(phrase);
+        return "Which " + phrase + " do you mean? Be more specific.";
     };
     const Text tryOtherWords =
         "Sorry, I don't understand that. Maybe if you try different words...";
@@ -93,36 +94,37 @@ void Parser::replyToUnhandledCommand(Text& answer) {
     // Every check that applies replaces the answer: the last one decides.
     answer = "I don't understand.";
     if (v != verb::unknown && item1 != 0) answer = "I can't do that.";
-    if (item1 > 0 && equalsIgnoreCase(place1, "elsewhere") && !ambiguous1)
+    if (item1 > 0 && place1 == ObjectPlace::elsewhere && !ambiguous1)
         answer = scenery ? "I can't." : "I can't, because " + name(item1) + " isn't here.";
-    if (v == verb::use && isOneOf(place1, {"here", "inv"}))
+    if (v == verb::use && isHereOrCarried(place1))
         answer = "Use " + name(item1) + " how? To do what? Please be more specific.";
-    if (item2 > 0 && twoObjects && equalsIgnoreCase(place2, "elsewhere") && !ambiguous2)
+    if (item2 > 0 && twoObjects && place2 == ObjectPlace::elsewhere && !ambiguous2)
         answer = scenery ? "I can't." : "I can't, because " + name(item2) + " isn't here.";
-    if (v == verb::unknown && objectCount != 0)
+    if (v == verb::unknown && command.objectCount != 0)
         answer = "Sorry, I don't understand the command at all.";
-    if (v == verb::unknown && objectCount == 0) answer = tryOtherWords;
-    if (v == verb::unknown && objectCount == 1 && item1 > 0) answer = tryOtherWords;
-    if (400 < v && v < 500 && item1 > 0 && world_.isItem(item1) &&
+    if (v == verb::unknown && command.objectCount == 0) answer = tryOtherWords;
+    if (v == verb::unknown && command.objectCount == 1 && item1 > 0) answer = tryOtherWords;
+    if (verb::inGroup(v, verb::useGroup) && item1 > 0 && world_.isItem(item1) &&
         world_.itemLocation[item1] == world_.currentRoom && has(item1, "get:1") &&
-        equalsIgnoreCase(place1, "here") && !ambiguous1)
+        place1 == ObjectPlace::here && !ambiguous1)
         answer = "First, I will have to pick " + name(item1) + " up, I think.";
-    if (item2 > 0 && twoObjects && equalsIgnoreCase(place2, "here") && !ambiguous2 &&
+    if (item2 > 0 && twoObjects && place2 == ObjectPlace::here && !ambiguous2 &&
         has(item2, "get:1"))
         answer = "First, I will have to pick " + name(item2) + " up, I think.";
-    if (601 <= v && v <= 699 && !has(item1, "wer:1") && !ambiguous1 &&
-        isOneOf(place1, {"here", "inv"}))
+    if (verb::inGroup(v, verb::wearGroup) && !has(item1, "wer:1") && !ambiguous1 &&
+        isHereOrCarried(place1))
         answer = "I can't put " + name(item1) + " on, sorry!";
-    if (700 < v && v < 800 && has(item1, "wer:1") && !ambiguous1 &&
-        !equalsIgnoreCase(place1, "worn"))
+    if (verb::inGroup(v, verb::wornGroup) && has(item1, "wer:1") && !ambiguous1 &&
+        place1 != ObjectPlace::worn)
         answer = "I can't take " + name(item1) + " off. I am not wearing " +
                  (has(item1, "plu:1") ? "them." : "it.");
-    if (ambiguous1 && atHand(place1)) answer = which(1);
-    if (twoObjects && ambiguous2 && atHand(place2)) answer = which(2);
+    if (ambiguous1 && isAtHand(place1)) answer = which(1);
+    if (twoObjects && ambiguous2 && isAtHand(place2)) answer = which(2);
     if (v == verb::goTo && ambiguous1) answer = which(1);
-    if (unknown(place1)) answer = "I don't know what you're talking about.";
-    if (unknown(place2)) answer = "I don't know what you're talking about.";
-    if (v != verb::unknown && scenery && (unknown(place1) || unknown(place2))) answer = "I can't.";
+    if (isUnknown(place1)) answer = "I don't know what you're talking about.";
+    if (isUnknown(place2)) answer = "I don't know what you're talking about.";
+    if (v != verb::unknown && scenery && (isUnknown(place1) || isUnknown(place2)))
+        answer = "I can't.";
     if (v != verb::unknown && item1 == 2) answer = "Please, be more specific.";
     if (scenery && v == verb::examine) answer = "I can't see anything special.";
 }

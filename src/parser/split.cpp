@@ -37,6 +37,15 @@ void Parser::resetLineState() {
     clauseLastIndex = 0;
 }
 
+void Parser::forgetPlaces() {
+    for (ParsedObject& object : objects) object.place = ObjectPlace::none;
+}
+
+void Parser::referPronounsTo(int item) {
+    pronounItems[1] = item;
+    pronounItems[2] = item;
+}
+
 void Parser::extractDirectSpeech() {
     for (const SpeechMark& mark : kSpeechMarks) {
         std::size_t blank = commandLine.find(mark.opening);

@@ -10,17 +10,21 @@
 // verbs go at the end of their group.
 //
 // The group decides where the parser looks first for the first object of a command
-// (Parser::resolveObjects), strictly inside the bounds:
+// (VerbGroup below, used by the parser's object resolution), strictly inside the bounds:
 //   1xx  verbs that act on a thing in the room (take): the room, then the hands, then
 //        worn clothes;
 //   2xx to 6xx  verbs that act on a thing in the hands (drop, wear, use): the hands, then
 //        the room, then worn clothes; for 3xx to 6xx (examine, use) a thing here of the
 //        same name is found beside the one in the hands;
-//   7xx  verbs that act on a thing worn (take off): worn clothes, the hands, the room;
+//   7xx  verbs that act on a thing worn (take off): worn clothes, then the hands and the
+//        room together;
 //   8xx  commands about the game itself (inventory, score, save) and 9xx, verbs that a
 //        typed code or word may follow ("type 1234"): the room, then worn clothes;
-//        never the hands.
-// The codes 100, 200 and 700 themselves, and codes below 100, belong to no group.
+//        never the hands. The code 700 itself is looked for the same way.
+// The codes 100 and 200 themselves, and codes below 100, belong to no group: their
+// objects are found only elsewhere or not at all.
+// The parser's replies also read groups 4 (a thing is used: it must be picked up
+// first), 6 (a thing is put on) and 7 (a thing is taken off).
 
 namespace marrowick::verb {
 
@@ -54,13 +58,43 @@ inline constexpr int quit = 806;
 inline constexpr int map = 807;
 inline constexpr int dictionary = 808;
 
-// The first code of each group the parser's resolution tests against.
+// The first code of each group (which itself belongs to none).
 inline constexpr int roomGroup = 100;
 inline constexpr int handsGroup = 200;
 inline constexpr int examineGroup = 300;  // from here to 6xx a thing here counts too
+inline constexpr int useGroup = 400;
+inline constexpr int wearGroup = 600;
 inline constexpr int wornGroup = 700;
 inline constexpr int gameGroup = 800;
 inline constexpr int typedCodeGroup = 900;
+
+// Whether a code lies inside the group that begins at `group` (101 to 199 for 100).
+constexpr bool inGroup(int code, int group) {
+    return code > group && code < group + 100;
+}
+
+// Where the first object of a command is looked for, by the verb's code.
+enum class VerbGroup {
+    none,   // up to 100, and 200
+    room,   // 101 to 199
+    hands,  // 201 to 699
+    worn,   // 701 to 799
+    game,   // 700, and from 800 on
+};
+
+constexpr VerbGroup groupOf(int code) {
+    if (inGroup(code, roomGroup)) return VerbGroup::room;
+    if (code > handsGroup && code < wornGroup) return VerbGroup::hands;
+    if (inGroup(code, wornGroup)) return VerbGroup::worn;
+    if (code > handsGroup) return VerbGroup::game;
+    return VerbGroup::none;
+}
+
+// Looking at or using a thing (3xx to 6xx) may mean the one here as well as the one
+// carried.
+constexpr bool alsoMeansThingsHere(int code) {
+    return code > examineGroup && code < wornGroup;
+}
 
 }  // namespace marrowick::verb
 

@@ -51,14 +51,14 @@ bool matchesCommand(const Game& game, const RuleLine& line, std::string_view low
 }
 
 bool wildcardsAccept(const Game& game, const RuleLine& line) {
-    const Parser& p = game.parser;
+    const ParsedCommand& p = game.command;
     if (line.wildcardVerb != p.verbCode) return false;
     const World& w = game.world;
     // The second object's word, where there is one, decides alone; "any" there still
     // wants a second item, while "any" for the first accepts a command without objects.
     if (line.secondObject != Wildcard::none)
-        return wildcardAccepts(w, line.secondObject, p.objectItem[2], true);
-    return wildcardAccepts(w, line.firstObject, p.objectItem[1], false);
+        return wildcardAccepts(w, line.secondObject, p.objects[2].item, true);
+    return wildcardAccepts(w, line.firstObject, p.objects[1].item, false);
 }
 
 std::optional<Text> ruleLineFault(const World& world, const RuleLine& line) {
@@ -69,10 +69,10 @@ std::optional<Text> ruleLineFault(const World& world, const RuleLine& line) {
     return line.visitOrPronounFault;
 }
 
-bool evaluateConditions(Game& game, const RuleLine& line) {
-    game.foundInHands = false;
-    if (!line.hasConditions) return true;
-    if (line.conditionFault) return false;
+std::optional<RuleFindings> evaluateConditions(const Game& game, const RuleLine& line) {
+    RuleFindings found;
+    if (!line.hasConditions) return found;
+    if (line.conditionFault) return std::nullopt;
     const World& w = game.world;
     for (const Comparison& c : line.conditions) {
         bool holds = false;
@@ -90,13 +90,13 @@ bool evaluateConditions(Game& game, const RuleLine& line) {
                 bool carried = w.itemLocation[c.target] == kCarried;
                 holds = carried || w.itemLocation[c.target] == w.currentRoom;
                 // The same rule's "ri" changes put the new item where the old one was.
-                if (carried && c.equals) game.foundInHands = true;
+                if (carried && c.equals) found.foundInHands = true;
                 break;
             }
         }
-        if (holds != c.equals) return false;
+        if (holds != c.equals) return std::nullopt;
     }
-    return true;
+    return found;
 }
 
 bool visitTestsHold(const World& world, const RuleLine& line) {
@@ -111,14 +111,14 @@ bool visitTestsHold(const World& world, const RuleLine& line) {
 }  // namespace rules
 
 bool matchesCommand(const Game& game, std::string_view rule) {
-    return rules::matchesCommand(game, readRuleLine(rule), toLower(game.parser.commandCode));
+    return rules::matchesCommand(game, readRuleLine(rule), toLower(game.command.commandCode));
 }
 
 std::optional<Text> ruleLineFault(const World& world, std::string_view rule) {
     return rules::ruleLineFault(world, readRuleLine(rule));
 }
 
-bool evaluateConditions(Game& game, std::string_view rule) {
+std::optional<RuleFindings> evaluateConditions(const Game& game, std::string_view rule) {
     return rules::evaluateConditions(game, readRuleLine(rule));
 }
 

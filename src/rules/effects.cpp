@@ -25,7 +25,7 @@ void moveItems(World& w, const RuleLine& line) {
     }
 }
 
-void applyChanges(Game& game, const RuleLine& line, RuleKind kind) {
+void applyChanges(Game& game, const RuleLine& line, RuleKind kind, const RuleFindings& findings) {
     if (!line.hasChanges) return;
     // The passes never hand over a line with a fault.
     if (changeListFault(game.world, line.changes)) return;
@@ -45,7 +45,7 @@ void applyChanges(Game& game, const RuleLine& line, RuleKind kind) {
         } else if (c.value == Operand::room) {
             w.itemLocation[c.target] = w.currentRoom;
         } else if (c.value == Operand::roomOrHands) {
-            w.itemLocation[c.target] = game.foundInHands ? kCarried : w.currentRoom;
+            w.itemLocation[c.target] = findings.foundInHands ? kCarried : w.currentRoom;
         } else {
             w.itemLocation[c.target] = number;
         }
@@ -67,20 +67,19 @@ const Text& resultCode(World& w, const RuleLine& line) {
 void setPronouns(Game& game, const RuleLine& line) {
     if (!line.setsPronouns) return;
     // Without "+" a rule leaves "it" alone while the rest of the typed line still waits.
-    if (!line.pronounsWhileCommandsWait && !game.parser.pendingCommand.empty()) return;
+    if (!line.pronounsWhileCommandsWait && !game.command.pending.empty()) return;
     if (line.pronounItem < 0 || line.pronounItem > kMaxItems) return;
-    game.parser.pronounItems[1] = line.pronounItem;
-    game.parser.pronounItems[2] = line.pronounItem;
+    game.parser.referPronounsTo(line.pronounItem);
 }
 
 }  // namespace
 
 namespace rules {
 
-void applyCommandRule(Game& game, const RuleLine& line) {
+void applyCommandRule(Game& game, const RuleLine& line, const RuleFindings& findings) {
     game.answer = line.text;
     moveItems(game.world, line);
-    applyChanges(game, line, RuleKind::command);
+    applyChanges(game, line, RuleKind::command, findings);
     addScore(game.world, line);
     const RuleResult result = ruleResultOf(resultCode(game.world, line));
     if (result == RuleResult::endGame) game.endGame();
@@ -89,7 +88,8 @@ void applyCommandRule(Game& game, const RuleLine& line) {
     setPronouns(game, line);
 }
 
-bool applyPerTurnRule(Game& game, const RuleLine& line) {
+std::optional<int> applyPerTurnRule(Game& game, const RuleLine& line,
+                                    const RuleFindings& findings) {
     World& w = game.world;
     if (!line.text.empty()) game.appendToLastAnswer(line.text);
 
@@ -99,18 +99,18 @@ bool applyPerTurnRule(Game& game, const RuleLine& line) {
     w.descriptionExtra += line.extra;
 
     moveItems(w, line);
-    applyChanges(game, line, RuleKind::perTurn);
+    applyChanges(game, line, RuleKind::perTurn, findings);
     addScore(w, line);
 
     const Text& code = resultCode(w, line);
-    bool figurine = false;
+    std::optional<int> figurine;
     switch (ruleResultOf(code)) {
         case RuleResult::endGame:
             game.endGame();
             break;
         case RuleResult::showFigurine:
-            game.figurineColour = leadingNumber(code);
-            figurine = true;
+            // The 16 bits the colour was always kept in.
+            figurine = static_cast<std::int16_t>(leadingNumber(code));
             break;
         default:
             break;
@@ -130,8 +130,8 @@ RuleResult ruleResultOf(std::string_view code) {
     return RuleResult::plain;
 }
 
-void applyCommandRule(Game& game, const Text& rule) {
-    rules::applyCommandRule(game, readRuleLine(rule));
+void applyCommandRule(Game& game, const Text& rule, const RuleFindings& findings) {
+    rules::applyCommandRule(game, readRuleLine(rule), findings);
 }
 
 }  // namespace marrowick

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules/language.hpp"
+#include "rules/rules.hpp"
 #include "turn/game.hpp"
 
 namespace marrowick::rules {
@@ -70,9 +71,9 @@ bool matchesCommand(const Game& game, const RuleLine& line, std::string_view low
 // The wildcard half of matchesCommand, for a line none of whose codes is the command's.
 bool wildcardsAccept(const Game& game, const RuleLine& line);
 std::optional<Text> ruleLineFault(const World& world, const RuleLine& line);
-bool evaluateConditions(Game& game, const RuleLine& line);
+std::optional<RuleFindings> evaluateConditions(const Game& game, const RuleLine& line);
 bool visitTestsHold(const World& world, const RuleLine& line);
-void applyCommandRule(Game& game, const RuleLine& line);
-bool applyPerTurnRule(Game& game, const RuleLine& line);
+void applyCommandRule(Game& game, const RuleLine& line, const RuleFindings& findings);
+std::optional<int> applyPerTurnRule(Game& game, const RuleLine& line, const RuleFindings& findings);
 
 }  // namespace marrowick::rules

@@ -25,17 +25,17 @@ void readRuleTables(const World& world) {
     ruleTable(world.beforeRules);
 }
 
-const Text* findCommandRule(Game& game) {
+CommandRuleMatch findCommandRule(Game& game) {
     const World& w = game.world;
     const RuleTable& table = ruleTable(w.commandRules);
     int count = std::min<int>(w.commandRuleCount, static_cast<int>(w.commandRules.size()));
-    const Text code = toLower(game.parser.commandCode);
+    const Text code = toLower(game.command.commandCode);
 
     // Only rules that list the command's code or have wildcards of its verb can match;
     // they are tried in file order, as a scan of every line would reach them.
     static const std::vector<int> kNone;
     auto byCode = table.byCode.find(code);
-    auto byVerb = table.byWildcardVerb.find(game.parser.verbCode);
+    auto byVerb = table.byWildcardVerb.find(game.command.verbCode);
     const std::vector<int>& listed = byCode == table.byCode.end() ? kNone : byCode->second;
     const std::vector<int>& wild = byVerb == table.byWildcardVerb.end() ? kNone : byVerb->second;
     std::size_t a = 0;
@@ -61,19 +61,20 @@ const Text* findCommandRule(Game& game) {
                 reportSkipped(game, paths::commands, i, rule, *fault);
                 continue;
             }
-        if (!evaluateConditions(game, line)) continue;
-        if (!game.parser.checkRuleCode(rule)) continue;
+        const std::optional<RuleFindings> found = evaluateConditions(game, line);
+        if (!found) continue;
+        if (!codeTestHolds(game.command, rule)) continue;
         if (!visitTestsHold(w, line)) continue;
-        return &rule;
+        return {&rule, *found};
     }
-    return nullptr;
+    return {};
 }
 
 void runPerTurnRules(Game& game) {
     const World& w = game.world;
     const RuleTable& table = ruleTable(w.beforeRules);
     int count = std::min<int>(w.beforeRuleCount, static_cast<int>(w.beforeRules.size()));
-    bool figurineAsked = false;
+    std::optional<int> figurine;
     for (int i = 0; i < count && !game.gameEnded; ++i) {
         const RuleLine& line = table.lines[i];
         if (line.mayBeFaulty)
@@ -81,12 +82,14 @@ void runPerTurnRules(Game& game) {
                 reportSkipped(game, paths::beforecom, i, w.beforeRules[i], *fault);
                 continue;
             }
-        if (!evaluateConditions(game, line) || !visitTestsHold(w, line)) continue;
-        if (applyPerTurnRule(game, line)) figurineAsked = true;
+        const std::optional<RuleFindings> found = evaluateConditions(game, line);
+        if (!found || !visitTestsHold(w, line)) continue;
+        if (const std::optional<int> colour = applyPerTurnRule(game, line, *found))
+            figurine = colour;
     }
     // Shown once, after the pass, in the colour of the last rule that asked; a game that
     // has ended has no screen left to show it on.
-    if (figurineAsked && !game.gameEnded) game.effects.showFigurine({game.figurineColour});
+    if (figurine && !game.gameEnded) game.effects.showFigurine({*figurine});
 }
 
 }  // namespace marrowick

@@ -23,10 +23,22 @@ RuleResult ruleResultOf(std::string_view code);
 // read a table on first use after it changed in any case.
 void readRuleTables(const World& world);
 
-// The first command rule that answers the current command, or nullptr.
-const Text* findCommandRule(Game& game);
+// What the tests of a rule line found that its changes need.
+struct RuleFindings {
+    // A "ri" comparison found its item in the hands: the same line's "ri" changes put
+    // the new item into the hands as well.
+    bool foundInHands = false;
+};
+
+// The first command rule that answers the current command (no rule when none does),
+// and what its tests found.
+struct CommandRuleMatch {
+    const Text* rule = nullptr;
+    RuleFindings findings;
+};
+CommandRuleMatch findCommandRule(Game& game);
 // The effects of a command rule; its text becomes game.answer.
-void applyCommandRule(Game& game, const Text& rule);
+void applyCommandRule(Game& game, const Text& rule, const RuleFindings& findings = {});
 // Every per-turn rule whose tests hold fires, in file order, until the game ends.
 void runPerTurnRules(Game& game);
 
@@ -40,9 +52,9 @@ bool matchesCommand(const Game& game, std::string_view rule);
 // line. A faulty line is skipped by both passes and never evaluated.
 std::optional<Text> ruleLineFault(const World& world, std::string_view rule);
 
-// The "con:" list; switches foundInHands off first and on for a "ri" that finds its item
-// carried. A line with a fault fails.
-bool evaluateConditions(Game& game, std::string_view rule);
+// The "con:" list: what its tests found when they all hold, nullopt when one fails. A
+// line with a fault fails.
+std::optional<RuleFindings> evaluateConditions(const Game& game, std::string_view rule);
 
 // "rbt:" (the room has been entered) and "rbtx" (never entered), where the line has them.
 bool visitTestsHold(const World& world, std::string_view rule);

@@ -6,6 +6,7 @@
 
 #include "dictionary/dictfiles.hpp"
 #include "dictionary/lookup.hpp"
+#include "parser/marks.hpp"
 #include "turn/game.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
@@ -146,18 +147,6 @@ constexpr std::string_view kPutWrongPreps[] = {"to", "at", "inside"};
 // The verb codes of going somewhere.
 constexpr int kGoFirst = verb::goTo;
 constexpr int kGoLast = 515;
-
-bool isOne(std::string_view word, std::initializer_list<std::string_view> list) {
-    for (std::string_view w : list)
-        if (equalsIgnoreCase(word, w)) return true;
-    return false;
-}
-template <std::size_t N>
-bool isOne(std::string_view word, const std::string_view (&list)[N]) {
-    for (std::string_view w : list)
-        if (equalsIgnoreCase(word, w)) return true;
-    return false;
-}
 
 // Whether `b` is `a` with two neighbouring letters swapped.
 bool isNeighbourSwap(std::string_view a, std::string_view b) {
@@ -401,11 +390,9 @@ Advisor::~Advisor() = default;
 
 void Advisor::learnLists(const Game& game) {
     listsLearnt_ = true;
-    const Parser& p = game.parser;
     bool nounSection = false;
     bool verbSection = false;
-    for (int e = 0; e <= p.wordListEnd; ++e) {
-        const Text& line = p.wordList[e];
+    for (const Text& line : game.parser.wordListLines()) {
         if (!line.empty() && line.front() == '*') {
             nounSection = equalsIgnoreCase(line, "*n") || equalsIgnoreCase(line, "*adj");
             verbSection = equalsIgnoreCase(line, "*vb");
@@ -447,8 +434,7 @@ void Advisor::learnLists(const Game& game) {
         }
         take();
     }
-    for (int e = 0; e <= p.verbListEnd; ++e) {
-        const Text& line = p.verbList[e];
+    for (const Text& line : game.parser.verbListLines()) {
         if (line.empty() || line.front() == '*') continue;
         Text phrase = toLower(line.front() == '+' ? line.substr(1) : line);
         while (!phrase.empty() && phrase.front() == ' ') phrase.erase(0, 1);
@@ -626,7 +612,7 @@ std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool 
 
 std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before) {
     if (!listsLearnt_) learnLists(game);
-    const Parser& p = game.parser;
+    const ParsedCommand& p = game.command;
     const World& world = game.world;
     // A command that moved the player, a thing or the score was understood.
     if (WorldSnapshot::of(world) != before) return {};
@@ -634,8 +620,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
 
     // The clause's words as typed: the tagger marks an unlisted word with "..".
     std::vector<Text> words;
-    for (int i = 0; i <= p.clauseLastIndex && i < kWordSlots; ++i) {
-        Text w = p.clauseWords[i];
+    for (const ClauseWord& slot : p.clause) {
+        Text w = slot.word;
         if (w.size() > 2 && w.ends_with("..") && !known_.count(toLower(w))) w.resize(w.size() - 2);
         words.push_back(std::move(w));
     }
@@ -690,7 +676,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // left a thing unknown.
     bool unknownThing = false;
     for (int k = 1; k <= p.objectCount && k <= kMaxObjects; ++k)
-        unknownThing = unknownThing || p.objectItem[k] == 0;
+        unknownThing = unknownThing || p.objects[k].item == 0;
     const bool notUnderstood = p.answeredByReplies || p.verbCode == verb::unknown || unknownThing;
     for (std::size_t i = 0; hasUnknown && i < words.size(); ++i) {
         if (!isUnknown(words[i])) continue;
@@ -725,8 +711,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 const Text lastBefore = before.substr(before.rfind(' ') + 1);
                 const bool afterVerbOrPreposition =
                     i > 0 && (static_cast<int>(i) - 1 == p.verbIndex || i == 1 ||
-                              isOne(p.clauseClasses[i - 1], {"*prep", "*particle"}) ||
-                              isOne(lastBefore, kArticlePrepositions));
+                              isOneOf(p.markAt(i - 1), {"*prep", "*particle"}) ||
+                              isOneOf(lastBefore, kArticlePrepositions));
                 if (!command && !verbSlot && it != known_.end() && it->second.noun &&
                     first.find(' ') == npos && afterVerbOrPreposition)
                     first = "the " + first;
@@ -825,10 +811,9 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     const Text verb = toLower(p.verbWord);
     if (verb.empty() || v >= static_cast<int>(words.size())) return {};
     auto phraseText = [&](int k) -> Text {
-        const int item = p.objectItem[k];
-        if (item > 0 && isOne(p.objectPlace[k], {"here", "inv", "worn"}))
-            return objectName(world, item);
-        return p.objectPhrase[k];
+        const int item = p.objects[k].item;
+        if (item > 0 && isAtHand(p.objects[k].place)) return objectName(world, item);
+        return p.objects[k].phrase;
     };
 
     // A particle that is one letter off a particle of the verb ("turn of"). "In", "on"
@@ -839,9 +824,9 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         const Text next = toLower(words[v + 1]);
         const auto particles = particlesOf_.find(verb);
         if (particles != particlesOf_.end() && !verbPhrases_.count(verb + " " + next) &&
-            isOne(p.clauseClasses[v + 1], {"*prep", "*particle"})) {
+            isOneOf(p.markAt(v + 1), {"*prep", "*particle"})) {
             std::optional<Text> best;
-            if (isOne(next, kPlacePrepositions)) {
+            if (isOneOf(next, kPlacePrepositions)) {
                 for (const CzechCalque& c : kCzechCalques)
                     if (verb == c.verb && next == c.typed &&
                         std::find(particles->second.begin(), particles->second.end(),
@@ -864,13 +849,13 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // Going to a place that is an exit of this room, named instead of its direction.
     const bool going = (p.verbCode >= kGoFirst && p.verbCode <= kGoLast) ||
                        p.verbCode == verb::climb || verb == "enter";
-    if (going && p.nounCount >= 1) {
+    if (going && !p.nouns.empty()) {
         for (int d = 1; d <= exits::kSlots; ++d) {
             const int target = game.exitTarget[d];
             if (target <= 0 || !world.isRoom(target)) continue;
             const Text name = toLower(fieldValue(world.roomRecord(target), "nme:"));
-            for (int n = 1; n <= p.nounCount && n <= kMaxNouns; ++n) {
-                const Text noun = toLower(p.nounWords[n]);
+            for (const Text& nounWord : p.nouns) {
+                const Text noun = toLower(nounWord);
                 if (noun.empty() || name.find(noun) == npos) continue;
                 // A place is named only when the player has been there or read of it.
                 if (world.visitOf(target) == 0 && !seen().count(noun)) continue;
@@ -881,7 +866,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     }
 
     // A verb that needs a preposition before its thing ("look the picture").
-    if (p.particleText.empty() && isOne(verb, kNeedsParticle) && p.objectCount >= 1 &&
+    if (p.particle.empty() && isOneOf(verb, kNeedsParticle) && p.objectCount >= 1 &&
         p.prepIndex != v + 1) {
         const auto particles = particlesOf_.find(verb);
         if (particles != particlesOf_.end()) {
@@ -900,19 +885,18 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
 
     const Text verbPart =
         joinWords(std::vector<Text>(words.begin(), words.begin() + v + 1)) +
-        (p.particleText.empty() || p.clauseClasses[v + 1] != "*particle" ? Text()
-                                                                         : " " + words[v + 1]);
+        (p.particle.empty() || p.markAt(v + 1) != "*particle" ? Text() : " " + words[v + 1]);
     // Two things joined by the wrong preposition.
     if (p.objectCount == 2 && !p.prepWord.empty()) {
         std::string_view right;
-        if (isOne(verb, kPutVerbs) && isOne(p.prepWord, kPutWrongPreps))
-            right = placePreposition(world, p.verbCode, p.objectItem[2]);
-        if (isOne(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
+        if (isOneOf(verb, kPutVerbs) && isOneOf(p.prepWord, kPutWrongPreps))
+            right = placePreposition(world, p.verbCode, p.objects[2].item);
+        if (isOneOf(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
         if (!right.empty()) {
             const Text fixed =
                 verbPart + " " + phraseText(1) + " " + Text(right) + " " + phraseText(2);
-            const int second = p.objectItem[2];
-            const Text where = second > 0 && isOne(p.objectPlace[2], {"here", "inv", "worn"})
+            const int second = p.objects[2].item;
+            const Text where = second > 0 && isAtHand(p.objects[2].place)
                                    ? indefiniteName(world, second)
                                    : Text(right == "to" ? "somebody" : "something");
             return {"In English you " + verb + " something " + highlight(right) + " " + where +
@@ -925,14 +909,14 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // two words that an item has), and "to" goes there. "give her the letter" and "give
     // Mrs Letts the letter" are English: a determiner after the first thing leaves the
     // line alone.
-    if (isOne(verb, kGiveVerbs) && p.prepWord.empty() &&
+    if (isOneOf(verb, kGiveVerbs) && p.prepWord.empty() &&
         (p.objectCount == 1 || p.objectCount == 2)) {
         const int last = static_cast<int>(words.size()) - 1;
         int j = v + 1;
         auto isNoun = [&](int i) {
             const auto it = known_.find(toLower(words[i]));
             return it != known_.end() && it->second.noun &&
-                   !isOne(p.clauseClasses[i], {"*det", "*pron"});
+                   !isOneOf(p.markAt(i), {"*det", "*pron"});
         };
         while (j <= last && !isNoun(j)) ++j;
         auto namesTogether = [&](int i) {
@@ -945,7 +929,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         while (j < last && namesTogether(j)) ++j;
         bool determinerAfter = false;
         for (int i = j + 1; i <= last; ++i)
-            determinerAfter = determinerAfter || isOne(p.clauseClasses[i], {"*det"});
+            determinerAfter = determinerAfter || isOneOf(p.markAt(i), {"*det"});
         if (j < last && !determinerAfter) {
             std::vector<Text> fixed(words.begin(), words.begin() + j + 1);
             fixed.push_back("to");

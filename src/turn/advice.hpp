@@ -54,8 +54,8 @@ class Advisor {
     Advisor(const Advisor&) = delete;
     Advisor& operator=(const Advisor&) = delete;
 
-    // The advice for the command just dispatched: the parser's state is that of the
-    // command, `before` the world before it. Empty when there is nothing to say.
+    // The advice for the command just dispatched (game.command), `before` the world
+    // before it. Empty when there is nothing to say.
     std::vector<Text> advise(const Game& game, const WorldSnapshot& before);
 
   private:

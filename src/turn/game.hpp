@@ -35,6 +35,9 @@ class Game {
     const FrontEnd frontEnd;
     World world;
     Parser parser;
+    // The command being answered: the turn parses it, the verbs, the rules and the
+    // advice read it.
+    ParsedCommand command;
 
     // ---- Set-up: the tables, ini.dat, initial.dat, the word lists, the items, the
     // quick save when loading, the first after-turn pass, the first description and
@@ -95,12 +98,8 @@ class Game {
     // What the ten line boxes show after renderTranscript.
     std::array<std::vector<StyledRun>, kTranscriptBoxes> transcriptBoxes;
 
-    // ---- Carrying and figurines
+    // ---- Carrying
     bool carryWarned = false;
-    std::int16_t figurineColour = 0;
-
-    // ---- Rules
-    bool foundInHands = false;
 
     // ---- State of the game as a whole
     bool gameEnded = false;    // the end screen has replaced the game

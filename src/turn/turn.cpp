@@ -15,13 +15,6 @@ constexpr int kMaxRepeatedPasses = 20;
 const Text kCommandSeparator = "-----------";
 const Text kInventorySeparator = "--------------------";
 
-void parse(Parser& parser, const Text& text) {
-    parser.commandLine = text;
-    parser.extractDirectSpeech();
-    parser.splitAndTagLine();
-    parser.parseCommand();
-}
-
 }  // namespace
 
 // Gathers the log lines of one turn and appends them when the turn is left, by
@@ -54,41 +47,41 @@ void Game::runTurn(const Text& commandBoxText) {
     for (;;) {
         const RuleResult result = ruleResultOf(world.ruleResult);
         if (result == RuleResult::endGame || result == RuleResult::stopLine) {
-            parser.pendingCommand.clear();
+            command.pending.clear();
             break;
         }
-        if (!commandBox.empty() || !parser.pendingCommand.empty()) {
-            Text command;
-            if (!parser.pendingCommand.empty()) {
-                command = std::move(parser.pendingCommand);
-                parser.pendingCommand.clear();
-                parse(parser, command);
+        if (!commandBox.empty() || !command.pending.empty()) {
+            Text line;
+            if (!command.pending.empty()) {
+                line = std::move(command.pending);
+                command.pending.clear();
+                command = parser.parse(line);
                 // A further command without a verb of its own borrows the last one's.
-                if (parser.verbCode == verb::continuation)
-                    command = previousVerbPhrase + " " + command;
-                else if (!command.empty() && command.back() == ' ')
-                    command.pop_back();
+                if (command.verbCode == verb::continuation)
+                    line = previousVerbPhrase + " " + line;
+                else if (!line.empty() && line.back() == ' ')
+                    line.pop_back();
             } else {
-                command = commandBox;
+                line = commandBox;
                 showParseLine = false;
-                if (!command.empty() && command.back() == '*') {
+                if (!line.empty() && line.back() == '*') {
                     showParseLine = true;
-                    command.pop_back();
+                    line.pop_back();
                 }
             }
-            parse(parser, command);
+            command = parser.parse(line);
             dispatchCommand();
             if (gameStopped) return;
             answer = " " + answer;
-            Text shown = showParseLine ? parser.parseLine + answer : answer;
-            Text entry = parser.clauseText;
-            replaceFirstIgnoreCase(entry, "-direct-", " \"" + parser.directSpeech + "\"");
+            Text shown = showParseLine ? command.parseLine + answer : answer;
+            Text entry = command.clauseText;
+            replaceFirstIgnoreCase(entry, "-direct-", " \"" + command.directSpeech + "\"");
             pushExchange(std::move(entry), shown);
             log(kCommandSeparator + shown);
             ++world.turnCount;
             layoutTranscript();
         }
-        previousVerbPhrase = parser.verbPhrase;
+        previousVerbPhrase = command.verbPhrase;
         if (gameEnded) break;
         int passes = 0;
         do {
@@ -98,7 +91,7 @@ void Game::runTurn(const Text& commandBoxText) {
         if (gameStopped) return;
         if (!gameEnded) describeRoom();
         if (gameStopped) return;
-        if (parser.pendingCommand.empty()) break;
+        if (command.pending.empty()) break;
     }
 }
 
@@ -114,19 +107,19 @@ void Game::dispatchCommand() {
     std::optional<WorldSnapshot> before;
     if (adviceEnabled) before = WorldSnapshot::of(world);
     answer.clear();
-    parser.answeredByReplies = false;
-    if (frontEnd == FrontEnd::terminal && parser.verbCode == verb::look)
+    command.answeredByReplies = false;
+    if (frontEnd == FrontEnd::terminal && command.verbCode == verb::look)
         answer = Text(kTerminalLookOpening) + description;
-    else if (frontEnd == FrontEnd::terminal && parser.verbCode == verb::help)
+    else if (frontEnd == FrontEnd::terminal && command.verbCode == verb::help)
         answer = kTerminalHelp;
-    else if (const Text* rule = findCommandRule(*this))
-        applyCommandRule(*this, *rule);
+    else if (const CommandRuleMatch match = findCommandRule(*this); match.rule)
+        applyCommandRule(*this, *match.rule, match.findings);
     else
         dispatchBuiltInVerbs(*this);
     commandAdvice_.clear();
     // The advice reads the places of the objects, which the dispatch leaves for it.
     if (before && !gameStopped && !gameEnded) commandAdvice_ = advisor_.advise(*this, *before);
-    for (Text& place : parser.objectPlace) place.clear();
+    parser.forgetPlaces();
 }
 
 void Game::afterTurnPass() {

@@ -14,7 +14,7 @@ class Carrying : public GameTest {
                   item("a bell", 5, "get:1/"), item("a crate", 2, "get:10/"),
                   item("a lamp", 2, "get:1/")});
     }
-    void act(int verb, int n, const Text& place) {
+    void act(int verb, int n, ObjectPlace place) {
         command(verb, std::to_string(verb) + (n < 10 ? "00" : "0") + std::to_string(n),
                 {{n, place}});
         dispatchBuiltInVerbs(game);
@@ -24,22 +24,22 @@ class Carrying : public GameTest {
 TEST_F(Carrying, TakeAndDropAnswerByPlace) {
     struct Case {
         int verb, n;
-        const char* place;
+        ObjectPlace place;
         const char* answer;
         int location;  // of the item afterwards
     };
     const Case cases[] = {
-        {101, 9, "here", "Okay, I take the lamp.", kCarried},
-        {101, 4, "here", "Okay, I take your coin.", kCarried},
-        {101, 3, "here", "I can't take the statue.", 2},
-        {101, 8, "here", "I can't take the crate.", 2},  // "get:10" is not "1"
-        {101, 6, "inv", "I can't. I already have the rope.", kCarried},
-        {101, 5, "worn", "I can't. I already have the hat.", kWorn},
-        {201, 6, "inv", "Okay, I drop the rope.", 2},
-        {201, 5, "worn", "Okay, I drop the hat.", 2},
-        {201, 9, "here", "I can't. I don't have the lamp.", 2},
-        {201, 7, "elsewhere", "I can't. I don't have the bell.", 5},
-        {201, 3, "here", "I can't do that. Sorry.", 2},
+        {101, 9, ObjectPlace::here, "Okay, I take the lamp.", kCarried},
+        {101, 4, ObjectPlace::here, "Okay, I take your coin.", kCarried},
+        {101, 3, ObjectPlace::here, "I can't take the statue.", 2},
+        {101, 8, ObjectPlace::here, "I can't take the crate.", 2},  // "get:10" is not "1"
+        {101, 6, ObjectPlace::carried, "I can't. I already have the rope.", kCarried},
+        {101, 5, ObjectPlace::worn, "I can't. I already have the hat.", kWorn},
+        {201, 6, ObjectPlace::carried, "Okay, I drop the rope.", 2},
+        {201, 5, ObjectPlace::worn, "Okay, I drop the hat.", 2},
+        {201, 9, ObjectPlace::here, "I can't. I don't have the lamp.", 2},
+        {201, 7, ObjectPlace::elsewhere, "I can't. I don't have the bell.", 5},
+        {201, 3, ObjectPlace::here, "I can't do that. Sorry.", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -53,27 +53,27 @@ TEST_F(Carrying, TakeAndDropAnswerByPlace) {
 TEST_F(Carrying, TakeShowsTheChangeInTheDescription) {
     game.describeRoom();
     Text before = game.description;
-    act(101, 9, "here");
+    act(101, 9, ObjectPlace::here);
     EXPECT_NE(game.description, before);
 }
 
 TEST_F(Carrying, UnresolvedObjectsAreLeftToTheParser) {
-    for (const char* place : {"notfound", "elsewhere"}) {
-        SCOPED_TRACE(place);
+    for (ObjectPlace place : {ObjectPlace::notFound, ObjectPlace::elsewhere}) {
+        SCOPED_TRACE(placeText(place));
         command(101, "101007", {{7, place}});
         Text expected = parserReply();
         dispatchBuiltInVerbs(game);
         EXPECT_EQ(game.answer, expected);
         EXPECT_EQ(w.itemLocation[7], 5);
     }
-    command(101, "101009006", {{9, "here"}, {6, "inv"}});
+    command(101, "101009006", {{9, ObjectPlace::here}, {6, ObjectPlace::carried}});
     dispatchBuiltInVerbs(game);
     EXPECT_EQ(w.itemLocation[9], 2) << "two objects are not taken";
 }
 
 TEST_F(Carrying, AllTakesWhatCanBeTakenHere) {
     // The "everything" item means all, whatever place the parser gave it.
-    act(101, 2, "elsewhere");
+    act(101, 2, ObjectPlace::elsewhere);
     // Take all tests the record for "get:1" as text, so "get:10" counts here.
     EXPECT_EQ(game.answer, "Okay, I take !iyour coini!, !ithe cratei! and !ithe lampi!.");
     for (int n : {4, 8, 9}) {
@@ -82,14 +82,14 @@ TEST_F(Carrying, AllTakesWhatCanBeTakenHere) {
     }
     EXPECT_EQ(w.itemLocation[3], 2);
 
-    act(101, 2, "here");
+    act(101, 2, ObjectPlace::here);
     EXPECT_EQ(game.answer, "I can't take anything here.");
 }
 
 TEST_F(Carrying, AllDropsWhatIsCarriedButNotWorn) {
     w.itemLocation[9] = kCarried;
     w.itemLocation[7] = kCarried;
-    act(201, 2, "notfound");
+    act(201, 2, ObjectPlace::notFound);
     EXPECT_EQ(game.answer, "Okay, I drop !ithe ropei!, !ithe belli! and !ithe lampi!.");
     for (int n : {6, 7, 9}) {
         EXPECT_EQ(w.itemLocation[n], 2);
@@ -97,7 +97,7 @@ TEST_F(Carrying, AllDropsWhatIsCarriedButNotWorn) {
     }
     EXPECT_EQ(w.itemLocation[5], kWorn);
 
-    act(201, 2, "here");
+    act(201, 2, ObjectPlace::here);
     EXPECT_EQ(game.answer, "I am not carrying anything.");
 }
 

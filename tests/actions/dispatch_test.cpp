@@ -78,14 +78,14 @@ TEST_F(Dispatch, ScoreWritesNumbersWithTheirSignPlace) {
 
 TEST_F(Dispatch, ExamineReadsTheItemsText) {
     setItems({item("a lamp", 2, "exm:It is old./"), item("a rope", 0)});
-    command(301, "301001", {{1, "here"}});
+    command(301, "301001", {{1, ObjectPlace::here}});
     dispatchBuiltInVerbs(game);
     EXPECT_EQ(game.answer, "It is old.");
 
-    for (const char* place : {"inv", "worn"}) {
+    for (ObjectPlace place : {ObjectPlace::carried, ObjectPlace::worn}) {
         command(301, "301002", {{2, place}});
         dispatchBuiltInVerbs(game);
-        EXPECT_EQ(game.answer, "I can't see anything special.") << place;
+        EXPECT_EQ(game.answer, "I can't see anything special.") << placeText(place);
     }
 }
 
@@ -93,13 +93,13 @@ TEST_F(Dispatch, ExamineLeavesOtherObjectsToTheParser) {
     setItems({item("a lamp", 5, "exm:It is old./"), item("a rope", 2, "exm:Long./")});
     struct Case {
         const char* why;
-        std::initializer_list<std::pair<int, Text>> objects;
+        std::initializer_list<std::pair<int, ObjectPlace>> objects;
     };
     const Case cases[] = {
-        {"elsewhere", {{1, "elsewhere"}}},
-        {"not found", {{1, "notfound"}}},
-        {"two objects", {{2, "here"}, {1, "here"}}},
-        {"no item", {{0, "here"}}},
+        {"elsewhere", {{1, ObjectPlace::elsewhere}}},
+        {"not found", {{1, ObjectPlace::notFound}}},
+        {"two objects", {{2, ObjectPlace::here}, {1, ObjectPlace::here}}},
+        {"no item", {{0, ObjectPlace::here}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -113,7 +113,7 @@ TEST_F(Dispatch, ExamineLeavesOtherObjectsToTheParser) {
 
 TEST_F(Dispatch, TakingItemOneRunsTakeAndThenTheInventory) {
     setItems({item("a coin", 2, "get:1/"), item("everything", 2), item("a map", 0)});
-    command(101, "101001", {{1, "here"}});
+    command(101, "101001", {{1, ObjectPlace::here}});
     dispatchBuiltInVerbs(game);
     EXPECT_EQ(w.itemLocation[1], kCarried);
     EXPECT_EQ(game.answer, "I am carrying !ia coini! and !ia mapi!.");
@@ -125,8 +125,9 @@ TEST_F(Dispatch, UnansweredCommandsGetTheParsersReply) {
     for (const char* code : {"501001", "501", "502", "516"}) {
         SCOPED_TRACE(code);
         command(leadingNumber(Text(code).substr(0, 3)), code,
-                Text(code).size() == 6 ? std::initializer_list<std::pair<int, Text>>{{1, "here"}}
-                                       : std::initializer_list<std::pair<int, Text>>{});
+                Text(code).size() == 6
+                    ? std::initializer_list<std::pair<int, ObjectPlace>>{{1, ObjectPlace::here}}
+                    : std::initializer_list<std::pair<int, ObjectPlace>>{});
         Text expected = parserReply();
         ASSERT_FALSE(expected.empty());
         dispatchBuiltInVerbs(game);

@@ -96,7 +96,7 @@ class GoToPlace : public Movement {
                   item("a garden", 1, "gtl:2/"), item("a tower", 1, "gtl:40/")});
     }
     void goTo(int n) {
-        command(501, "50100" + std::to_string(n), {{n, "elsewhere"}});
+        command(501, "50100" + std::to_string(n), {{n, ObjectPlace::elsewhere}});
         dispatchBuiltInVerbs(game);
     }
 };
@@ -157,7 +157,7 @@ TEST_F(GoToPlace, AnExitNamedWithGoInEnterGoUpOrClimbLeadsThatWay) {
         game.describeRoom();
         game.answer.clear();
         command(c.verb, std::to_string(c.verb) + "00" + std::to_string(c.item),
-                {{c.item, "elsewhere"}});
+                {{c.item, ObjectPlace::elsewhere}});
         dispatchBuiltInVerbs(game);
         if (*c.answer)
             EXPECT_EQ(game.answer, c.answer);

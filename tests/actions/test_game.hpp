@@ -72,7 +72,8 @@ class GameTest : public ::testing::Test {
     RecordingEffects effects{folder};
     Game game{folder, effects};
     World& w = game.world;
-    Parser& p = game.parser;
+    Parser& parser = game.parser;
+    ParsedCommand& p = game.command;
 
     GameTest() {
         std::filesystem::create_directories(dir.path() / "Quindles" / "data");
@@ -101,26 +102,27 @@ class GameTest : public ::testing::Test {
         w.placeItems();
     }
 
-    // A parsed command with its objects (item, place word), found when the item is > 0.
+    // A parsed command with its objects (item, place), found when the item is > 0.
     void command(int verb, const Text& code,
-                 std::initializer_list<std::pair<int, Text>> objects = {}) {
+                 std::initializer_list<std::pair<int, ObjectPlace>> objects = {}) {
         p.verbCode = verb;
         p.commandCode = code;
         p.objectCount = static_cast<int>(objects.size());
         int k = 1;
         for (auto& [n, place] : objects) {
-            p.objectItem[k] = n;
-            p.objectPlace[k] = place;
-            p.objectFound[k] = n > 0 ? 1 : 0;
+            p.objects[k].item = n;
+            p.objects[k].place = place;
+            p.objects[k].found = n > 0;
             ++k;
         }
         game.answer.clear();
     }
 
-    // What the parser answers for the command as it stands.
+    // What the parser answers for the command as it stands (left as it stands).
     Text parserReply() {
+        ParsedCommand asked = p;
         Text reply;
-        p.replyToUnhandledCommand(reply);
+        parser.replyToUnhandledCommand(asked, reply);
         return reply;
     }
 };

@@ -62,16 +62,15 @@ TEST_F(ParserTest, TypedCodesAndTheirTests) {
     for (const auto& c : cases) {
         parse(c.typed);
         for (const auto& [rule, fires] : c.rules)
-            EXPECT_EQ(parser->checkRuleCode(rule), fires) << c.typed << " with " << rule;
-        parser->checkRuleCode("");
-        EXPECT_EQ(parser->typedCode, c.typedCode) << c.typed;
+            EXPECT_EQ(codeTestHolds(command, rule), fires) << c.typed << " with " << rule;
+        EXPECT_EQ(command.typedCode, c.typedCode) << c.typed;
     }
 }
 
 TEST_F(ParserTest, OrdinaryVerbsTakeNoCodeFromTheWordAfterThem) {
     parse("open 1234");
-    EXPECT_FALSE(parser->checkRuleCode("cde:1234/"));
-    EXPECT_EQ(parser->typedCode, "");
+    EXPECT_FALSE(codeTestHolds(command, "cde:1234/"));
+    EXPECT_EQ(command.typedCode, "");
 }
 
 }  // namespace

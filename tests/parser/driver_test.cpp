@@ -51,8 +51,8 @@ TEST_F(Driver, VerbPhrasesAndCommandCodes) {
     };
     for (const auto& c : cases) {
         parse(c.typed);
-        EXPECT_EQ(parser->verbPhrase, c.verbPhrase) << c.typed;
-        EXPECT_EQ(parser->commandCode, c.commandCode) << c.typed;
+        EXPECT_EQ(command.verbPhrase, c.verbPhrase) << c.typed;
+        EXPECT_EQ(command.commandCode, c.commandCode) << c.typed;
     }
 }
 
@@ -67,38 +67,37 @@ TEST_F(Driver, TheFirstConjunctionSplitsTheLine) {
     };
     for (const auto& [typed, clauseText, pending] : cases) {
         parse(typed);
-        EXPECT_EQ(parser->clauseText, clauseText) << typed;
-        EXPECT_EQ(parser->pendingCommand, pending) << typed;
+        EXPECT_EQ(command.clauseText, clauseText) << typed;
+        EXPECT_EQ(command.pending, pending) << typed;
     }
     parse("take lamp and drop it");
-    EXPECT_EQ(parser->clauseLastIndex, 1);
-    EXPECT_EQ(parser->clauseWords[2], "");
-    EXPECT_EQ(parser->commandCode, "101003");
+    EXPECT_EQ(clause(), "take/*vb lamp/*n");
+    EXPECT_EQ(command.commandCode, "101003");
 }
 
 TEST_F(Driver, AFurtherCommandOfTheLineKeepsTheDirectSpeechOfItsLine) {
     parse("say \"hello\" and take the lamp");
-    EXPECT_EQ(parser->directSpeech, "hello");
-    EXPECT_EQ(parser->clauseText, "say -direct-");
-    parseRest(parser->pendingCommand);
-    EXPECT_EQ(parser->commandCode, "101003");
-    EXPECT_EQ(parser->directSpeech, "hello");
+    EXPECT_EQ(command.directSpeech, "hello");
+    EXPECT_EQ(command.clauseText, "say -direct-");
+    parseRest(command.pending);
+    EXPECT_EQ(command.commandCode, "101003");
+    EXPECT_EQ(command.directSpeech, "hello");
 }
 
 TEST_F(Driver, TheParseLine) {
     parse("put the lamp in the box");
-    EXPECT_EQ(parser->parseLine,
+    EXPECT_EQ(command.parseLine,
               " 0-put *vb /  1-the *det /  2-lamp *n /  3-in *prep /  4-the *det /  5-box *n / "
               "!p/!iputi! / !ithe lampi! / in / !ithe boxi!"
               "!p20200301005  >202 3(here) 1 5(here)<!p");
     parse("pick the lamp up");
-    EXPECT_EQ(parser->parseLine,
+    EXPECT_EQ(command.parseLine,
               " 0-pick *vb /  1-the *det /  2-lamp *n /  3-up *particle / "
               "!p/!ipick upi! / !ithe lampi!!p101003  >101 3(here)<!p");
     parse("inventory");
-    EXPECT_EQ(parser->parseLine, " 0-inventory *vb / !p/!iinventoryi! / !ii!!p801  >801<!p");
+    EXPECT_EQ(command.parseLine, " 0-inventory *vb / !p/!iinventoryi! / !ii!!p801  >801<!p");
     parse("take the unicorn");
-    EXPECT_EQ(parser->parseLine,
+    EXPECT_EQ(command.parseLine,
               " 0-take *vb /  1-the *det /  2-unicorn *n / !p/!itakei! / !ithe unicorni!"
               "!p101000  >101 0()<!p");
 }
@@ -115,7 +114,7 @@ TEST_F(Driver, GroupLinesAndCodesThatComeOutZero) {
     };
     for (const auto& [typed, code] : cases) {
         parse(typed);
-        EXPECT_EQ(parser->verbCode, code) << typed;
+        EXPECT_EQ(command.verbCode, code) << typed;
     }
 }
 
@@ -136,13 +135,11 @@ TEST_F(Driver, UseRewrite) {
     for (const auto& c : cases) {
         parse(c.typed);
         EXPECT_EQ(clause(), c.clause) << c.typed;
-        EXPECT_EQ(parser->verbPhrase, c.verbPhrase) << c.typed;
-        EXPECT_EQ(parser->clauseText, c.typed) << c.typed;
-        for (int i = parser->clauseLastIndex + 1; i < kWordSlots; ++i)
-            EXPECT_EQ(parser->clauseWords[i], "") << c.typed << " slot " << i;
+        EXPECT_EQ(command.verbPhrase, c.verbPhrase) << c.typed;
+        EXPECT_EQ(command.clauseText, c.typed) << c.typed;
     }
     parse("use the rope to tie the post");
-    EXPECT_EQ(parser->commandCode, "20506006045");  // tie the post with the rope
+    EXPECT_EQ(command.commandCode, "20506006045");  // tie the post with the rope
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "parser_fixture.hpp"
 
 namespace marrowick::testing {
@@ -13,6 +15,29 @@ enum : int { kLamp = 1, kOldLamp, kMatches, kShade, kMan, kApple, kBerries, kCoi
 
 class Objects : public ParserTest {
   protected:
+    // A verb list in which the verb "v<code>" has each of the codes: the base verbs and
+    // further forms of a group stand at the ordinals that give them.
+    void useVerbCodes(const std::vector<int>& codes) {
+        std::vector<std::string> lines;
+        for (int group = 0; group <= 9; ++group) {
+            int last = -1;
+            for (int code : codes)
+                if (code / 100 == group) last = std::max(last, code % 100);
+            if (last < 0) continue;
+            lines.push_back(group == 0 ? "*gr" : "*grp " + std::to_string(group));
+            for (int ordinal = 0; ordinal <= last; ++ordinal) {
+                const int code = group * 100 + ordinal;
+                const bool wanted = std::find(codes.begin(), codes.end(), code) != codes.end();
+                // Ordinal 0 is a further form before the group's first base verb.
+                if (ordinal == 0 && wanted) lines.push_back("+v" + std::to_string(code));
+                if (ordinal > 0) lines.push_back((wanted ? "v" : "filler") + std::to_string(code));
+            }
+        }
+        lines.push_back("*end");
+        folder.writeLines("Quindles/data/verbs.dat", lines);
+        load();
+    }
+
     Objects() {
         setItems({
             {"nm1:a lamp/nm3:the lamp/nou=lamp/adj=brass/loc:4/get:1/", kRoom},
@@ -56,32 +81,39 @@ TEST_F(Objects, PhrasesTakeTheirDeterminersAndAdjectives) {
     };
     for (const auto& c : cases) {
         parse(c.typed);
-        ASSERT_EQ(parser->objectCount, static_cast<int>(c.phrases.size())) << c.typed;
-        for (int k = 1; k <= parser->objectCount; ++k)
-            EXPECT_EQ(parser->objectPhrase[k], c.phrases[k - 1]) << c.typed;
-        EXPECT_EQ(parser->prepWord, c.prepWord) << c.typed;
+        ASSERT_EQ(command.objectCount, static_cast<int>(c.phrases.size())) << c.typed;
+        for (int k = 1; k <= command.objectCount; ++k)
+            EXPECT_EQ(command.objects[k].phrase, c.phrases[k - 1]) << c.typed;
+        EXPECT_EQ(command.prepWord, c.prepWord) << c.typed;
     }
-    parse("take the old brass lamp");
-    EXPECT_EQ(parser->objectPhraseStart[1], 1);
-    EXPECT_EQ(parser->objectHeadIndex[1], 4);
     parse("the lamp");
-    EXPECT_EQ(parser->nounCount, 1);
-    EXPECT_EQ(parser->nounWords[1], "lamp");
+    EXPECT_EQ(command.nouns, std::vector<Text>{"lamp"});
+}
+
+TEST_F(Objects, AWordPassedOverMovesThePhrasesStartOneSlotShort) {
+    // "clear" has three marks, so the look-back passes over it without taking it, and
+    // the phrase's start lies one slot after "red": red does not choose the lamp. Were
+    // it read, no lamp would fit, as no lamp is red.
+    parse("take red clear old lamp");
+    EXPECT_EQ(command.objects[1].phrase, "red old lamp");
+    EXPECT_EQ(command.objects[1].item, kOldLamp);
+    parse("take red old lamp");
+    EXPECT_EQ(command.objects[1].item, 0);
 }
 
 TEST_F(Objects, NounsAndObjectsBeyondTheFixedSizesAreIgnored) {
     parse("take lamp in box in car on table with key of rope");
-    EXPECT_EQ(parser->nounCount, 5);
-    EXPECT_EQ(parser->nounWords[5], "key");
-    EXPECT_EQ(parser->objectCount, 3);
-    EXPECT_EQ(parser->objectPhrase[3], "car");
-    EXPECT_EQ(parser->commandCode.size(), 3u + 3 * 3);
+    ASSERT_EQ(command.nouns.size(), 5u);
+    EXPECT_EQ(command.nouns[4], "key");
+    EXPECT_EQ(command.objectCount, 3);
+    EXPECT_EQ(command.objects[3].phrase, "car");
+    EXPECT_EQ(command.commandCode.size(), 3u + 3 * 3);
 }
 
 struct ResolveCase {
     std::string typed;
     int item;
-    std::string place;
+    ObjectPlace place;
     int found;
     int ambiguous;
 };
@@ -90,34 +122,36 @@ TEST_F(Objects, CandidatesAdjectivesAndPlaces) {
     world.itemKnown[kApple] = 0;
     const ResolveCase cases[] = {
         // The lampshade is not a candidate for lamp: the noun key must end there.
-        {"take the lamp", kLamp, "here", 1, 0},
-        {"take the lantern", kLamp, "here", 1, 0},
-        {"take the brass lamp", kLamp, "here", 1, 0},
-        {"take the old lamp", kOldLamp, "inv", 1, 0},         // the name holds the adjective
-        {"take the aged lamp", kOldLamp, "inv", 1, 0},        // ...or the adjective's base word
-        {"take the red lamp", 0, "", 0, 0},                   // no candidate fits
-        {"take the glemp lamp", kLamp, "here", 1, 0},         // an unlisted adjective fits all
-        {"look at the lamp", kOldLamp, "inv", 1, 0},          // 203: no pass 1b
-        {"open the lamp", 0, "here", 1, 1},                   // 401: pass 1b adds the one here
-        {"go to the lamp", kOldLamp, "here", 1, 1},           // 501 keeps the first match
-        {"take the box of matches", kMatches, "here", 1, 0},  // the same item twice
-        {"take the apple", kApple, "elsewhere", 1, 0},
-        {"take the unicorn", 0, "", 0, 0},
-        {"take the glemp", 0, "nonexistent noun", 0, 0},
-        {"take the glemp lamp", kLamp, "here", 1, 0},
+        {"take the lamp", kLamp, ObjectPlace::here, 1, 0},
+        {"take the lantern", kLamp, ObjectPlace::here, 1, 0},
+        {"take the brass lamp", kLamp, ObjectPlace::here, 1, 0},
+        {"take the old lamp", kOldLamp, ObjectPlace::carried, 1,
+         0},  // the name holds the adjective
+        {"take the aged lamp", kOldLamp, ObjectPlace::carried, 1,
+         0},                                                      // ...or the adjective's base word
+        {"take the red lamp", 0, ObjectPlace::none, 0, 0},        // no candidate fits
+        {"take the glemp lamp", kLamp, ObjectPlace::here, 1, 0},  // an unlisted adjective fits all
+        {"look at the lamp", kOldLamp, ObjectPlace::carried, 1, 0},  // 203: no pass 1b
+        {"open the lamp", 0, ObjectPlace::here, 1, 1},          // 401: pass 1b adds the one here
+        {"go to the lamp", kOldLamp, ObjectPlace::here, 1, 1},  // 501 keeps the first match
+        {"take the box of matches", kMatches, ObjectPlace::here, 1, 0},  // the same item twice
+        {"take the apple", kApple, ObjectPlace::elsewhere, 1, 0},
+        {"take the unicorn", 0, ObjectPlace::none, 0, 0},
+        {"take the glemp", 0, ObjectPlace::unknownNoun, 0, 0},
+        {"take the glemp lamp", kLamp, ObjectPlace::here, 1, 0},
     };
     for (const auto& c : cases) {
         parse(c.typed);
-        ASSERT_EQ(parser->objectCount, 1) << c.typed;
-        EXPECT_EQ(parser->objectItem[1], c.item) << c.typed;
-        EXPECT_EQ(parser->objectPlace[1], c.place) << c.typed;
-        EXPECT_EQ(parser->objectFound[1], c.found) << c.typed;
-        EXPECT_EQ(parser->objectAmbiguous[1], c.ambiguous) << c.typed;
+        ASSERT_EQ(command.objectCount, 1) << c.typed;
+        EXPECT_EQ(command.objects[1].item, c.item) << c.typed;
+        EXPECT_EQ(command.objects[1].place, c.place) << c.typed;
+        EXPECT_EQ(command.objects[1].found, c.found == 1) << c.typed;
+        EXPECT_EQ(command.objects[1].ambiguous, c.ambiguous == 1) << c.typed;
     }
     world.itemKnown[kApple] = -1;
     parse("take the apple");
-    EXPECT_EQ(parser->objectPlace[1], "notfound");
-    EXPECT_EQ(parser->objectItem[1], kApple);
+    EXPECT_EQ(command.objects[1].place, ObjectPlace::notFound);
+    EXPECT_EQ(command.objects[1].item, kApple);
 }
 
 TEST_F(Objects, ThePluralRule) {
@@ -137,9 +171,9 @@ TEST_F(Objects, ThePluralRule) {
     };
     for (const auto& [noun, item] : cases) {
         parse("take the " + noun);
-        EXPECT_EQ(parser->objectItem[1], item) << noun;
+        EXPECT_EQ(command.objects[1].item, item) << noun;
         if (item == 0) {
-            EXPECT_EQ(parser->objectPlace[1], "nonexistent noun") << noun;
+            EXPECT_EQ(command.objects[1].place, ObjectPlace::unknownNoun) << noun;
         }
     }
 }
@@ -148,64 +182,64 @@ struct PlaceCase {
     int verb;
     int location;
     int known;
-    std::string place;
+    ObjectPlace place;
 };
 
 TEST_F(Objects, PlacePassesOfTheFirstObjectFollowTheVerbCodeBounds) {
     const PlaceCase cases[] = {
-        {101, kRoom, 1, "here"},
-        {101, kCarried, 1, "inv"},
-        {101, kWorn, 1, "worn"},
-        {199, kCarried, 1, "inv"},
-        {100, kRoom, 1, ""},
-        {100, kCarried, 1, ""},
-        {50, kWorn, 1, ""},
-        {200, kRoom, 1, ""},
-        {200, kWorn, 1, ""},
-        {201, kCarried, 1, "inv"},
-        {201, kRoom, 1, "here"},
-        {201, kWorn, 1, "worn"},
-        {699, kCarried, 1, "inv"},
-        {700, kCarried, 1, ""},
-        {700, kWorn, 1, "worn"},
-        {700, kRoom, 1, "here"},
-        {701, kWorn, 1, "worn"},
-        {701, kCarried, 1, "inv"},
-        {799, kRoom, 1, "here"},
-        {800, kCarried, 1, ""},
-        {800, kRoom, 1, "here"},
-        {950, kWorn, 1, "worn"},
-        {101, kOtherRoom, 0, "elsewhere"},
-        {101, kOtherRoom, -1, "notfound"},
-        {800, kCarried, -1, "notfound"},
-        {100, kRoom, -1, "notfound"},
+        {101, kRoom, 1, ObjectPlace::here},
+        {101, kCarried, 1, ObjectPlace::carried},
+        {101, kWorn, 1, ObjectPlace::worn},
+        {199, kCarried, 1, ObjectPlace::carried},
+        {100, kRoom, 1, ObjectPlace::none},
+        {100, kCarried, 1, ObjectPlace::none},
+        {50, kWorn, 1, ObjectPlace::none},
+        {200, kRoom, 1, ObjectPlace::none},
+        {200, kWorn, 1, ObjectPlace::none},
+        {201, kCarried, 1, ObjectPlace::carried},
+        {201, kRoom, 1, ObjectPlace::here},
+        {201, kWorn, 1, ObjectPlace::worn},
+        {699, kCarried, 1, ObjectPlace::carried},
+        {700, kCarried, 1, ObjectPlace::none},
+        {700, kWorn, 1, ObjectPlace::worn},
+        {700, kRoom, 1, ObjectPlace::here},
+        {701, kWorn, 1, ObjectPlace::worn},
+        {701, kCarried, 1, ObjectPlace::carried},
+        {799, kRoom, 1, ObjectPlace::here},
+        {800, kCarried, 1, ObjectPlace::none},
+        {800, kRoom, 1, ObjectPlace::here},
+        {950, kWorn, 1, ObjectPlace::worn},
+        {101, kOtherRoom, 0, ObjectPlace::elsewhere},
+        {101, kOtherRoom, -1, ObjectPlace::notFound},
+        {800, kCarried, -1, ObjectPlace::notFound},
+        {100, kRoom, -1, ObjectPlace::notFound},
     };
+    useVerbCodes({50, 100, 101, 199, 200, 201, 699, 700, 701, 799, 800, 950});
     for (const auto& c : cases) {
-        parse("take the coin");
         world.itemLocation[kCoin] = static_cast<std::int16_t>(c.location);
         world.itemKnown[kCoin] = static_cast<std::int16_t>(c.known);
-        parser->objectPlace[1].clear();
-        parser->verbCode = c.verb;
-        parser->resolveObjects();
+        parse("v" + std::to_string(c.verb) + " the coin");
+        ASSERT_EQ(command.verbCode, c.verb);
         const std::string label = std::to_string(c.verb) + " at " + std::to_string(c.location);
-        EXPECT_EQ(parser->objectPlace[1], c.place) << label;
-        EXPECT_EQ(parser->objectFound[1], c.place.empty() ? 0 : 1) << label;
-        EXPECT_EQ(parser->objectItem[1], c.place.empty() ? 0 : kCoin) << label;
+        EXPECT_EQ(command.objects[1].place, c.place) << label;
+        EXPECT_EQ(command.objects[1].found, c.place != ObjectPlace::none) << label;
+        EXPECT_EQ(command.objects[1].item, c.place == ObjectPlace::none ? 0 : kCoin) << label;
     }
 }
 
 TEST_F(Objects, LaterObjectsArePlacedWhateverTheVerb) {
-    const std::pair<int, std::string> cases[] = {
-        {kCarried, "inv"}, {kRoom, "here"}, {kWorn, "worn"}, {kOtherRoom, "elsewhere"}};
+    const std::pair<int, ObjectPlace> cases[] = {{kCarried, ObjectPlace::carried},
+                                                 {kRoom, ObjectPlace::here},
+                                                 {kWorn, ObjectPlace::worn},
+                                                 {kOtherRoom, ObjectPlace::elsewhere}};
+    useVerbCodes({50, 100, 700, 950});
     for (const auto& [location, place] : cases) {
         world.itemLocation[kCoin] = static_cast<std::int16_t>(location);
-        parse("put the lamp in the coin");
         for (int verb : {50, 100, 700, 950}) {
-            parser->objectPlace[2].clear();
-            parser->verbCode = verb;
-            parser->resolveObjects();
-            EXPECT_EQ(parser->objectPlace[2], place) << verb;
-            EXPECT_EQ(parser->objectItem[2], kCoin) << verb;
+            parse("v" + std::to_string(verb) + " the lamp in the coin");
+            ASSERT_EQ(command.verbCode, verb);
+            EXPECT_EQ(command.objects[2].place, place) << verb;
+            EXPECT_EQ(command.objects[2].item, kCoin) << verb;
         }
     }
     // Carried before here: a carried coin and one here are not ambiguous.
@@ -213,46 +247,47 @@ TEST_F(Objects, LaterObjectsArePlacedWhateverTheVerb) {
               {"nm1:a coin/nou=coin/", kCarried},
               {"nm1:a box/nou=box/", kRoom}});
     parse("put the box in the coin");
-    EXPECT_EQ(parser->objectItem[2], 2);
-    EXPECT_EQ(parser->objectAmbiguous[2], 0);
+    EXPECT_EQ(command.objects[2].item, 2);
+    EXPECT_FALSE(command.objects[2].ambiguous);
 }
 
 TEST_F(Objects, PronounsReferToTheObjectsOfThePreviousCommand) {
     struct Step {
         std::string typed;
         int item;
-        std::string place;
+        ObjectPlace place;
     };
     const std::vector<Step> steps = {
-        {"take him", 0, "UnclearPronounReference"},  // nothing named yet
-        {"take the lamp", kLamp, "here"},
-        {"take it", kLamp, "here"},
-        {"examine there", kLamp, "here"},  // there is taken as it
-        {"take her", 0, "UnclearPronounReference"},
-        {"put the lamp in the berries", kOldLamp, "inv"},
-        {"take them", kBerries, "here"},  // the first is singular, the second plural
-        {"examine the man", kMan, "here"},
-        {"examine him", kMan, "here"},
-        {"put the lamp in the berries", kOldLamp, "inv"},
-        {"take the lamp", kLamp, "here"},  // one object: the second pronoun slot is cleared
-        {"take them", 0, "UnclearPronounReference"},
+        {"take him", 0, ObjectPlace::unclearPronoun},  // nothing named yet
+        {"take the lamp", kLamp, ObjectPlace::here},
+        {"take it", kLamp, ObjectPlace::here},
+        {"examine there", kLamp, ObjectPlace::here},  // there is taken as it
+        {"take her", 0, ObjectPlace::unclearPronoun},
+        {"put the lamp in the berries", kOldLamp, ObjectPlace::carried},
+        {"take them", kBerries, ObjectPlace::here},  // the first is singular, the second plural
+        {"examine the man", kMan, ObjectPlace::here},
+        {"examine him", kMan, ObjectPlace::here},
+        {"put the lamp in the berries", kOldLamp, ObjectPlace::carried},
+        {"take the lamp", kLamp,
+         ObjectPlace::here},  // one object: the second pronoun slot is cleared
+        {"take them", 0, ObjectPlace::unclearPronoun},
         // With no first antecedent a pronoun is unclear, though the second would fit.
-        {"put the unicorn in the berries", 0, ""},
-        {"take them", 0, "UnclearPronounReference"},
+        {"put the unicorn in the berries", 0, ObjectPlace::none},
+        {"take them", 0, ObjectPlace::unclearPronoun},
     };
     for (const auto& s : steps) {
         parse(s.typed);
-        EXPECT_EQ(parser->objectItem[1], s.item) << s.typed;
-        EXPECT_EQ(parser->objectPlace[1], s.place) << s.typed;
-        EXPECT_EQ(parser->objectFound[1], s.item ? 1 : 0) << s.typed;
+        EXPECT_EQ(command.objects[1].item, s.item) << s.typed;
+        EXPECT_EQ(command.objects[1].place, s.place) << s.typed;
+        EXPECT_EQ(command.objects[1].found, s.item != 0) << s.typed;
     }
     parse("examine there");
-    EXPECT_EQ(parser->objectPhrase[1], "it");
+    EXPECT_EQ(command.objects[1].phrase, "it");
 
     // A rule may set what it means; a number that is no item is not meant.
-    parser->pronounItems[1] = 999;
+    parser->referPronounsTo(999);
     parse("take it");
-    EXPECT_EQ(parser->objectPlace[1], "UnclearPronounReference");
+    EXPECT_EQ(command.objects[1].place, ObjectPlace::unclearPronoun);
 }
 
 TEST_F(Objects, NamingAThingAtHandMakesItKnown) {
@@ -269,7 +304,7 @@ TEST_F(Objects, NamingAThingAtHandMakesItKnown) {
 
 TEST_F(Objects, NounsAreLookedUpInTheItemsAsTheyStandNow) {
     parse("take the coin");
-    EXPECT_EQ(parser->objectItem[1], kCoin);
+    EXPECT_EQ(command.objects[1].item, kCoin);
 
     // "nou=" counts wherever it stands, but only with "/" or ":" after the noun.
     setItems({
@@ -277,8 +312,8 @@ TEST_F(Objects, NounsAreLookedUpInTheItemsAsTheyStandNow) {
         {"nm1:a bowl/nm3:the bowl/exm:Not a NOU=Coin:really./loc:4/", kRoom},
     });
     parse("take the coin");
-    EXPECT_EQ(parser->objectItem[1], 2);
-    EXPECT_EQ(parser->objectPlace[1], "here");
+    EXPECT_EQ(command.objects[1].item, 2);
+    EXPECT_EQ(command.objects[1].place, ObjectPlace::here);
 }
 
 }  // namespace

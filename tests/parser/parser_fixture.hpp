@@ -1,6 +1,6 @@
 #pragma once
 // A small game of the tests' own: a word list, a verb list and items, and a parser
-// driven the way the turn cycle drives it.
+// driven the way the turn cycle drives it, seen through the commands it makes.
 
 #include <gtest/gtest.h>
 
@@ -86,40 +86,35 @@ class ParserTest : public ::testing::Test {
         world.itemCount = static_cast<std::int16_t>(items.size());
     }
 
-    // One typed line, the first command of it, as the turn cycle parses it; the places
-    // are emptied as the turn cycle empties them after every command.
-    Parser& parse(const std::string& line) {
+    // One typed line, the first command of it, as the turn cycle parses it.
+    const ParsedCommand& parse(const std::string& line) {
         parser->resetLineState();
         return parseRest(line);
     }
 
-    // A further command of the same typed line.
-    Parser& parseRest(const std::string& text) {
-        for (int k = 1; k <= kMaxObjects; ++k) parser->objectPlace[k].clear();
-        parser->commandLine = text;
-        parser->extractDirectSpeech();
-        parser->splitAndTagLine();
-        parser->parseCommand();
-        return *parser;
+    // A further command of the same typed line; the places are forgotten as the turn
+    // cycle forgets them after every command.
+    const ParsedCommand& parseRest(const std::string& text) {
+        parser->forgetPlaces();
+        command = parser->parse(text);
+        return command;
     }
 
-    // The line's marks joined by blanks, slots 0 to lastWordIndex.
+    // The clause's marks, words, or words with their marks, joined by blanks.
     std::string marks() const {
-        std::string out;
-        for (int i = 0; i <= parser->lastWordIndex; ++i)
-            out += (i ? " " : "") + parser->lineClasses[i];
-        return out;
+        return joined([](const ClauseWord& w) { return w.mark; });
     }
     std::string words() const {
-        std::string out;
-        for (int i = 0; i <= parser->lastWordIndex; ++i)
-            out += (i ? " " : "") + parser->lineWords[i];
-        return out;
+        return joined([](const ClauseWord& w) { return w.word; });
     }
     std::string clause() const {
+        return joined([](const ClauseWord& w) { return w.word + "/" + w.mark; });
+    }
+    template <typename Show>
+    std::string joined(Show&& show) const {
         std::string out;
-        for (int i = 0; i <= parser->clauseLastIndex; ++i)
-            out += (i ? " " : "") + parser->clauseWords[i] + "/" + parser->clauseClasses[i];
+        for (std::size_t i = 0; i < command.clause.size(); ++i)
+            out += (i ? " " : "") + show(command.clause[i]);
         return out;
     }
 
@@ -127,6 +122,7 @@ class ParserTest : public ::testing::Test {
     GameFolder game{folder.path()};
     World world;
     std::unique_ptr<Parser> parser;
+    ParsedCommand command;  // the command parsed last
     FaultList loadFaults;
 };
 

@@ -5,47 +5,60 @@
 namespace marrowick::testing {
 namespace {
 
-struct SpeechCase {
-    std::string typed;
-    std::string speech;  // what directSpeech holds afterwards
-    std::string line;    // commandLine afterwards
-};
+// A parser without word lists: every word stays in the clause as typed, so the clause
+// shows how the line was cleaned and cut.
+class Splitting : public ::testing::Test {
+  protected:
+    ParsedCommand parseLine(const std::string& typed) {
+        parser.resetLineState();
+        return parser.parse(typed);
+    }
+    static std::vector<std::string> wordsOf(const ParsedCommand& command) {
+        std::vector<std::string> words;
+        for (const ClauseWord& w : command.clause) words.push_back(w.word);
+        return words;
+    }
 
-TEST(DirectSpeech, TakesTheFirstPassageOfTheFirstKindFound) {
-    const SpeechCase cases[] = {
-        {"say 'good morning' to the guard", "good morning", "say  -direct- to the guard"},
-        {"shout /hello", "hello", "shout  -direct-"},
-        {"wave >bye< now", "bye", "wave  -direct- now"},
-        {"wave >bye> now", "bye> now", "wave  -direct-"},  // ">" does not close
-        {"say 'I don't know'", "I don", "say  -direct-t know'"},
-        {"say 'x' and \"y\" and 'z'", "y", "say 'x' and  -direct- and 'z'"},
-        {"say \"\" now", "", "say  -direct- now"},
-        {"type \xB4open\xB4", "open", "type  -direct-"},
-        {"say \"unclosed", "unclosed", "say  -direct-"},
-    };
     World world;
     GameFolder game;
+    Parser parser{world, game};
+};
+
+struct SpeechCase {
+    std::string typed;
+    std::string speech;  // the direct speech of the command
+    std::string clause;  // the clause, with "-direct-" where the speech stood
+};
+
+TEST_F(Splitting, DirectSpeechIsTheFirstPassageOfTheFirstKindFound) {
+    const SpeechCase cases[] = {
+        {"say 'good morning' to the guard", "good morning", "say -direct- to the guard"},
+        {"shout /hello", "hello", "shout -direct-"},
+        {"wave >bye< now", "bye", "wave -direct- now"},
+        {"wave >bye> now", "bye> now", "wave -direct-"},  // ">" does not close
+        {"say 'I don't know'", "I don", "say -direct-t know'"},
+        {"say 'x' and \"y\" and 'z'", "y", "say 'x' and -direct- and 'z'"},
+        {"say \"\" now", "", "say -direct- now"},
+        {"type \xB4open\xB4", "open", "type -direct-"},
+        {"say \"unclosed", "unclosed", "say -direct-"},
+    };
     for (const auto& c : cases) {
-        Parser parser(world, game);
-        parser.directSpeech = "earlier";
-        parser.commandLine = c.typed;
-        parser.extractDirectSpeech();
-        EXPECT_EQ(parser.directSpeech, c.speech) << c.typed;
-        EXPECT_EQ(parser.commandLine, c.line) << c.typed;
+        const ParsedCommand command = parseLine(c.typed);
+        EXPECT_EQ(command.directSpeech, c.speech) << c.typed;
+        EXPECT_EQ(command.clauseText, c.clause) << c.typed;
     }
 }
 
-TEST(DirectSpeech, AMarkWithoutABlankBeforeItOpensNothing) {
-    World world;
-    GameFolder game;
+TEST_F(Splitting, AMarkWithoutABlankBeforeItOpensNothing) {
     for (std::string typed : {"take the lamp", "'hello' there", "say\"hi\"", "don't"}) {
-        Parser parser(world, game);
-        parser.directSpeech = "kept";
-        parser.commandLine = typed;
-        parser.extractDirectSpeech();
-        EXPECT_EQ(parser.directSpeech, "kept") << typed;
-        EXPECT_EQ(parser.commandLine, typed);
+        // A further command of a line keeps the line's direct speech unless it has its own.
+        parseLine("say \"kept\"");
+        const ParsedCommand command = parser.parse(typed);
+        EXPECT_EQ(command.directSpeech, "kept") << typed;
+        EXPECT_EQ(command.clauseText, typed);
     }
+    // A new line forgets it.
+    EXPECT_EQ(parseLine("take the lamp").directSpeech, "");
 }
 
 struct SplitCase {
@@ -53,7 +66,7 @@ struct SplitCase {
     std::vector<std::string> words;
 };
 
-TEST(SplitLine, CommasBlanksAndClosingPunctuation) {
+TEST_F(Splitting, CommasBlanksAndClosingPunctuation) {
     const SplitCase cases[] = {
         {"take apple, pear, knife", {"take", "apple", "and", "pear", "and", "knife"}},
         {"take apple,pear", {"take", "apple", "andpear"}},
@@ -67,45 +80,29 @@ TEST(SplitLine, CommasBlanksAndClosingPunctuation) {
         {"   take lamp", {"take", "lamp"}},
         {" , take lamp", {"and", "take", "lamp"}},
     };
-    World world;
-    GameFolder game;
     for (const auto& c : cases) {
-        Parser parser(world, game);
-        parser.lineClasses[3] = "stale";
-        parser.commandLine = c.typed;
-        parser.splitLine();
-        ASSERT_EQ(parser.lastWordIndex, static_cast<int>(c.words.size()) - 1) << c.typed;
-        for (int i = 0; i < kWordSlots; ++i) {
-            std::string expected = i < static_cast<int>(c.words.size()) ? c.words[i] : "";
-            EXPECT_EQ(parser.lineWords[i], expected) << c.typed << " slot " << i;
-            EXPECT_EQ(parser.lineClasses[i], "") << c.typed << " slot " << i;
-        }
-        EXPECT_EQ(parser.commandLine, "") << c.typed;
+        const ParsedCommand command = parseLine(c.typed);
+        EXPECT_EQ(wordsOf(command), c.words) << c.typed;
+        EXPECT_EQ(command.pending, "") << c.typed;
     }
 }
 
-TEST(SplitLine, KeepsTwentyNineWordsAndLeavesTheRestInTheLine) {
-    World world;
-    GameFolder game;
-    Parser parser(world, game);
+TEST_F(Splitting, KeepsTwentyNineWordsAndDropsTheRest) {
     std::string line;
-    for (int i = 1; i <= 35; ++i) line += "w" + std::to_string(i) + (i < 35 ? " " : "");
-    parser.commandLine = line;
-    parser.splitLine();
-    EXPECT_EQ(parser.lastWordIndex, 28);
-    EXPECT_EQ(parser.lineWords[0], "w1");
-    EXPECT_EQ(parser.lineWords[28], "w29");
-    EXPECT_EQ(parser.lineWords[29], "");
-    EXPECT_EQ(parser.lineWords[30], "");
-    EXPECT_EQ(parser.commandLine, "w30 w31 w32 w33 w34 w35");
+    std::vector<std::string> kept;
+    for (int i = 1; i <= 35; ++i) {
+        line += "w" + std::to_string(i) + (i < 35 ? " " : "");
+        if (i <= 29) kept.push_back("w" + std::to_string(i));
+    }
+    ParsedCommand command = parseLine(line);
+    EXPECT_EQ(wordsOf(command), kept);
+    EXPECT_EQ(command.pending, "");
 
-    // Exactly 29 words fit without a rest; the 30th is left over.
-    line = line.substr(0, line.find(" w30"));
-    parser.commandLine = line;
-    parser.splitLine();
-    EXPECT_EQ(parser.lastWordIndex, 28);
-    EXPECT_EQ(parser.lineWords[28], "w29");
-    EXPECT_EQ(parser.commandLine, "");
+    // Exactly 29 words fit; the words left over do not reach the next command either.
+    command = parseLine(line.substr(0, line.find(" w30")));
+    EXPECT_EQ(wordsOf(command), kept);
+    command = parseLine("w1 w2");
+    EXPECT_EQ(wordsOf(command), (std::vector<std::string>{"w1", "w2"}));
 }
 
 }  // namespace

@@ -7,18 +7,19 @@ namespace {
 
 struct TagCase {
     std::string typed;
-    std::string marks;
-    std::string words = {};  // the words afterwards; "" when they stay as typed
+    std::string marks;       // of the first clause
+    std::string words = {};  // the clause's words; "" when they stay as typed
+    std::string pending = {};
 };
 
 class Tagging : public ParserTest {
   protected:
     void expectTags(const std::vector<TagCase>& cases) {
         for (const auto& c : cases) {
-            parser->commandLine = c.typed;
-            parser->splitAndTagLine();
+            parse(c.typed);
             EXPECT_EQ(marks(), c.marks) << c.typed;
             EXPECT_EQ(words(), c.words.empty() ? c.typed : c.words) << c.typed;
+            EXPECT_EQ(command.pending, c.pending) << c.typed;
         }
     }
 };
@@ -39,7 +40,8 @@ TEST_F(Tagging, ExactLookUpAndTheRulesOfEachSet) {
         // verb or adjective
         {"open door", "*vb *n"},
         {"take the open box", "*vb *det *adj *n"},
-        {"take box and open", "*vb *n *conj *adj"},
+        // The marks after a conjunction never reach the clause; the rest waits.
+        {"take box and open", "*vb *n", "take box", "open"},
         // unlisted words
         {"glemp", "*vb"},
         {"take the glemp", "*vb *det *n"},
@@ -97,7 +99,7 @@ TEST_F(Tagging, WritingOutReadsTheWordListAgain) {
 }
 
 TEST_F(Tagging, FullStopsEndingWordsAreNotPartOfTheWord) {
-    expectTags({{"take lamp. then box", "*vb *n *conj *n", "take lamp then box"}});
+    expectTags({{"take lamp. then box", "*vb *n", "take lamp", "box"}});
 }
 
 TEST(WordLists, FaultsAndLimits) {
@@ -109,12 +111,10 @@ TEST(WordLists, FaultsAndLimits) {
         FaultList faults;
         parser.loadWordLists(faults);
         EXPECT_EQ(faults.size(), 2u);  // both files missing
-        parser.commandLine = "take lamp";
-        parser.splitAndTagLine();
-        EXPECT_EQ(parser.lineClasses[0], "*vb");
-        EXPECT_EQ(parser.lineClasses[1], "*n");
-        parser.parseCommand();
-        EXPECT_EQ(parser.verbCode, 399);
+        const ParsedCommand command = parser.parse("take lamp");
+        EXPECT_EQ(command.markAt(0), "*vb");
+        EXPECT_EQ(command.markAt(1), "*n");
+        EXPECT_EQ(command.verbCode, 399);
     }
     {
         // 600 lines before "*end": the first 500 are kept and "*end" takes slot 500.
@@ -127,17 +127,14 @@ TEST(WordLists, FaultsAndLimits) {
         FaultList faults;
         parser.loadWordLists(faults);
         EXPECT_EQ(faults.size(), 2u);
-        EXPECT_EQ(parser.wordListEnd, 500);
-        EXPECT_EQ(parser.wordList[499], "word499");
-        EXPECT_EQ(parser.wordList[500], "*end");
-        EXPECT_EQ(parser.verbListEnd, 2);
-        EXPECT_EQ(parser.verbList[2], "*end");
-        parser.commandLine = "word499";
-        parser.splitAndTagLine();
-        EXPECT_EQ(parser.lineClasses[0], "*n");
-        parser.commandLine = "word500";
-        parser.splitAndTagLine();
-        EXPECT_EQ(parser.lineClasses[0], "*vb");  // unlisted, so a first word is a verb
+        ASSERT_EQ(parser.wordListLines().size(), 501u);
+        EXPECT_EQ(parser.wordListLines()[499], "word499");
+        EXPECT_EQ(parser.wordListLines()[500], "*end");
+        ASSERT_EQ(parser.verbListLines().size(), 3u);
+        EXPECT_EQ(parser.verbListLines()[2], "*end");
+        EXPECT_EQ(parser.parse("word499").markAt(0), "*n");
+        // Unlisted, so a first word is a verb.
+        EXPECT_EQ(parser.parse("word500").markAt(0), "*vb");
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(Language, PatternsAcceptWholeCodesAndWildcards) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " " + c.code);
-        command(c.verb, c.code, {{c.first, "here"}, {c.second, "here"}});
+        command(c.verb, c.code, {{c.first, ObjectPlace::here}, {c.second, ObjectPlace::here}});
         EXPECT_EQ(matchesCommand(game, c.pattern), c.accepts);
     }
 }
@@ -75,17 +75,18 @@ TEST_F(Language, ConditionsCompareTargetsWithOperands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(evaluateConditions(game, c.line), c.holds);
+        EXPECT_EQ(evaluateConditions(game, c.line).has_value(), c.holds);
     }
 }
 
 TEST_F(Language, RiRemembersAnItemFoundInTheHands) {
-    EXPECT_TRUE(evaluateConditions(game, "con:2=ri/"));
-    EXPECT_TRUE(game.foundInHands);
-    EXPECT_TRUE(evaluateConditions(game, "con:1=ri/"));
-    EXPECT_FALSE(game.foundInHands) << "cleared by every evaluation";
+    const auto carried = evaluateConditions(game, "con:2=ri/");
+    ASSERT_TRUE(carried);
+    EXPECT_TRUE(carried->foundInHands);
+    const auto here = evaluateConditions(game, "con:1=ri/");
+    ASSERT_TRUE(here);
+    EXPECT_FALSE(here->foundInHands) << "each evaluation finds its own";
     EXPECT_FALSE(evaluateConditions(game, "con:2xri/"));
-    EXPECT_FALSE(game.foundInHands);
 }
 
 TEST_F(Language, VisitTests) {

@@ -26,10 +26,10 @@ class Rules : public GameTest {
     }
     // The command-rule pass and the rule it found, as the turn applies it.
     const Text* answer(int verb, const Text& code, int object = 0) {
-        command(verb, code, {{object, object ? "here" : ""}});
-        const Text* rule = findCommandRule(game);
-        if (rule) applyCommandRule(game, *rule);
-        return rule;
+        command(verb, code, {{object, object ? ObjectPlace::here : ObjectPlace::none}});
+        const CommandRuleMatch match = findCommandRule(game);
+        if (match.rule) applyCommandRule(game, *match.rule, match.findings);
+        return match.rule;
     }
 };
 
@@ -46,8 +46,8 @@ TEST_F(Rules, TheFirstRuleWhoseTestsHoldAnswers) {
     ASSERT_NE(answer(101, "101005", 5), nullptr);
     EXPECT_EQ(game.answer, "fifth");
 
-    command(102, "102005", {{5, "here"}});
-    EXPECT_EQ(findCommandRule(game), nullptr);
+    command(102, "102005", {{5, ObjectPlace::here}});
+    EXPECT_EQ(findCommandRule(game).rule, nullptr);
 }
 
 TEST_F(Rules, ARuleWithoutTextStillAnswers) {
@@ -161,16 +161,16 @@ TEST_F(Rules, PronounsWithAndWithoutPlusWhileCommandsWait) {
         {"prn:12/", "", 12}, {"prn:12/", "drop it", 0}, {"prn:+12/", "drop it", 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.prn) + c.pending);
-        p.pronounItems = {0, 0, 0, 0};
-        p.pendingCommand = c.pending;
+        parser.referPronounsTo(0);
+        p.pending = c.pending;
         commandRules({Text("101005/") + c.prn});
         perTurnRules({Text("con:0=2/") + c.prn});
         answer(101, "101005", 5);
-        EXPECT_EQ(p.pronounItems[1], c.item);
-        EXPECT_EQ(p.pronounItems[2], c.item);
-        p.pronounItems = {0, 0, 0, 0};
+        EXPECT_EQ(parser.pronounItem(1), c.item);
+        EXPECT_EQ(parser.pronounItem(2), c.item);
+        parser.referPronounsTo(0);
         runPerTurnRules(game);
-        EXPECT_EQ(p.pronounItems[1], c.item);
+        EXPECT_EQ(parser.pronounItem(1), c.item);
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(PerTurn, EndingTheGameStopsThePass) {
     runPerTurnRules(game);
     EXPECT_TRUE(game.gameEnded);
     EXPECT_EQ(effects.calls, std::vector<std::string>{"end"});
-    EXPECT_EQ(p.pronounItems[1], 0) << "no pronouns after the end";
+    EXPECT_EQ(parser.pronounItem(1), 0) << "no pronouns after the end";
     EXPECT_EQ(w.score, 0);
     EXPECT_EQ(w.ruleResult, "3");
 }
@@ -280,22 +280,24 @@ TEST_F(PerTurn, FigurinesAreShownOnceAfterThePass) {
     struct Case {
         std::vector<Text> rules;
         std::vector<std::string> calls;
-        int colour;
     };
     const Case cases[] = {
-        {{"ret:10/", "ret:5/"}, {}, 0},
-        {{"ret:25/"}, {"figurine 25"}, 25},
-        {{"ret:12/", "ret:1/", "ret:15/"}, {"figurine 15"}, 15},
-        {{"ret:12/", "ret:3/"}, {"end"}, 12},  // no screen left to show it on
+        {{"ret:10/", "ret:5/"}, {}},
+        {{"ret:25/"}, {"figurine 25"}},
+        {{"ret:12/", "ret:1/", "ret:15/"}, {"figurine 15"}},
+        {{"ret:12/", "ret:3/"}, {"end"}},  // no screen left to show it on
     };
     for (const auto& c : cases) {
         effects.calls.clear();
-        game.figurineColour = 0;
         perTurnRules(c.rules);
         runPerTurnRules(game);
         EXPECT_EQ(effects.calls, c.calls) << c.rules.front();
-        EXPECT_EQ(game.figurineColour, c.colour);
     }
+    // A pass that asks for no figurine shows none, whatever an earlier pass asked for.
+    effects.calls.clear();
+    perTurnRules({"ret:1/"});
+    runPerTurnRules(game);
+    EXPECT_TRUE(effects.calls.empty());
 }
 
 TEST_F(PerTurn, CommandResultIsOverwrittenByALaterFiringRule) {

@@ -121,7 +121,7 @@ TEST_F(Turn, ResultFourDropsTheRestOfTheLineUnlessAPerTurnRuleFiresAfterIt) {
     EXPECT_EQ(world().turnCount, 1);
     EXPECT_EQ(world().historyAnswers[0], " Click. Nothing more happens today.");
     EXPECT_EQ(world().itemLocation[11], 2);
-    EXPECT_EQ(game->parser.pendingCommand, "");
+    EXPECT_EQ(game->command.pending, "");
     game->runTurn("take apple");  // the next line is processed as usual
     EXPECT_EQ(world().itemLocation[11], 0);
 
