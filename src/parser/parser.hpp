@@ -24,6 +24,11 @@ inline constexpr int kMaxMatches = 16;
 class Parser {
   public:
     Parser(World& world, const GameFolder& folder);
+    // A copy parses on where the original stands; `bind` gives it the world and the
+    // folder of the game that owns the copy.
+    Parser(const Parser&) = default;
+    Parser& operator=(const Parser&) = default;
+    void bind(World& world, const GameFolder& folder);
 
     // --- Input normalisation and sentence splitting
     Text commandLine;
@@ -161,8 +166,8 @@ class Parser {
     std::filesystem::path otherWordsPath_;
     std::filesystem::path otherWordsRoot_;
 
-    World& world_;
-    const GameFolder& folder_;
+    World* world_;
+    const GameFolder* folder_;
 };
 
 }  // namespace marrowick

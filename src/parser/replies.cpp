@@ -47,9 +47,9 @@ void stripArticle(Text& phrase) {
 }  // namespace
 
 bool Parser::sceneryListHolds(std::string_view word) {
-    if (otherWordsPath_.empty() || otherWordsRoot_ != folder_.root()) {
-        otherWordsPath_ = folder_.resolve(paths::otherWords);
-        otherWordsRoot_ = folder_.root();
+    if (otherWordsPath_.empty() || otherWordsRoot_ != folder_->root()) {
+        otherWordsPath_ = folder_->resolve(paths::otherWords);
+        otherWordsRoot_ = folder_->root();
     }
     bool found = false;
     if (auto content = readWholeFile(otherWordsPath_)) {
@@ -75,9 +75,9 @@ void Parser::replyToUnhandledCommand(Text& answer) {
     const bool ambiguous1 = objectAmbiguous[1] != 0;
     const bool ambiguous2 = objectAmbiguous[2] != 0;
     const bool twoObjects = objectCount == 2;
-    auto name = [this](int item) { return objectName(world_, item); };
+    auto name = [this](int item) { return objectName(*world_, item); };
     auto has = [this](int item, std::string_view flag) {
-        return hasFlag(world_.itemRecord(item), flag);
+        return hasFlag(world_->itemRecord(item), flag);
     };
     auto unknown = [](const Text& place) {
         return isOneOf(place, {"notfound", "nonexistent noun"});
@@ -103,8 +103,8 @@ void Parser::replyToUnhandledCommand(Text& answer) {
         answer = "Sorry, I don't understand the command at all.";
     if (v == verb::unknown && objectCount == 0) answer = tryOtherWords;
     if (v == verb::unknown && objectCount == 1 && item1 > 0) answer = tryOtherWords;
-    if (400 < v && v < 500 && item1 > 0 && world_.isItem(item1) &&
-        world_.itemLocation[item1] == world_.currentRoom && has(item1, "get:1") &&
+    if (400 < v && v < 500 && item1 > 0 && world_->isItem(item1) &&
+        world_->itemLocation[item1] == world_->currentRoom && has(item1, "get:1") &&
         equalsIgnoreCase(place1, "here") && !ambiguous1)
         answer = "First, I will have to pick " + name(item1) + " up, I think.";
     if (item2 > 0 && twoObjects && equalsIgnoreCase(place2, "here") && !ambiguous2 &&
