@@ -321,8 +321,8 @@ bool HeldAppendFile::append(const fs::path& path, std::string_view bytes) {
     if (fd_ >= 0) {
         // The file held may have been removed, moved away or replaced (by a link among
         // others) since: the bytes go where the path leads now, as a fresh open's would.
-        struct stat held {
-        }, named{};
+        struct stat held = {};
+        struct stat named = {};
         if (::fstat(fd_, &held) != 0 || ::lstat(path.c_str(), &named) != 0 ||
             held.st_ino != named.st_ino || held.st_dev != named.st_dev)
             close();
