@@ -1,5 +1,6 @@
-// One typed command through the whole turn, and the set-up of a game, on a world at
-// the fixed maximum sizes that the benchmark writes itself.
+// One typed command through the whole turn, and the set-up of a game (from the files,
+// and from a copy of a game set up before), on a world at the fixed maximum sizes that
+// the benchmark writes itself.
 
 #include <benchmark/benchmark.h>
 
@@ -302,6 +303,19 @@ void BM_SetUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetUp)->Unit(benchmark::kMicrosecond);
+
+// The same game started from a copy of one set up before, as a fuzz input starts.
+void BM_SetUpFromCopy(benchmark::State& state) {
+    MaxWorld world;
+    IgnoredEffects effects;
+    Game original(world.folder(), effects);
+    original.setUp(false);
+    for (auto _ : state) {
+        Game game(original, effects);
+        benchmark::DoNotOptimize(game.description);
+    }
+}
+BENCHMARK(BM_SetUpFromCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace marrowick

@@ -71,7 +71,9 @@ ScratchGame::ScratchGame() : folder_(scratchRoot()) {
     restore();
 }
 
-void ScratchGame::copyTables(World& into) const { copyTableLines(tables_, into); }
+void ScratchGame::copyTables(World& into) const {
+    copyTableLines(tables_, into);
+}
 
 const Text& ScratchGame::savedPosition(int position) {
     if (positions_.empty()) {
@@ -88,6 +90,26 @@ const Text& ScratchGame::savedPosition(int position) {
         restore();
     }
     return positions_[position];
+}
+
+const Game& ScratchGame::setUpAt(int position) {
+    if (setUp_.empty()) {
+        // Positions 0 to 4 loaded, then the new game.
+        for (int p = 0; p <= kPositions; ++p) {
+            const bool loading = p < kPositions;
+            if (loading) put(paths::quickSave, savedPosition(p));
+            auto game = std::make_unique<QuietGame>(folder_);
+            copyTables(game->game.world);
+            game->game.setUp(loading);
+            setUp_.push_back(std::move(game));
+            restore();
+        }
+    }
+    return setUp_[position]->game;
+}
+
+const Game& ScratchGame::newGame() {
+    return setUpAt(kPositions);
 }
 
 void ScratchGame::put(std::string_view gamePath, std::string_view bytes) {

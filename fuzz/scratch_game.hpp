@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,18 @@
 #include "world/files.hpp"
 
 namespace marrowick::fuzz {
+
+// A game in the scratch folder, its requests ignored.
+struct QuietGame {
+    IgnoredEffects effects;
+    Game game;
+    // A new game, set up by `game.setUp`.
+    explicit QuietGame(const GameFolder& folder) : game(folder, effects) {}
+    // A copy of a set-up game, ready for its next turn.
+    explicit QuietGame(const Game& from) : game(from, effects) {}
+    // Plays the lines while the game goes on.
+    void play(const std::vector<Text>& lines);
+};
 
 class ScratchGame {
   public:
@@ -31,6 +44,13 @@ class ScratchGame {
     // first use.
     const Text& savedPosition(int position);
     static constexpr int kPositions = 5;
+    // The game set up at `position` (see savedPosition), loaded from its quick save as
+    // the game screen loads one; set up on first use. An input that changes no data
+    // file starts from a copy of it instead of from the files, which costs more than
+    // the turns that follow.
+    const Game& setUpAt(int position);
+    // A new game set up from the staged files, not loaded from a quick save.
+    const Game& newGame();
     // Gives a world the tables of the staged game as a game read them, with their
     // readings: set up from there, a game reads the rules again only where an input
     // changed the file, which is most of the cost of a set-up.
@@ -43,15 +63,7 @@ class ScratchGame {
     std::vector<std::filesystem::path> written_;
     std::vector<Text> positions_;
     World tables_;
-};
-
-// A game set up in the scratch folder, its requests ignored.
-struct QuietGame {
-    IgnoredEffects effects;
-    Game game;
-    explicit QuietGame(const GameFolder& folder) : game(folder, effects) {}
-    // Plays the lines while the game goes on.
-    void play(const std::vector<Text>& lines);
+    std::vector<std::unique_ptr<QuietGame>> setUp_;
 };
 
 // The input cut into lines at line feeds, at most `limit` of them.

@@ -39,14 +39,21 @@ void dataFile(std::string_view gamePath, std::string_view input) {
     setUpGame(false)->play(kProbeTurns);
 }
 
+// The list of scenery words is read by the turns only, so a new game copied from one
+// set up before reads it as one set up from the files would.
+void sceneryWords(std::string_view input) {
+    ScratchGame& scratch = ScratchGame::instance();
+    QuietGame game(scratch.newGame());
+    scratch.put(paths::otherWords, input);
+    game.play(kProbeTurns);
+}
+
 // Typed lines through whole turns. The first byte chooses where the game stands: a new
 // game or one of the saved positions along the walkthrough.
 void typedLines(std::string_view input) {
     if (input.empty()) return;
-    ScratchGame& scratch = ScratchGame::instance();
     const int position = static_cast<unsigned char>(input[0]) % ScratchGame::kPositions;
-    scratch.put(paths::quickSave, scratch.savedPosition(position));
-    setUpGame(true)->play(inputLines(input.substr(1), 8));
+    QuietGame(ScratchGame::instance().setUpAt(position)).play(inputLines(input.substr(1), 8));
 }
 
 void quickSave(std::string_view input) {
@@ -99,7 +106,7 @@ void load(std::string_view input) {
 }
 
 void notes(std::string_view input) {
-    auto g = setUpGame(false);
+    auto g = std::make_unique<QuietGame>(ScratchGame::instance().newGame());
     ScratchGame::instance().put(paths::quickSaveNotes, input);
     g->game.reloadNotes();
     g->play({"look"});
@@ -159,7 +166,7 @@ void markup(std::string_view input) {
 // The transcript laid out from a history the input gives: command and answer lines
 // in turn, the newest first.
 void transcript(std::string_view input) {
-    auto g = setUpGame(false);
+    auto g = std::make_unique<QuietGame>(ScratchGame::instance().newGame());
     const std::vector<Text> lines = inputLines(input, 2 * kHistorySize);
     for (std::size_t i = 0; i < lines.size(); ++i)
         (i % 2 ? g->game.world.historyAnswers : g->game.world.historyCommands)[i / 2] = lines[i];
@@ -235,7 +242,7 @@ Target target(std::string_view name) {
     if (name == "beforecom") return file(paths::beforecom);
     if (name == "wordid") return file(paths::wordList);
     if (name == "verbs") return file(paths::verbList);
-    if (name == "otherword") return file(paths::otherWords);
+    if (name == "otherword") return sceneryWords;
     if (name == "initial") return file(paths::initial);
     if (name == "ini") return settings;
     if (name == "tips") return tips;

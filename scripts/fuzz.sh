@@ -2,23 +2,28 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) into
 # build-fuzz/ and runs one target, several, or all of them, each for a given time or
 # a given number of executions.
-#   scripts/fuzz.sh [--seconds N | --runs N] [--list] [TARGET...]
-# Each target keeps the inputs it found in build-fuzz/corpus/TARGET (its seeds come
-# from the staged game); a crash leaves its input in build-fuzz/findings/TARGET and
-# the script fails. Run long campaigns under `nice -n 19`.
+#   scripts/fuzz.sh [--seconds N | --runs N] [--keep] [--list] [TARGET...]
+# Each target starts from the corpus kept in the repository (fuzz/corpus/TARGET) and
+# the seeds made from the staged game, and writes the inputs it finds into
+# build-fuzz/corpus/TARGET only, so a run never changes the repository. --keep then
+# merges what it found into fuzz/corpus/TARGET, minimised (libFuzzer -merge=1): the
+# next campaign continues from there. A crash leaves its input in
+# build-fuzz/findings/TARGET and the script fails. Run long campaigns under `nice -n 19`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=30
 runs=
 list=0
+keep=0
 targets=()
 while (($#)); do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --list) list=1; shift ;;
-    -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
+    --keep) keep=1; shift ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -41,20 +46,34 @@ else
   limit=(-max_total_time="$seconds")
   what="${seconds}s"
 fi
+options=(-max_len=65536 -timeout=20 -rss_limit_mb=2048)
 failed=()
 for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t
+  kept=fuzz/corpus/$t
   findings=build-fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
+  sources=("build-fuzz/fuzz/seeds/$t")
+  [[ -d $kept ]] && sources+=("$kept")
   echo "== fuzz-$t for $what"
   if ! UBSAN_OPTIONS=print_stacktrace=1 \
-      "build-fuzz/fuzz/fuzz-$t" "${limit[@]}" -max_len=65536 -timeout=20 \
-      -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
-      "$corpus" "build-fuzz/fuzz/seeds/$t" 2>"build-fuzz/fuzz-$t.log"; then
+      "build-fuzz/fuzz/fuzz-$t" "${limit[@]}" "${options[@]}" -artifact_prefix="$findings/" \
+      -print_final_stats=1 "$corpus" "${sources[@]}" 2>"build-fuzz/fuzz-$t.log"; then
     failed+=("$t")
     tail -n 40 "build-fuzz/fuzz-$t.log"
   fi
   grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "build-fuzz/fuzz-$t.log" | tail -n 2
+  if ((keep)) && [[ ! " ${failed[*]} " =~ " $t " ]]; then
+    merged=build-fuzz/merged/$t
+    rm -rf "$merged"
+    mkdir -p "$merged"
+    "build-fuzz/fuzz/fuzz-$t" -merge=1 "${options[@]}" "$merged" "${sources[@]}" "$corpus" \
+      2>"build-fuzz/merge-$t.log"
+    rm -rf "$kept"
+    mkdir -p fuzz/corpus
+    mv "$merged" "$kept"
+    echo "kept $(find "$kept" -type f | wc -l) inputs in $kept"
+  fi
 done
 if ((${#failed[@]})); then
   echo "fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/findings/)" >&2

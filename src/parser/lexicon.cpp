@@ -29,7 +29,7 @@ void storeList(const std::vector<Text>& lines, std::array<Text, kListLines>& lis
 
 Parser::ListFile Parser::readListFile(std::string_view gamePath) const {
     ListFile file;
-    auto lines = readLines(folder_.resolve(gamePath));
+    auto lines = readLines(folder_->resolve(gamePath));
     if (!lines) {
         file.missing = true;
         return file;

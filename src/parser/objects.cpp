@@ -117,13 +117,13 @@ void Parser::buildObjectPhrases() {
     }
     if (verbWord.empty()) return;
 
-    const int items = std::min<int>(world_.itemCount, kMaxItems);
+    const int items = std::min<int>(world_->itemCount, kMaxItems);
     auto isPronoun = [&](int n) {
         return equalsIgnoreCase(clauseClasses[nounWordIndex[n]], "*pron");
     };
     auto namesTwoNounItem = [&](int n) {
         for (int item = 1; item <= items; ++item) {
-            const Text& rec = world_.itemRecord(item);
+            const Text& rec = world_->itemRecord(item);
             if (hasFlag(rec, "2nn:1") && containsIgnoreCase(rec, nounWords[n]) &&
                 containsIgnoreCase(rec, nounWords[n + 1]))
                 return true;
@@ -186,8 +186,8 @@ bool Parser::resolvePronoun(int k) {
     const Text& pronoun = objects[k].phrase;
     auto fits = [&](int antecedent) {
         // A number a rule put there that is no item cannot be meant.
-        if (antecedent == 0 || !world_.isItem(antecedent)) return false;
-        const Text& rec = world_.itemRecord(antecedent);
+        if (antecedent == 0 || !world_->isItem(antecedent)) return false;
+        const Text& rec = world_->itemRecord(antecedent);
         const bool plural = hasFlag(rec, "plu:1");
         const bool male = hasFlag(rec, "psn:m");
         const bool female = hasFlag(rec, "psn:f");
@@ -220,7 +220,7 @@ void Parser::decidePlace(int k) {
     const VerbGroup group = verb::groupOf(v);
     // Every group but the room's looks into the room before worn clothes.
     const bool roomBeforeWorn = group != VerbGroup::none && group != VerbGroup::room;
-    const int room = world_.currentRoom;
+    const int room = world_->currentRoom;
     matchedItems_.clear();
 
     // Runs one pass over the valid candidates; `tests` calls `hold` for each test that
@@ -236,7 +236,7 @@ void Parser::decidePlace(int k) {
                 if (static_cast<int>(matchedItems_.size()) < kMaxMatches)
                     matchedItems_.push_back(item);
             };
-            tests(world_.itemLocation[item], world_.itemKnown[item], hold);
+            tests(world_->itemLocation[item], world_->itemKnown[item], hold);
         }
     };
     auto elsewhere = [&](int L, int K, auto& hold) {
@@ -285,7 +285,7 @@ void Parser::decidePlace(int k) {
 }
 
 void Parser::resolveObjects() {
-    const int items = std::min<int>(world_.itemCount, kMaxItems);
+    const int items = std::min<int>(world_->itemCount, kMaxItems);
     for (int k = 1; k <= objectCount; ++k) {
         candidateItems_.clear();
         candidateValid_.clear();
@@ -311,13 +311,13 @@ void Parser::resolveObjects() {
             continue;
         }
 
-        const NounIndex& nouns = world_.itemRecords.derived<NounIndex>(indexNouns);
+        const NounIndex& nouns = world_->itemRecords.derived<NounIndex>(indexNouns);
         std::vector<NounMatcher> matchers;
         for (const Text& base : bases) matchers.emplace_back(nouns, base);
         for (int item = 1; item <= items; ++item) {
             for (NounMatcher& matcher : matchers) {
                 if (static_cast<int>(candidateItems_.size()) == kMaxCandidates) break;
-                if (matcher.calls(item, world_.itemRecord(item))) {
+                if (matcher.calls(item, world_->itemRecord(item))) {
                     candidateItems_.push_back(item);
                     candidateValid_.push_back(true);
                 }
@@ -325,7 +325,7 @@ void Parser::resolveObjects() {
         }
 
         for (std::size_t c = 0; c < candidateItems_.size(); ++c) {
-            const Text& rec = world_.itemRecord(candidateItems_[c]);
+            const Text& rec = world_->itemRecord(candidateItems_[c]);
             const Text name = fieldValue(rec, "nm1:");
             for (int s = start; s <= head; ++s) {
                 if (!equalsIgnoreCase(clauseClasses[s], "*adj")) continue;
@@ -348,8 +348,8 @@ void Parser::resolveObjects() {
 
     for (int k = 1; k <= objectCount; ++k) {
         const int item = objects[k].item;
-        if (item > 0 && world_.isItem(item) && isAtHand(objects[k].place))
-            world_.itemKnown[item] = 1;
+        if (item > 0 && world_->isItem(item) && isAtHand(objects[k].place))
+            world_->itemKnown[item] = 1;
     }
 }
 

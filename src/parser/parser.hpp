@@ -26,6 +26,11 @@ inline constexpr int kMaxMatches = 16;
 class Parser {
   public:
     Parser(World& world, const GameFolder& folder);
+    // A copy parses on where the original stands; `bind` gives it the world and the
+    // folder of the game that owns the copy.
+    Parser(const Parser&) = default;
+    Parser& operator=(const Parser&) = default;
+    void bind(World& world, const GameFolder& folder);
 
     // Reads WordID.dat and verbs.dat; faults go to the list (missing file, no "*end",
     // more than 500 lines). The lists are read by nothing else, and indexed here for the
@@ -172,8 +177,8 @@ class Parser {
     std::filesystem::path otherWordsPath_;
     std::filesystem::path otherWordsRoot_;
 
-    World& world_;
-    const GameFolder& folder_;
+    World* world_;
+    const GameFolder* folder_;
 };
 
 // Whether a rule line's "cde:" test lets it fire for the command.

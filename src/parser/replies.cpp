@@ -51,9 +51,9 @@ void stripArticle(Text& phrase) {
 }  // namespace
 
 bool Parser::sceneryListHolds(std::string_view word) {
-    if (otherWordsPath_.empty() || otherWordsRoot_ != folder_.root()) {
-        otherWordsPath_ = folder_.resolve(paths::otherWords);
-        otherWordsRoot_ = folder_.root();
+    if (otherWordsPath_.empty() || otherWordsRoot_ != folder_->root()) {
+        otherWordsPath_ = folder_->resolve(paths::otherWords);
+        otherWordsRoot_ = folder_->root();
     }
     bool found = false;
     if (auto content = readWholeFile(otherWordsPath_)) {
@@ -79,9 +79,9 @@ void Parser::replyToUnhandledCommand(ParsedCommand& command, Text& answer) {
     const bool ambiguous1 = command.objects[1].ambiguous;
     const bool ambiguous2 = command.objects[2].ambiguous;
     const bool twoObjects = command.objectCount == 2;
-    auto name = [this](int item) { return objectName(world_, item); };
+    auto name = [this](int item) { return objectName(*world_, item); };
     auto has = [this](int item, std::string_view flag) {
-        return hasFlag(world_.itemRecord(item), flag);
+        return hasFlag(world_->itemRecord(item), flag);
     };
     auto which = [&command](int k) {
         Text& phrase = command.objects[k].phrase;
@@ -104,8 +104,8 @@ void Parser::replyToUnhandledCommand(ParsedCommand& command, Text& answer) {
         answer = "Sorry, I don't understand the command at all.";
     if (v == verb::unknown && command.objectCount == 0) answer = tryOtherWords;
     if (v == verb::unknown && command.objectCount == 1 && item1 > 0) answer = tryOtherWords;
-    if (verb::inGroup(v, verb::useGroup) && item1 > 0 && world_.isItem(item1) &&
-        world_.itemLocation[item1] == world_.currentRoom && has(item1, "get:1") &&
+    if (verb::inGroup(v, verb::useGroup) && item1 > 0 && world_->isItem(item1) &&
+        world_->itemLocation[item1] == world_->currentRoom && has(item1, "get:1") &&
         place1 == ObjectPlace::here && !ambiguous1)
         answer = "First, I will have to pick " + name(item1) + " up, I think.";
     if (item2 > 0 && twoObjects && place2 == ObjectPlace::here && !ambiguous2 &&

@@ -23,7 +23,12 @@ bool isLineEndPunctuation(char c) {
 
 }  // namespace
 
-Parser::Parser(World& world, const GameFolder& folder) : world_(world), folder_(folder) {}
+Parser::Parser(World& world, const GameFolder& folder) : world_(&world), folder_(&folder) {}
+
+void Parser::bind(World& world, const GameFolder& folder) {
+    world_ = &world;
+    folder_ = &folder;
+}
 
 void Parser::resetLineState() {
     lineWords.fill(Text());

@@ -15,6 +15,51 @@ Game::Game(GameFolder gameFolder, Effects& gameEffects, FrontEnd shownBy)
       frontEnd(shownBy),
       parser(world, folder) {}
 
+// Every member is named here: one left out would start the copy from its default.
+Game::Game(const Game& other, Effects& gameEffects)
+    : folder(other.folder),
+      effects(gameEffects),
+      frontEnd(other.frontEnd),
+      world(other.world),
+      parser(other.parser),
+      command(other.command),
+      answer(other.answer),
+      previousVerbPhrase(other.previousVerbPhrase),
+      adviceEnabled(other.adviceEnabled),
+      historyAdvice(other.historyAdvice),
+      lineAdvice(other.lineAdvice),
+      showParseLine(other.showParseLine),
+      commandBox(other.commandBox),
+      roomText(other.roomText),
+      exitTarget(other.exitTarget),
+      directionName(other.directionName),
+      exitsSentence(other.exitsSentence),
+      itemsSentence(other.itemsSentence),
+      showExits(other.showExits),
+      description(other.description),
+      roomPicture(other.roomPicture),
+      roomScene(other.roomScene),
+      transcriptLines(other.transcriptLines),
+      transcriptLineCount(other.transcriptLineCount),
+      transcriptTop(other.transcriptTop),
+      scrollBarVisible(other.scrollBarVisible),
+      scrollBarMaximum(other.scrollBarMaximum),
+      transcriptBoxes(other.transcriptBoxes),
+      carryWarned(other.carryWarned),
+      gameEnded(other.gameEnded),
+      gameStopped(other.gameStopped),
+      // The advisor learns the word lists and reads the dictionary afresh when first
+      // asked: what it keeps are readings of files, not state of the game.
+      commandAdvice_(other.commandAdvice_),
+      logPath_(other.logPath_),
+      logRoot_(other.logRoot_),
+      logReachable_(other.logReachable_),
+      logFile_(other.logFile_),
+      logBuffer_(other.logBuffer_),
+      holdLog_(other.holdLog_) {
+    parser.bind(world, folder);
+}
+
 void Game::reportFaults(const FaultList& faults) {
     for (const DataFault& f : faults) effects.dataFault(f);
 }
@@ -182,11 +227,11 @@ void Game::flushLog() {
         logReachable_ = folder.reachableWithoutLinks(logPath_);
     };
     if (logPath_.empty() || logRoot_ != folder.root()) findLog();
-    if (!logReachable_ || !appendToFile(logPath_, logBuffer_)) {
+    if (!logReachable_ || !logFile_.append(logPath_, logBuffer_)) {
         // The folders may have changed after all: find the log afresh, as a first line would.
         const std::filesystem::path previous = logPath_;
         findLog();
-        if (logPath_ != previous && logReachable_) appendToFile(logPath_, logBuffer_);
+        if (logPath_ != previous && logReachable_) logFile_.append(logPath_, logBuffer_);
     }
     logBuffer_.clear();
 }

@@ -27,6 +27,10 @@ inline constexpr int kDirections = exits::kCount;
 class Game {
   public:
     Game(GameFolder folder, Effects& effects, FrontEnd frontEnd = FrontEnd::desktop);
+    // A game that goes on from where `other` stands, reporting to its own effects: the
+    // same world, parser state, transcript and history, the tables shared. Its turns
+    // leave `other` as it is (they share the game folder, and so its files).
+    Game(const Game& other, Effects& effects);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -135,6 +139,8 @@ class Game {
     std::filesystem::path logPath_;
     std::filesystem::path logRoot_;
     bool logReachable_ = false;  // no link between the folder and logPath_
+    // Held open from turn to turn: opening and closing it cost more than the turn.
+    HeldAppendFile logFile_;
     // Lines of the turn under way, appended at its end with one write.
     Text logBuffer_;
     bool holdLog_ = false;

@@ -312,16 +312,53 @@ bool appendToFile(const fs::path& path, std::string_view bytes) {
     // each would cost more than the write.
     const int fd = openForWriting(path, O_CREAT | O_APPEND);
     if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
+    const bool ok = writeAll(fd, bytes);
     return ::close(fd) == 0 && ok;
 }
+
+bool HeldAppendFile::append(const fs::path& path, std::string_view bytes) {
+    if (fd_ >= 0 && path.native() != path_.native()) close();
+    if (fd_ >= 0) {
+        // The file held may have been removed, moved away or replaced (by a link among
+        // others) since: the bytes go where the path leads now, as a fresh open's would.
+        struct stat held = {};
+        struct stat named = {};
+        if (::fstat(fd_, &held) != 0 || ::lstat(path.c_str(), &named) != 0 ||
+            held.st_ino != named.st_ino || held.st_dev != named.st_dev)
+            close();
+    }
+    if (fd_ < 0) {
+        fd_ = openForWriting(path, O_CREAT | O_APPEND);
+        if (fd_ < 0) return false;
+        path_ = path;
+    }
+    if (writeAll(fd_, bytes)) return true;
+    close();
+    return false;
+}
+
+void HeldAppendFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+#else
+// Windows cannot remove a file another program holds open: the file is opened for
+// each append, so that the player can still delete the log while the game runs.
+bool HeldAppendFile::append(const fs::path& path, std::string_view bytes) {
+    return appendToFile(path, bytes);
+}
+
+void HeldAppendFile::close() {}
 #endif
+
+HeldAppendFile& HeldAppendFile::operator=(const HeldAppendFile& other) {
+    if (this != &other) close();
+    return *this;
+}
+
+HeldAppendFile::~HeldAppendFile() {
+    close();
+}
 
 bool writeGameFile(const GameFolder& folder, std::string_view gamePath, std::string_view content) {
     const fs::path path = folder.resolveWritable(gamePath);

@@ -132,6 +132,28 @@ bool appendLine(const std::filesystem::path& path, std::string_view line);
 // file in the file's place is not written through.
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+// A file appended to again and again (the transcript log, every turn): opened as
+// appendToFile opens it, but held open from one append to the next. When the path no
+// longer leads to the file held (removed, moved away or replaced since), the path is
+// opened afresh, as appendToFile would. Copies hold nothing open.
+class HeldAppendFile {
+  public:
+    HeldAppendFile() = default;
+    HeldAppendFile(const HeldAppendFile&) {}
+    HeldAppendFile& operator=(const HeldAppendFile& other);
+    ~HeldAppendFile();
+
+    // Appends the bytes to the file at `path`; false when they could not be written.
+    bool append(const std::filesystem::path& path, std::string_view bytes);
+    void close();
+
+  private:
+#ifndef _WIN32
+    std::filesystem::path path_;  // of the file held open
+    int fd_ = -1;
+#endif
+};
+
 // The same for a file of the game folder's own (root()), which must be reached without
 // a link on the way: a player's folder whose "data" or lessons folder was made a link
 // to somewhere else gets nothing written there.

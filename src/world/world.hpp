@@ -41,10 +41,11 @@ inline constexpr std::string_view otherWords = "Quindles\\data\\otherword.dat";
 }  // namespace paths
 
 struct World {
-    // Tables, unchanged while the game runs. itemRecords[n] is item n (index 0 is
-    // empty); room n is roomRecords[n - 1].
+    // Tables, unchanged while the game runs, and shared by the copies of a world (a
+    // copy is the changing state of a game only). itemRecords[n] is item n (index 0
+    // is empty); room n is roomRecords[n - 1].
     TableLines itemRecords = TableLines(std::vector<Text>(1));
-    std::vector<Text> roomRecords;
+    TableLines roomRecords;
     TableLines commandRules;
     TableLines beforeRules;
     int commandRuleCount = 0;

@@ -37,7 +37,7 @@ class Description : public ::testing::Test {
         world.roomRecords = std::move(rooms);
         world.roomCount = static_cast<std::int16_t>(world.roomRecords.size());
     }
-    void setRoom(int n, const Text& record) { world.roomRecords[n - 1] = record; }
+    void setRoom(int n, const Text& record) { world.roomRecords.set(n - 1, record); }
     int addItem(const Text& record, int location, int known = -1) {
         world.itemRecords.push_back(record);
         int n = ++world.itemCount;

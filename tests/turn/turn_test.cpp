@@ -215,6 +215,21 @@ TEST_F(Turn, TheLogIsNotWrittenThroughALink) {
     EXPECT_EQ(outside.read("bashrc"), "# mine\n");
     EXPECT_EQ(world().itemLocation[11], 0);  // the game goes on
 }
+
+// The log is held open between turns: a link put in its place meanwhile still gets
+// nothing, and the file that was there keeps what it had.
+TEST_F(Turn, TheLogReplacedByALinkDuringTheGameIsNotWrittenThrough) {
+    game->runTurn("take apple");
+    const std::vector<std::string> before = log();
+    TempFolder outside;
+    const auto target = outside.write("bashrc", "# mine\n");
+    std::filesystem::rename(dir.path() / "Quindles/data/log.txt", outside.path() / "old-log.txt");
+    std::filesystem::create_symlink(target, dir.path() / "Quindles/data/log.txt");
+    game->runTurn("take pear");
+    EXPECT_EQ(outside.read("bashrc"), "# mine\n");
+    EXPECT_EQ(splitLines(outside.read("old-log.txt")), before);
+    EXPECT_EQ(world().itemLocation[12], 0);
+}
 #endif
 
 }  // namespace
