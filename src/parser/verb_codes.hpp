@@ -1,6 +1,4 @@
 #pragma once
-
-#include <string_view>
 // The verb codes the engine itself acts on, and what the group of a code means.
 //
 // A verb code is the group digit of its section in verbs.dat times 100 plus the verb's
@@ -25,6 +23,8 @@
 // objects are found only elsewhere or not at all.
 // The parser's replies also read groups 4 (a thing is used: it must be picked up
 // first), 6 (a thing is put on) and 7 (a thing is taken off).
+
+#include <string_view>
 
 namespace marrowick::verb {
 
