@@ -137,6 +137,14 @@ constexpr CzechCalque kCzechCalques[] = {{"look", "on", "at"}};
 constexpr std::string_view kArticlePrepositions[] = {"to",    "in",   "on",   "at",  "into", "onto",
                                                      "under", "with", "from", "off", "up",   "of"};
 
+// Verbs of going, the words learners put between them and a way, and the ways.
+constexpr std::string_view kGoingVerbs[] = {"go", "walk", "run", "head", "come"};
+constexpr std::string_view kTowards[] = {"to", "into", "towards"};
+constexpr std::string_view kWays[] = {"north",      "south",      "east",       "west",
+                                      "northeast",  "northwest",  "southeast",  "southwest",
+                                      "north-east", "north-west", "south-east", "south-west",
+                                      "up",         "down",       "upstairs",   "downstairs"};
+
 // Verbs whose second thing stands after "to" (give something to somebody).
 constexpr std::string_view kGiveVerbs[] = {"give", "offer", "hand", "pass", "show", "send"};
 // Verbs whose second thing stands after "in" (put something in a box), and the
@@ -844,6 +852,16 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
             }
         }
+    }
+
+    // A way named as a place to go to: Czech "jdi na jih" makes learners "go to south".
+    // The words decide, as the tagger reads a way as a verb of its own.
+    if (words.size() >= 3 && words.size() <= 4 && isOneOf(toLower(words[0]), kGoingVerbs) &&
+        isOneOf(toLower(words[1]), kTowards) && isOneOf(toLower(words.back()), kWays) &&
+        (words.size() == 3 || equalsIgnoreCase(words[2], "the"))) {
+        const Text command = toLower(words[0]) + " " + toLower(words.back());
+        return {"In English you say " + highlight(command) + ", without '" + toLower(words[1]) +
+                "'."};
     }
 
     // Going to a place that is an exit of this room, named instead of its direction.
