@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/list_limits.hpp"
 #include "support/temp_folder.hpp"
 #include "turn/game.hpp"
 
@@ -18,7 +19,6 @@ constexpr int kItems = 200;
 constexpr int kRooms = 31;
 constexpr int kCommandRules = 2000;
 constexpr int kPerTurnRules = 200;
-constexpr int kListLines = 500;  // before "*end"
 
 // Made-up words of three syllables, all different for numbers below 1728.
 std::string word(int n, const char* ending) {
@@ -64,7 +64,7 @@ std::vector<std::string> wordList() {
     // Further forms fill the list to its size, after the nouns they belong to.
     lines.push_back("*n");
     lines.push_back("thing");
-    for (int n = 0; lines.size() < static_cast<std::size_t>(kListLines); ++n)
+    for (int n = 0; lines.size() < static_cast<std::size_t>(kMaxWordListLines); ++n)
         lines.push_back("+" + word(n, "ms"));
     lines.push_back("*end");
     return lines;
@@ -88,7 +88,7 @@ std::vector<std::string> verbList() {
         lines.push_back("*grp " + std::to_string(g));
         lines.insert(lines.end(), groups[g].begin(), groups[g].end());
     }
-    for (int n = 0; lines.size() < static_cast<std::size_t>(kListLines); ++n)
+    for (int n = 0; lines.size() < static_cast<std::size_t>(kMaxVerbListLines); ++n)
         lines.push_back("+" + word(n, "ize"));
     lines.push_back("*end");
     return lines;

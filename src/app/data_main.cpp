@@ -82,8 +82,8 @@ int check(const char* dir) {
             std::printf("%s: %s\n", file.c_str(), message.c_str());
     }
     if (faults.empty()) std::printf("%s: no faults\n", dir);
-    // Missing word forms are notes: a word list holds at most 500 lines, so a game may
-    // have to leave some out.
+    // Missing word forms are notes, not faults: the game runs without them, and a
+    // writer may leave out a form no learner types.
     for (const DataFault& note : nounsMissingForms(GameFolder(dir)))
         std::printf("%s:%d: note: %s\n", note.file.c_str(), note.line,
                     cp1250ToUtf8(note.message).c_str());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "parser/list_limits.hpp"
 #include "parser/verb_codes.hpp"
 #include "rules/language.hpp"
 #include "rules/lines.hpp"
@@ -330,11 +331,9 @@ void checkInitial(const GameFolder& folder, const DataCounts& counts, FaultList&
 
 // ---------------------------------------------------------------- word and verb lists
 
-constexpr std::size_t kMaxListLines = 500;
-
-// The lines the game keeps: up to and including "*end" within the list's 501 slots.
+// The lines the game keeps: up to and including "*end", with at most `maxLines` before it.
 std::optional<std::vector<Text>> readWordList(const GameFolder& folder, std::string_view gamePath,
-                                              FaultList& faults) {
+                                              std::size_t maxLines, FaultList& faults) {
     const Text file(gamePath);
     ReadProblem problem;
     auto lines = readLines(folder.resolve(gamePath), FileKind::data, &problem);
@@ -346,14 +345,16 @@ std::optional<std::vector<Text>> readWordList(const GameFolder& folder, std::str
                                   [](const Text& l) { return equalsIgnoreCase(l, "*end"); });
     if (end == lines->end()) {
         faults.push_back({file, 0, "no line \"*end\""});
-    } else if (static_cast<std::size_t>(end - lines->begin()) > kMaxListLines) {
-        faults.push_back({file, static_cast<int>(end - lines->begin()) + 1,
-                          "\"*end\" comes after more than 500 lines; the game reads only 500"});
+    } else if (static_cast<std::size_t>(end - lines->begin()) > maxLines) {
+        const Text limit = std::to_string(maxLines);
+        faults.push_back(
+            {file, static_cast<int>(end - lines->begin()) + 1,
+             "\"*end\" comes after more than " + limit + " lines; the game reads only " + limit});
     } else {
         lines->erase(end + 1, lines->end());
         return lines;
     }
-    if (lines->size() > kMaxListLines + 1) lines->resize(kMaxListLines + 1);
+    if (lines->size() > maxLines + 1) lines->resize(maxLines + 1);
     return lines;
 }
 
@@ -511,8 +512,9 @@ FaultList checkGameData(const GameFolder& folder) {
                ruleLineFaults(r.text, RuleFile::perTurn, counts));
 
     checkInitial(folder, counts, faults);
-    readWordList(folder, paths::wordList, faults);
-    if (auto verbs = readWordList(folder, paths::verbList, faults)) checkEmptyVerb(*verbs, faults);
+    readWordList(folder, paths::wordList, kMaxWordListLines, faults);
+    if (auto verbs = readWordList(folder, paths::verbList, kMaxVerbListLines, faults))
+        checkEmptyVerb(*verbs, faults);
     return faults;
 }
 

@@ -5,6 +5,7 @@
 // is told "I don't understand" for.
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "world/faults.hpp"
@@ -12,14 +13,22 @@
 
 namespace marrowick {
 
-// The regular plural of an English noun ("box" "boxes", "lady" "ladies", "shelf"
-// "shelves"); irregular nouns are the writer's to list.
+// The plural of an English noun ("box" "boxes", "lady" "ladies", "shelf" "shelves",
+// "fisherman" "fishermen", "child" "children"), lower-cased.
 Text regularPlural(std::string_view noun);
 
+// The words of the items' names written with a capital ("Mrs Letts", "Old Tom"),
+// lower-cased: a noun of the list that is a person's name has no plural.
+std::unordered_set<Text> namesOfPeople(const std::vector<Text>& itemRecords);
+
 // One note per noun of a "*n" section (base word or further form) whose plural, or
-// singular for a word that is a plural, no line of the list holds. Lines count from 1.
-FaultList nounsMissingForms(const std::vector<Text>& wordListLines);
-// The same for the word list of a game folder (nothing when it cannot be read).
+// singular for a word that is a plural, no line of the list holds; names, uncountable
+// nouns and the nouns that stand for pronouns ("everything", "me") need none. Lines
+// count from 1.
+FaultList nounsMissingForms(const std::vector<Text>& wordListLines,
+                            const std::unordered_set<Text>& names = {});
+// The same for the word list of a game folder, with the names of its items (nothing
+// when the list cannot be read).
 FaultList nounsMissingForms(const GameFolder& folder);
 
 }  // namespace marrowick

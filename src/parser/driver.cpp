@@ -89,8 +89,7 @@ void Parser::lookUpVerbCode() {
     int group = 0;
     int ordinal = 0;
     verbCode = verb::unknown;
-    for (int i = 0; i <= verbListEnd; ++i) {
-        const Text& line = verbList[i];
+    for (const Text& line : verbs()) {
         const bool groupLine = !line.empty() && line.front() == '*';
         const bool furtherForm = !line.empty() && line.front() == '+';
         if (groupLine) {
@@ -112,11 +111,13 @@ void Parser::lookUpVerbCode() {
 void Parser::numberPreposition() {
     prepNumber = 0;
     if (prepIndex <= 0) return;
+    const std::vector<Text>& list = words();
+    const int end = static_cast<int>(list.size()) - 1;
     int e = 0;
-    while (e <= wordListEnd && !equalsIgnoreCase(wordList[e], "*prep")) ++e;
+    while (e <= end && !equalsIgnoreCase(list[e], "*prep")) ++e;
     int count = 0;
-    for (++e; e <= wordListEnd; ++e) {
-        const Text& line = wordList[e];
+    for (++e; e <= end; ++e) {
+        const Text& line = list[e];
         if (!line.empty() && line.front() == '*') return;
         const bool furtherForm = !line.empty() && line.front() == '+';
         if (!furtherForm) ++count;

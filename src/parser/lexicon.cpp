@@ -7,7 +7,6 @@ namespace marrowick {
 
 namespace {
 
-constexpr int kMaxLinesBeforeEnd = kListLines - 1;
 constexpr std::string_view kAbbreviationMarker = "..";
 
 bool isEndLine(std::string_view line) {
@@ -19,15 +18,9 @@ std::string_view entryText(std::string_view entry) {
     return !entry.empty() && entry.front() == '+' ? entry.substr(1) : entry;
 }
 
-void storeList(const std::vector<Text>& lines, std::array<Text, kListLines>& list, int& end) {
-    list.fill(Text());
-    end = static_cast<int>(lines.size()) - 1;
-    for (int i = 0; i <= end; ++i) list[i] = lines[i];
-}
-
 }  // namespace
 
-Parser::ListFile Parser::readListFile(std::string_view gamePath) const {
+Parser::ListFile Parser::readListFile(std::string_view gamePath, int maxLines) const {
     ListFile file;
     auto lines = readLines(folder_->resolve(gamePath));
     if (!lines) {
@@ -39,7 +32,7 @@ Parser::ListFile Parser::readListFile(std::string_view gamePath) const {
             file.endFound = true;
             break;
         }
-        if (static_cast<int>(file.lines.size()) == kMaxLinesBeforeEnd) {
+        if (static_cast<int>(file.lines.size()) == maxLines) {
             file.cut = true;
             break;
         }
@@ -51,40 +44,41 @@ Parser::ListFile Parser::readListFile(std::string_view gamePath) const {
 }
 
 void Parser::loadWordLists(FaultList& faults) {
-    auto load = [&](std::string_view gamePath, std::array<Text, kListLines>& list, int& end) {
-        ListFile file = readListFile(gamePath);
+    auto load = [&](std::string_view gamePath, int maxLines) {
+        ListFile file = readListFile(gamePath, maxLines);
         if (file.missing) {
-            list.fill(Text());
-            end = -1;
             faults.push_back({Text(gamePath), 0, "the file cannot be read"});
-            return;
+            return std::vector<Text>();
         }
         if (file.cut)
-            faults.push_back({Text(gamePath), kMaxLinesBeforeEnd + 1,
-                              "more than 500 lines before \"*end\"; the rest is ignored"});
+            faults.push_back({Text(gamePath), maxLines + 1,
+                              "more than " + std::to_string(maxLines) +
+                                  " lines before \"*end\"; the rest is ignored"});
         else if (!file.endFound)
             faults.push_back({Text(gamePath), 0, "no line \"*end\""});
-        storeList(file.lines, list, end);
+        return std::move(file.lines);
     };
-    load(paths::wordList, wordList, wordListEnd);
-    load(paths::verbList, verbList, verbListEnd);
-    indexWordList();
+    auto lists = std::make_shared<WordLists>();
+    lists->words = load(paths::wordList, kMaxWordListLines);
+    lists->verbs = load(paths::verbList, kMaxVerbListLines);
+    lists->index = indexOf(lists->words);
+    lists_ = std::move(lists);
 }
 
 std::span<const Text> Parser::wordListLines() const {
-    return {wordList.data(), static_cast<std::size_t>(wordListEnd + 1)};
+    return words();
 }
 
 std::span<const Text> Parser::verbListLines() const {
-    return {verbList.data(), static_cast<std::size_t>(verbListEnd + 1)};
+    return verbs();
 }
 
-void Parser::indexWordList() {
+Parser::WordIndex Parser::indexOf(const std::vector<Text>& words) {
     WordIndex index;
     int section = -1;
     int base = -1;
-    for (int e = 0; e <= wordListEnd; ++e) {
-        const Text& entry = wordList[e];
+    for (int e = 0; e < static_cast<int>(words.size()); ++e) {
+        const Text& entry = words[e];
         const bool mark = !entry.empty() && entry.front() == '*';
         if (mark) {
             section = e;
@@ -93,22 +87,22 @@ void Parser::indexWordList() {
         index.section.push_back(section);
         index.base.push_back(base);
         if (!mark && (entry.empty() || entry.front() != '+')) base = e;
-        std::vector<int>& lines = index.lines[toLower(entryText(entry))];
-        lines.push_back(e);
+        index.lines[toLower(entryText(entry))].push_back(e);
     }
     index.lastSection = section;
-    wordIndex_ = std::move(index);
+    return index;
 }
 
 const std::vector<int>& Parser::wordLines(std::string_view word) const {
     static const std::vector<int> kNone;
-    auto found = wordIndex_.lines.find(toLower(word));
-    return found == wordIndex_.lines.end() ? kNone : found->second;
+    const auto& lines = wordIndex().lines;
+    auto found = lines.find(toLower(word));
+    return found == lines.end() ? kNone : found->second;
 }
 
 const Text& Parser::classOfLine(int e, const Text& carried) const {
-    const int section = wordIndex_.section[e];
-    return section < 0 ? carried : wordList[section];
+    const int section = wordIndex().section[e];
+    return section < 0 ? carried : words()[section];
 }
 
 const Text& Parser::classAt(int slot) const {
@@ -131,8 +125,8 @@ void Parser::lookUpExactly() {
             currentClass_ = classOfLine(e, carried);
             addClass(i);
         }
-        if (wordIndex_.lastSection >= 0)
-            currentClass_ = wordList[wordIndex_.lastSection];
+        if (wordIndex().lastSection >= 0)
+            currentClass_ = words()[wordIndex().lastSection];
         else
             currentClass_ = carried;
         if (lineClasses[i].empty()) lineClasses[i] = "???";
@@ -146,14 +140,13 @@ void Parser::lookUpAbbreviations() {
         // A whole word the game knows as scenery ("fish", "stamp") is meant as typed,
         // not as the beginning of a longer word ("fisherman", "stamped").
         if (sceneryListHolds(word)) continue;
-        for (int e = 0; e <= wordListEnd; ++e) {
-            if (startsWithIgnoreCase(wordList[e], word)) {
+        for (const Text& entry : words()) {
+            if (startsWithIgnoreCase(entry, word)) {
                 lineClasses[i].clear();
                 break;
             }
         }
-        for (int e = 0; e <= wordListEnd; ++e) {
-            const Text& entry = wordList[e];
+        for (const Text& entry : words()) {
             if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
             if (startsWithIgnoreCase(entry, word)) addClass(i);
         }
@@ -251,7 +244,7 @@ void Parser::expandAbbreviations() {
         if (!word.ends_with(kAbbreviationMarker)) continue;
         word.resize(word.size() - kAbbreviationMarker.size());
         // The list is read from the disk again for every word written out.
-        ListFile file = readListFile(paths::wordList);
+        ListFile file = readListFile(paths::wordList, kMaxWordListLines);
         if (file.missing) continue;
         for (const Text& entry : file.lines) {
             if (!entry.empty() && entry.front() == '*') currentClass_ = entry;

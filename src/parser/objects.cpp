@@ -83,17 +83,17 @@ bool Parser::findBase(std::string_view word, std::string_view sectionMark, Text&
     // finds it; section marks themselves are never words here.
     const Text carried = currentClass_;
     for (int e : wordLines(word)) {
-        const Text& entry = wordList[e];
+        const Text& entry = words()[e];
         if (!entry.empty() && entry.front() == '*') continue;
         const Text& lineClass = classOfLine(e, carried);
         if (!equalsIgnoreCase(lineClass, sectionMark)) continue;
         currentClass_ = lineClass;
         const bool furtherForm = !entry.empty() && entry.front() == '+';
-        const int baseLine = furtherForm ? wordIndex_.base[e] : e;
-        base = baseLine < 0 ? Text() : wordList[baseLine];
+        const int baseLine = furtherForm ? wordIndex().base[e] : e;
+        base = baseLine < 0 ? Text() : words()[baseLine];
         return true;
     }
-    if (wordIndex_.lastSection >= 0) currentClass_ = wordList[wordIndex_.lastSection];
+    if (wordIndex().lastSection >= 0) currentClass_ = words()[wordIndex().lastSection];
     base.clear();
     return false;
 }

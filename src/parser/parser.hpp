@@ -6,20 +6,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "parser/command.hpp"
+#include "parser/list_limits.hpp"
 #include "world/files.hpp"
 #include "world/world.hpp"
 
 namespace marrowick {
 
-inline constexpr int kWordSlots = 31;   // slots 0 to 30
-inline constexpr int kListLines = 501;  // word and verb list slots 0 to 500
-inline constexpr int kMaxNouns = 5;     // nouns 1 to 5
+inline constexpr int kWordSlots = 31;  // slots 0 to 30
+inline constexpr int kMaxNouns = 5;    // nouns 1 to 5
 inline constexpr int kMaxCandidates = 20;
 inline constexpr int kMaxMatches = 16;
 
@@ -33,7 +34,7 @@ class Parser {
     void bind(World& world, const GameFolder& folder);
 
     // Reads WordID.dat and verbs.dat; faults go to the list (missing file, no "*end",
-    // more than 500 lines). The lists are read by nothing else, and indexed here for the
+    // too many lines). The lists are read by nothing else, and indexed here for the
     // look-ups of every command.
     void loadWordLists(FaultList& faults);
     // The lines of each list from the first to "*end" as loaded; none before loading.
@@ -70,10 +71,25 @@ class Parser {
     void splitLine();
 
     // --- Lexicon and tagging
-    std::array<Text, kListLines> wordList;
-    std::array<Text, kListLines> verbList;
-    int wordListEnd = -1;  // slot of "*end" in wordList, -1 before loading
-    int verbListEnd = -1;  // slot of "*end" in verbList
+    // The word list by lower-cased entry text (a further form without its "+"), so that
+    // a look-up finds the lines a scan of the whole list would stop at, in list order.
+    struct WordIndex {
+        std::unordered_map<Text, std::vector<int>> lines;
+        std::vector<int> section;  // per line: the last section mark up to it, -1 for none
+        std::vector<int> base;     // per line: the last base line of its section before it
+        int lastSection = -1;
+    };
+    // The two lists from the first line to "*end" (kept as the last line), and the word
+    // list's index. They never change once read, so the copies of a game share them.
+    struct WordLists {
+        std::vector<Text> words;
+        std::vector<Text> verbs;
+        WordIndex index;
+    };
+    std::shared_ptr<const WordLists> lists_ = std::make_shared<const WordLists>();
+    const std::vector<Text>& words() const { return lists_->words; }
+    const std::vector<Text>& verbs() const { return lists_->verbs; }
+    const WordIndex& wordIndex() const { return lists_->index; }
 
     void tagWords();
     void splitAndTagLine();
@@ -124,15 +140,15 @@ class Parser {
     Text findTypedCode() const;
 
     // Lines of a word or verb list file from the first one to "*end" (which is kept as
-    // the last line), capped so that "*end" fits into slot 500. Without "*end" in the
-    // file one is supplied after the lines kept.
+    // the last line), at most `maxLines` before it. Without "*end" in the file one is
+    // supplied after the lines kept.
     struct ListFile {
         std::vector<Text> lines;
         bool missing = false;
         bool endFound = false;
-        bool cut = false;  // more than 500 lines stood before "*end"
+        bool cut = false;  // more than `maxLines` lines stood before "*end"
     };
-    ListFile readListFile(std::string_view gamePath) const;
+    ListFile readListFile(std::string_view gamePath, int maxLines) const;
 
     // Tagging steps.
     void addClass(int slot);
@@ -148,16 +164,7 @@ class Parser {
     bool resolvePronoun(int k);
     void decidePlace(int k);
 
-    // The word list by lower-cased entry text (a further form without its "+"), so that
-    // a look-up finds the lines a scan of the whole list would stop at, in list order.
-    struct WordIndex {
-        std::unordered_map<Text, std::vector<int>> lines;
-        std::vector<int> section;  // per line: the last section mark up to it, -1 for none
-        std::vector<int> base;     // per line: the last base line of its section before it
-        int lastSection = -1;
-    };
-    WordIndex wordIndex_;
-    void indexWordList();
+    static WordIndex indexOf(const std::vector<Text>& words);
     const std::vector<int>& wordLines(std::string_view word) const;
     // The class that a scan that began with `carried` has at line e.
     const Text& classOfLine(int e, const Text& carried) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "parser/verb_codes.hpp"
 #include "parser_fixture.hpp"
 
 namespace marrowick::testing {
@@ -117,24 +118,31 @@ TEST(WordLists, FaultsAndLimits) {
         EXPECT_EQ(command.verbCode, 399);
     }
     {
-        // 600 lines before "*end": the first 500 are kept and "*end" takes slot 500.
+        // 2100 lines before "*end": the first 2000 are kept and "*end" follows them.
         std::vector<std::string> lines = {"*n"};
-        for (int i = 1; i < 600; ++i) lines.push_back("word" + std::to_string(i));
+        for (int i = 1; i < 2100; ++i) lines.push_back("word" + std::to_string(i));
         lines.push_back("*end");
         folder.writeLines("Quindles/data/WordID.dat", lines);
-        folder.writeLines("Quindles/data/verbs.dat", {"*grp 1", "take"});  // no "*end"
+        // No "*end", and more lines than the verb list keeps.
+        std::vector<std::string> verbs = {"*grp 1", "take"};
+        for (int i = 2; i < 600; ++i) verbs.push_back("verb" + std::to_string(i));
+        folder.writeLines("Quindles/data/verbs.dat", verbs);
         Parser parser(world, game);
         FaultList faults;
         parser.loadWordLists(faults);
-        EXPECT_EQ(faults.size(), 2u);
-        ASSERT_EQ(parser.wordListLines().size(), 501u);
-        EXPECT_EQ(parser.wordListLines()[499], "word499");
-        EXPECT_EQ(parser.wordListLines()[500], "*end");
-        ASSERT_EQ(parser.verbListLines().size(), 3u);
-        EXPECT_EQ(parser.verbListLines()[2], "*end");
-        EXPECT_EQ(parser.parse("word499").markAt(0), "*n");
+        ASSERT_EQ(faults.size(), 2u);
+        EXPECT_EQ(faults[0].line, 2001);
+        EXPECT_EQ(faults[1].line, 501);
+        ASSERT_EQ(parser.wordListLines().size(), 2001u);
+        EXPECT_EQ(parser.wordListLines()[1999], "word1999");
+        EXPECT_EQ(parser.wordListLines()[2000], "*end");
+        ASSERT_EQ(parser.verbListLines().size(), 501u);
+        EXPECT_EQ(parser.verbListLines()[500], "*end");
+        EXPECT_EQ(parser.parse("word1999").markAt(0), "*n");
         // Unlisted, so a first word is a verb.
-        EXPECT_EQ(parser.parse("word500").markAt(0), "*vb");
+        EXPECT_EQ(parser.parse("word2000").markAt(0), "*vb");
+        EXPECT_EQ(parser.parse("verb499").verbCode, 100 + 499);
+        EXPECT_EQ(parser.parse("verb500").verbCode, verb::unknown);
     }
 }
 

@@ -44,19 +44,24 @@ TEST(CzechWords, FoldTheDiacriticsAndKnowTheCommandsLearnersType) {
     EXPECT_EQ(czechCommand("to"), std::nullopt);  // "it" in Czech, but English first
 }
 
-TEST(WordForms, RegularPluralsAndTheNounsThatLackTheirOtherNumber) {
-    EXPECT_EQ(regularPlural("oar"), "oars");
-    EXPECT_EQ(regularPlural("box"), "boxes");
-    EXPECT_EQ(regularPlural("lady"), "ladies");
-    EXPECT_EQ(regularPlural("key"), "keys");
-    EXPECT_EQ(regularPlural("shelf"), "shelves");
-    EXPECT_EQ(regularPlural("knife"), "knives");
-    EXPECT_EQ(regularPlural("bench"), "benches");
+TEST(WordForms, PluralsAndTheNounsThatLackTheirOtherNumber) {
+    const std::pair<const char*, const char*> plurals[] = {
+        {"oar", "oars"},      {"box", "boxes"},       {"lady", "ladies"},
+        {"key", "keys"},      {"shelf", "shelves"},   {"knife", "knives"},
+        {"bench", "benches"}, {"Man", "men"},         {"fisherman", "fishermen"},
+        {"woman", "women"},   {"human", "humans"},    {"child", "children"},
+        {"sheep", "sheep"},   {"potato", "potatoes"}, {"photo", "photos"},
+        {"roof", "roofs"},
+    };
+    for (const auto& [singular, plural] : plurals) EXPECT_EQ(regularPlural(singular), plural);
 
-    const std::vector<Text> list = {"*vb",     "take", "*n",    "oar",  "box",  "+boxes",
-                                    "shelves", "egg",  "+eggs", "1762", "*adj", "red",
-                                    "*n",      "hen",  "*end",  "*n",   "dog"};
-    const FaultList notes = nounsMissingForms(list);
+    const std::vector<Text> list = {"*vb",     "take", "*n",    "oar",  "box",   "+boxes",
+                                    "shelves", "egg",  "+eggs", "1762", "*adj",  "red",
+                                    "*n",      "hen",  "man",   "+men", "money", "everything",
+                                    "molly",   "tom",  "*end",  "*n",   "dog"};
+    // Molly and Tom are people's names, from the items' names.
+    const FaultList notes =
+        nounsMissingForms(list, namesOfPeople({"", "nm1:Molly/loc:1/", "nm1:Old Tom/loc:2/"}));
     std::vector<std::pair<int, Text>> got;
     for (const DataFault& n : notes) got.emplace_back(n.line, n.message);
     // "shelves" is the plural of nothing listed; "dog" stands after "*end".

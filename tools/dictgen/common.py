@@ -85,10 +85,10 @@ def game_words(source_dir):
     words = _wordid_words(os.path.join(source_dir, "game", "Quindles", "data", "WordID.dat"))
     for table in ("rooms.dat", "items.dat"):
         words.extend(highlighted_words("\n".join(read_lines(os.path.join(source_dir, "content", table)))))
-    return _unique(words)
+    return unique_words(words)
 
 
-def _unique(words):
+def unique_words(words):
     seen, out = set(), []
     for w in words:
         key = w.lower()
@@ -267,9 +267,14 @@ def recording_words(source_dir, search, n=2000, freedict_dir=FREEDICT_DIR, wordn
     "mice" gives "mouse"."""
     headwords = dictionary_headwords(source_dir, freedict_dir)
     irregular = irregular_forms(wordnet_dir)
-    words = game_words(source_dir) + common_english_words(n)
+    game = game_words(source_dir)
+    words = game + common_english_words(n)
     search.learn(words)
     out = []
     for word in words:
         out.extend(search.find_headwords(word, headwords, irregular))
-    return _unique(out)
+    # A game word that is no headword yet ("lanes", "magpies") may get an entry of its
+    # own from the generator, which runs after the recordings are made; that entry
+    # names its own recording.
+    out.extend(w.lower() for w in game if w.lower() not in headwords)
+    return unique_words(out)

@@ -489,7 +489,9 @@ def main(argv=None):
     d.add_core(core.read_all(args.source))
     d.rank_translations()
     lists = d.irregular_lists()
-    d.add_form_entries(common.common_english_words(FORM_CANDIDATES), lists)
+    # the game's own words too: a learner types "magpies", however rare the form
+    d.add_form_entries(common.unique_words(common.common_english_words(FORM_CANDIDATES)
+                                           + [w.lower() for w in common.game_words(args.source)]), lists)
     d.write_notes()
     side = {}
     d.write_transcriptions(side)
