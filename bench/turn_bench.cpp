@@ -54,9 +54,10 @@ const std::vector<std::string> kVerbs = {
 std::vector<std::string> wordList() {
     std::vector<std::string> lines = {"*vb"};
     lines.insert(lines.end(), kVerbs.begin(), kVerbs.end());
-    for (const char* l : {"*prep", "in",  "on",     "at",   "to",      "with",   "under", "into",
-                          "from",  "of",  "behind", "*det", "the",     "a",      "an",    "some",
-                          "*conj", "and", "then",   "*adv", "quickly", "slowly", "*n"})
+    for (const char* l :
+         {"*prep", "in",     "on",   "at",   "to",   "with",    "under",  "into",  "from",
+          "of",    "behind", "*det", "the",  "a",    "an",      "some",   "*conj", "and",
+          "then",  "*pron",  "it",   "them", "*adv", "quickly", "slowly", "*n"})
         lines.push_back(l);
     for (int item = 1; item <= kItems; ++item) lines.push_back(noun(item));
     lines.push_back("*adj");

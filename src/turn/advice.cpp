@@ -2,6 +2,7 @@
 #include "parser/verb_codes.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 
 #include "dictionary/dictfiles.hpp"
@@ -296,7 +297,22 @@ WorldSnapshot WorldSnapshot::of(const World& world) {
     return s;
 }
 
-int editDistance(std::string_view a, std::string_view b, int limit) {
+namespace {
+
+// The letters a word holds, one bit each for a to z (case ignored); other characters
+// share six bits, so that two words differ in their sets only where their letters do.
+std::uint32_t lettersOf(std::string_view word) {
+    std::uint32_t set = 0;
+    for (char c : word) {
+        const char l = toLowerChar(c);
+        set |=
+            l >= 'a' && l <= 'z' ? 1u << (l - 'a') : 1u << (26 + static_cast<unsigned char>(l) % 6);
+    }
+    return set;
+}
+
+// editDistance of two words already in lower case.
+int lowerCaseDistance(std::string_view a, std::string_view b, int limit) {
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     if (std::abs(n - m) > limit) return limit + 1;
@@ -311,10 +327,9 @@ int editDistance(std::string_view a, std::string_view b, int limit) {
         cur[0] = i;
         int rowBest = cur[0];
         for (int j = 1; j <= m; ++j) {
-            const int cost = toLowerChar(a[i - 1]) == toLowerChar(b[j - 1]) ? 0 : 1;
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
             cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
-            if (i > 1 && j > 1 && toLowerChar(a[i - 1]) == toLowerChar(b[j - 2]) &&
-                toLowerChar(a[i - 2]) == toLowerChar(b[j - 1]))
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 cur[j] = std::min(cur[j], prev2[j - 2] + 1);
             rowBest = std::min(rowBest, cur[j]);
         }
@@ -323,6 +338,13 @@ int editDistance(std::string_view a, std::string_view b, int limit) {
         std::swap(prev, cur);
     }
     return std::min(prev[m], limit + 1);
+}
+
+}  // namespace
+
+int editDistance(std::string_view a, std::string_view b, int limit) {
+    if (std::abs(static_cast<int>(a.size()) - static_cast<int>(b.size())) > limit) return limit + 1;
+    return lowerCaseDistance(toLower(a), toLower(b), limit);
 }
 
 Text foldCzech(std::string_view word) {
@@ -457,6 +479,12 @@ void Advisor::learnLists(const Game& game) {
             if (std::find(particles.begin(), particles.end(), rest) == particles.end())
                 particles.push_back(rest);
         }
+    }
+    // known_ is complete: its entries stay where they are from here on.
+    for (const auto& entry : known_) {
+        const std::size_t length = entry.first.size();
+        if (knownByLength_.size() <= length) knownByLength_.resize(length + 1);
+        knownByLength_[length].push_back({&entry, lettersOf(entry.first)});
     }
 }
 
@@ -598,23 +626,34 @@ std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool 
     // Short words have too many neighbours to guess from two edits.
     const int limit = lower.size() <= 4 ? 1 : 2;
     std::optional<Candidate> best;
-    for (const auto& [word, known] : known_) {
-        const int d = editDistance(lower, word, limit);
-        if (d > limit) continue;
-        if (known.noun && !known.verb && !seen().count(word)) continue;
-        // Two edits are a guess only when the first letter stands.
-        if (d == 2 && toLowerChar(word[0]) != toLowerChar(lower[0])) continue;
-        int rank = here().count(word) ? 0 : seen().count(word) ? 1 : 2;
-        if (verbSlot != known.verb) rank += 3;
-        // A verb that makes a phrase with the next word ("look at") is the likelier one.
-        if (verbSlot && known.verb && !next.empty() && verbPhrases_.count(word + " " + Text(next)))
-            rank -= 1;
-        const Candidate c{word, d, rank};
-        if (!best || c.distance < best->distance ||
-            (c.distance == best->distance &&
-             (c.rank < best->rank || (c.rank == best->rank && c.word < best->word))))
-            best = c;
-    }
+    const std::size_t low =
+        lower.size() > static_cast<std::size_t>(limit) ? lower.size() - limit : 0;
+    const std::size_t high = std::min(lower.size() + limit + 1, knownByLength_.size());
+    const std::uint32_t typedLetters = lettersOf(lower);
+    for (std::size_t length = low; length < high; ++length)
+        for (const NearCandidate& candidate : knownByLength_[length]) {
+            const auto& [word, known] = *candidate.entry;
+            // Two edits are a guess only when the first letter stands.
+            const int wordLimit = word[0] == lower[0] ? limit : std::min(limit, 1);
+            if (std::abs(static_cast<int>(length) - static_cast<int>(lower.size())) > wordLimit ||
+                std::popcount(typedLetters & ~candidate.letters) > wordLimit ||
+                std::popcount(candidate.letters & ~typedLetters) > wordLimit)
+                continue;
+            const int d = lowerCaseDistance(lower, word, wordLimit);
+            if (d > wordLimit) continue;
+            if (known.noun && !known.verb && !seen().count(word)) continue;
+            int rank = here().count(word) ? 0 : seen().count(word) ? 1 : 2;
+            if (verbSlot != known.verb) rank += 3;
+            // A verb that makes a phrase with the next word ("look at") is the likelier one.
+            if (verbSlot && known.verb && !next.empty() &&
+                verbPhrases_.count(word + " " + Text(next)))
+                rank -= 1;
+            const Candidate c{word, d, rank};
+            if (!best || c.distance < best->distance ||
+                (c.distance == best->distance &&
+                 (c.rank < best->rank || (c.rank == best->rank && c.word < best->word))))
+                best = c;
+        }
     return best;
 }
 

@@ -9,6 +9,7 @@
 // screen, the things already noticed).
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -88,7 +89,16 @@ class Advisor {
     std::unique_ptr<DictionaryFiles> dictionary_;
     bool listsLearnt_ = false;
     std::unordered_map<Text, Known> known_;  // every word of the two lists, lower case
-    std::unordered_set<Text> verbPhrases_;   // every verb phrase, lower case
+    // The entries of known_ by the length of their word, for the search of a near word:
+    // only words as long as the typed one give or take the edits allowed can be near.
+    // Each has the set of letters it holds: a word with more letters that the other
+    // lacks than edits allowed is not near either.
+    struct NearCandidate {
+        const std::pair<const Text, Known>* entry;
+        std::uint32_t letters;
+    };
+    std::vector<std::vector<NearCandidate>> knownByLength_;
+    std::unordered_set<Text> verbPhrases_;                     // every verb phrase, lower case
     std::unordered_map<Text, std::vector<Text>> particlesOf_;  // verb word: its particles
     // Czech words folded to plain letters: the first English word of their records.
     std::unordered_map<char, std::unordered_map<Text, Text>> foldedCzech_;
