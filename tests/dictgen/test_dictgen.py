@@ -127,6 +127,30 @@ class HappyVowelTest(unittest.TestCase):
                 self.assertEqual((notation.notation_ipa(keys), drawn), (ipa, ipa))
 
 
+class WeakUTest(unittest.TestCase):
+    def test_an_unstressed_u_before_a_vowel_is_short_u_and_others_keep_theirs(self):
+        cases = {
+            # unstressed, a vowel right after it (espeak writes uː)
+            "sˌɪtʃuːˈeɪʃən": "sɪtʃuˈeɪʃᵊn", "ˈæktʃuːəl": "ˈæktʃuəl", "ˈɪnfluːəns": "ˈɪnfluəns",
+            "ɡɹˈædʒuːeɪt": "ˈgrædʒueɪt", "jˈuːʒuːəl": "ˈjuːʒuəl", "ɪvˈæljuːˌeɪt": "ɪˈvæljueɪt",
+            "djuːˈɛt": "djuˈet", "dʒˈænjuːəɹɪ": "ˈdʒænjuəri",
+            # stressed, at the end of a word, before a consonant, or the u of book
+            "blˈuː": "ˈbluː", "fˈuːd": "ˈfuːd", "bˈʊk": "ˈbʊk", "jˈuː": "ˈjuː", "tˈuː": "ˈtuː",
+            "kɹˈuːəl": "ˈkruːəl", "flˈuːɪd": "ˈfluːɪd", "ɹˌuːɪnˈeɪʃən": "ruːɪˈneɪʃᵊn",
+            "vˈæljuː": "ˈvæljuː", "tuː ˈɑːsk": "tuː ˈɑːsk", "ˈɪntʊ": "ˈɪntʊ",
+        }
+        for raw, ipa in cases.items():
+            with self.subTest(raw=raw):
+                self.assertEqual(notation.normalise_ipa(raw), ipa)
+                keys, drawn = notation.write_notation(ipa)
+                self.assertEqual((notation.notation_ipa(keys), drawn), (ipa, ipa))
+
+    def test_the_weak_u_has_a_spelling_of_its_own(self):
+        self.assertEqual(notation.write_notation("ˈæktʃuəl")[0], "'aektshü.l")
+        self.assertEqual(notation.convert("dü"), "dú")
+        self.assertEqual(notation.convert("dú"), "dú:")
+
+
 class LookupRulesTest(unittest.TestCase):
     """The window's search rules as the generator gets them from marrowick-dict
     (the rules themselves are tested with the core)."""
