@@ -112,6 +112,7 @@ class WordNet:
                 lemma, _, rest = key.partition("%")
                 self.counts[(lemma, _SS_TYPE[rest[0]])] += int(count)
         self._data = {}
+        self._words = {}
 
     def lemma_key(self, word):
         return word.lower().replace(" ", "_")
@@ -175,6 +176,31 @@ class WordNet:
                 definition = "; ".join([definition] + extra)
             out.append((definition, examples))
         return out
+
+    def sense_synonyms(self, word, pos):
+        """[{synonyms}] of the word's senses of one part of speech, commonest first:
+        the other words of each sense's synset, lower case ("merge": [{unify,
+        unite}, {blend, mix, fuse, ...}]). Like the glosses, the senses never met
+        in WordNet's tagged texts are left out when another was met."""
+        key = (self.lemma_key(word), pos)
+        offsets = self.senses.get(key, [])
+        words = self._members(pos)
+        return [words.get(offset, set()) - {word.lower()} for offset in offsets[: max(1, self.tagged.get(key, 0))]]
+
+    def _members(self, pos):
+        """offset -> the words of the synset, lower case, blanks for "_"."""
+        members = self._words.get(pos)
+        if members is None:
+            members = self._words[pos] = {}
+            with open(os.path.join(self.dir, "data." + POS_FILES[pos]), encoding="latin-1") as f:
+                for line in f:
+                    if line.startswith(" "):
+                        continue
+                    fields = line.split()
+                    count = int(fields[3], 16)
+                    members[fields[0]] = {re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).lower().replace("_", " ")
+                                          for i in range(count)}
+        return members
 
     def exceptions(self, name):
         """form -> [bases] of an exception list ("verb.exc")."""
