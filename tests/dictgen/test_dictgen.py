@@ -209,6 +209,19 @@ class SourceRulesTest(unittest.TestCase):
         entries = sources.parse_dictd_entry("house\n [hud] house (styl hudby)\n\n")
         self.assertEqual([e.translation for e in entries], ["house"])
 
+    def test_a_gloss_is_split_into_its_definition_and_examples(self):
+        cases = {
+            'in good health; "appears to be entirely well"; "I think I\'m well; at least I feel well"':
+                ("in good health", ["appears to be entirely well", "I think I'm well; at least I feel well"]),
+            'keenly excited; "his face all ablaze with excitement"- Bram Stoker':
+                ("keenly excited", ["his face all ablaze with excitement"]),
+            'a dwelling; often used with of; "he has a house"': ("a dwelling; often used with of", ["he has a house"]),
+            "to move fast": ("to move fast", []),
+        }
+        for gloss, parts in cases.items():
+            with self.subTest(gloss=gloss):
+                self.assertEqual(sources.split_gloss(gloss), parts)
+
     def test_noise_is_dropped(self):
         cases = {"dům": "dům", " dům ": "dům", "house": "", "- něco": "", "lid )": "lid", "": "",
                  "a/b": "", "123": "", "smile \u263a": ""}

@@ -86,6 +86,24 @@ def _usage_domains(fields):
 _SS_TYPE = {"1": "n", "2": "v", "3": "adj", "4": "adv", "5": "adj"}
 
 
+_GLOSS_PART = re.compile(r'(?:[^;"]|"[^"]*")+')
+_QUOTED = re.compile(r'^"([^"]*)"')
+
+
+def split_gloss(gloss):
+    """(definition, [examples]) of one WordNet gloss: its parts divided by
+    semicolons outside quotes, the quoted parts examples without the author
+    some of them name ("..."- Thomas Hardy), the others the definition."""
+    definition, examples = [], []
+    for part in (p.strip() for p in _GLOSS_PART.findall(gloss)):
+        quoted = _QUOTED.match(part)
+        if quoted and definition:
+            examples.append(quoted.group(1).strip())
+        elif part:
+            definition.append(part)
+    return "; ".join(definition), examples
+
+
 class WordNet:
     """Lemmas, senses in frequency order, glosses, sense counts and exception
     lists of WordNet's database files."""
@@ -167,14 +185,7 @@ class WordNet:
         key = (self.lemma_key(word), pos)
         offsets = self.senses.get(key, [])
         for offset in offsets[: max(1, self.tagged.get(key, 0))]:
-            gloss = _BACKTICKS.sub(r"\1", self._gloss(pos, offset))
-            parts = [p.strip() for p in gloss.split(";")]
-            definition = parts[0]
-            examples = [p.strip('"') for p in parts[1:] if p.startswith('"')]
-            extra = [p for p in parts[1:] if not p.startswith('"') and p]
-            if extra:
-                definition = "; ".join([definition] + extra)
-            out.append((definition, examples))
+            out.append(split_gloss(_BACKTICKS.sub(r"\1", self._gloss(pos, offset))))
         return out
 
     def sense_synonyms(self, word, pos):
