@@ -15,6 +15,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 data=$prefix/share/marrowick
 [ -x "$prefix/bin/marrowick-cli" ] || fail "marrowick-cli is not installed in bin/"
 [ -f "$data/Quindles/data/items.dat" ] || fail "the game data is not in share/marrowick"
+# The dictionary's word files are under GPL 2, the programs under GPL 3: both texts and
+# the notice that says which is which go with the data.
+for f in Licences/GPL-3.txt Licences/GPL-2.txt Licences/WordNet.txt Licences/NOTICE.txt; do
+  [ -f "$data/$f" ] || fail "$f is not installed with the data"
+done
 if grep -q '^MARROWICK_SHELL:BOOL=ON' "$build/CMakeCache.txt"; then
   for f in bin/marrowick share/applications/cz.orvaline.Marrowick.desktop \
     share/metainfo/cz.orvaline.Marrowick.metainfo.xml \

@@ -125,6 +125,10 @@ Text convertTranscription(std::string_view transcription) {
             // The weak final i of happy and city: the í glyph without the length mark,
             // since í alone stands for the long vowel of see.
             emit = "\xED";
+        } else if (c1 == '\xFC') {  // ü
+            // The weak u before a vowel of situation and actual: the ú glyph without the
+            // length mark, neither the long u of food nor the u of book.
+            emit = "\xFA";
         } else if (is({"ng"})) {
             emit = "\xF2", step = 2;                  // ň
         } else if (c1 == '\xF3' && !is({"\xF3:"})) {  // ó

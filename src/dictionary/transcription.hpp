@@ -28,7 +28,8 @@ Text resolveSoundFile(DictionaryFiles& files, std::string_view recording, std::s
 
 // The plain-keyboard notation turned into the symbols of the glyph table. Long vowels
 // are written with a colon or an accented letter ("i:", "í"); "ý" is the short i that
-// ends happy and city (/i/, not the /ɪ/ of "i" nor the /iː/ of see).
+// ends happy and city (/i/, not the /ɪ/ of "i" nor the /iː/ of see), and "ü" the short u
+// before a vowel of situation and actual (/u/, not the /ʊ/ of "u" nor the /uː/ of food).
 Text convertTranscription(std::string_view transcription);
 
 struct Glyph {

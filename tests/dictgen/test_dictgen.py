@@ -127,6 +127,30 @@ class HappyVowelTest(unittest.TestCase):
                 self.assertEqual((notation.notation_ipa(keys), drawn), (ipa, ipa))
 
 
+class WeakUTest(unittest.TestCase):
+    def test_an_unstressed_u_before_a_vowel_is_short_u_and_others_keep_theirs(self):
+        cases = {
+            # unstressed, a vowel right after it (espeak writes uː)
+            "sˌɪtʃuːˈeɪʃən": "sɪtʃuˈeɪʃᵊn", "ˈæktʃuːəl": "ˈæktʃuəl", "ˈɪnfluːəns": "ˈɪnfluəns",
+            "ɡɹˈædʒuːeɪt": "ˈgrædʒueɪt", "jˈuːʒuːəl": "ˈjuːʒuəl", "ɪvˈæljuːˌeɪt": "ɪˈvæljueɪt",
+            "djuːˈɛt": "djuˈet", "dʒˈænjuːəɹɪ": "ˈdʒænjuəri",
+            # stressed, at the end of a word, before a consonant, or the u of book
+            "blˈuː": "ˈbluː", "fˈuːd": "ˈfuːd", "bˈʊk": "ˈbʊk", "jˈuː": "ˈjuː", "tˈuː": "ˈtuː",
+            "kɹˈuːəl": "ˈkruːəl", "flˈuːɪd": "ˈfluːɪd", "ɹˌuːɪnˈeɪʃən": "ruːɪˈneɪʃᵊn",
+            "vˈæljuː": "ˈvæljuː", "tuː ˈɑːsk": "tuː ˈɑːsk", "ˈɪntʊ": "ˈɪntʊ",
+        }
+        for raw, ipa in cases.items():
+            with self.subTest(raw=raw):
+                self.assertEqual(notation.normalise_ipa(raw), ipa)
+                keys, drawn = notation.write_notation(ipa)
+                self.assertEqual((notation.notation_ipa(keys), drawn), (ipa, ipa))
+
+    def test_the_weak_u_has_a_spelling_of_its_own(self):
+        self.assertEqual(notation.write_notation("ˈæktʃuəl")[0], "'aektshü.l")
+        self.assertEqual(notation.convert("dü"), "dú")
+        self.assertEqual(notation.convert("dú"), "dú:")
+
+
 class LookupRulesTest(unittest.TestCase):
     """The window's search rules as the generator gets them from marrowick-dict
     (the rules themselves are tested with the core)."""
@@ -184,6 +208,19 @@ class SourceRulesTest(unittest.TestCase):
         self.assertEqual([e.translation for e in entries], ["dobrý", "hodný", "milý"])
         entries = sources.parse_dictd_entry("house\n [hud] house (styl hudby)\n\n")
         self.assertEqual([e.translation for e in entries], ["house"])
+
+    def test_a_gloss_is_split_into_its_definition_and_examples(self):
+        cases = {
+            'in good health; "appears to be entirely well"; "I think I\'m well; at least I feel well"':
+                ("in good health", ["appears to be entirely well", "I think I'm well; at least I feel well"]),
+            'keenly excited; "his face all ablaze with excitement"- Bram Stoker':
+                ("keenly excited", ["his face all ablaze with excitement"]),
+            'a dwelling; often used with of; "he has a house"': ("a dwelling; often used with of", ["he has a house"]),
+            "to move fast": ("to move fast", []),
+        }
+        for gloss, parts in cases.items():
+            with self.subTest(gloss=gloss):
+                self.assertEqual(sources.split_gloss(gloss), parts)
 
     def test_noise_is_dropped(self):
         cases = {"dům": "dům", " dům ": "dům", "house": "", "- něco": "", "lid )": "lid", "": "",
@@ -406,6 +443,7 @@ ENG_CES = [
     "well <adv>\ndobře\n", "well\nnuže\n", "well <n>\npramen\n", "nanny <n>\nkurva\n", "nanny <n>\nchůva\n",
     "screw <v>\nšroubovat\n", "screw <v>\nšoustat\n", "pass <v>\nprojít\n", "pas <n>\npřednost\n",
     "server <n>\nserver\n", "take <v>\nvzít\n", "take over <v>\npřevzít\n", "castle <n>\nhrad\n", "keep <v>\ndržet\n", "keep <n>\nhrad\n", "dog <n>\npes\n",
+    "gamble <v>\nhrát\n", "gamble <v>\nhazardovat\n", "play <v>\nhrát\n", "hazard <v>\nhazardovat\n",
 ]
 WORDNET = {
     "index.noun": "house n 2 0 2 1 00000001 00000002\nmouse n 1 0 1 1 00000003\n"
@@ -414,7 +452,8 @@ WORDNET = {
                   "server n 1 0 1 0 00000010\ncastle n 1 0 1 0 00000011\nkeep n 1 0 1 0 00000012\n"
                   "dog n 1 0 1 0 00000013\n",
     "index.verb": "house v 1 0 1 0 00000001\ngo v 1 0 1 1 00000002\nrun v 1 0 1 1 00000003\n"
-                  "screw v 2 0 2 0 00000004 00000005\npass v 1 0 1 0 00000006\nkeep v 1 0 1 1 00000007\n",
+                  "screw v 2 0 2 0 00000004 00000005\npass v 1 0 1 0 00000006\nkeep v 1 0 1 1 00000007\n"
+                  "gamble v 2 0 2 1 00000008 00000009\nplay v 1 0 1 1 00000009\n",
     "index.adj": "good adj 1 0 1 1 00000001\nbetter adj 1 0 1 0 00000002\nrunning adj 1 0 1 0 00000003\n",
     "index.adv": "well adv 1 0 1 0 00000001\n",
     "data.noun": "  licence line\n00000001 06 n 01 house 0 000 | a building where a family lives; \"we bought a house\"\n"
@@ -429,7 +468,9 @@ WORDNET = {
                  "00000003 38 v 01 run 0 000 | move fast on foot\n"
                  "00000004 35 v 01 screw 0 001 ;u 07124340 n 0000 | have sex with\n"
                  "00000005 35 v 01 screw 0 000 | turn like a screw\n00000006 38 v 01 pass 0 000 | go past\n"
-                 "00000007 40 v 01 keep 0 000 | hold\n",
+                 "00000007 40 v 01 keep 0 000 | hold\n"
+                 "00000008 40 v 02 gamble 0 hazard 0 000 | take a risk\n"
+                 "00000009 41 v 02 play 0 gamble 0 000 | take part in a game\n",
     "data.adj": "00000001 00 a 01 good 0 000 | having desirable qualities\n"
                 "00000002 00 a 01 better 0 000 | more good\n00000003 00 a 01 running 0 000 | moving\n",
     "data.adv": "00000001 02 r 01 well 0 000 | in a good way\n",
@@ -528,6 +569,12 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual(noun[3], 'a building where a family lives ("we bought a house")')
         self.assertEqual(noun[5], "house.am.wav|'haus")
         self.assertEqual(noun[6], "")
+
+    def test_a_translation_of_the_commonest_english_sense_comes_first(self):
+        # "hrát" is the commoner Czech word, but it names gamble's rarer sense
+        # (play); "hazardovat" also translates hazard, the commonest sense's synonym
+        gamble = [r for r in self.records("g.dat") if r[0] == "gamble"]
+        self.assertEqual([r[1:3] for r in gamble], [["v.", "hazardovat, hrát"]])
 
     def test_inflected_forms_and_pattern_phrases_are_left_out(self):
         heads = {r[0] for name in os.listdir(os.path.join(self.out, "Eng")) for r in self.records(name)}

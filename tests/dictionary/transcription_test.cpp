@@ -85,6 +85,27 @@ TEST(Transcription, TheHappyVowelIsShortIWhileSeeKeepsItsLength) {
     EXPECT_STREQ(drawTranscription("'sit\xFD").cells.back().glyph->picture, "imgii");
 }
 
+TEST(Transcription, TheWeakUBeforeAVowelIsShortUWhileFoodAndBookKeepTheirs) {
+    // "ü" (FC): situation, actual, influence have the weak short u; food keeps the long u,
+    // book the u of "u", and "ú" alone is still long.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"sitsh\xFC'eish,n", "s\u026At\u0283u\u02C8e\u026A\u0283\u1D4An"},
+        {"'aektsh\xFC.l", "\u02C8\u00E6kt\u0283u\u0259l"},
+        {"'infl\xFC.ns", "\u02C8\u026Anflu\u0259ns"},
+        {"'ju:zh\xFC.l", "\u02C8ju\u02D0\u0292u\u0259l"},
+        {"'fu:d", "\u02C8fu\u02D0d"},
+        {"'buk", "\u02C8b\u028Ak"},
+        {"'bl\xFA", "\u02C8blu\u02D0"},
+        {"'AEKTSH\xDC.L", "\u02C8\u00E6kt\u0283u\u0259l"},
+    };
+    for (const auto& [notation, ipa] : cases)
+        EXPECT_EQ(transcriptionIpa(convertTranscription(notation)), ipa) << notation;
+    // One glyph for the short vowel, two (ú and the length mark) for the long one.
+    EXPECT_EQ(drawTranscription("d\xFC").cells.size(), 2u);
+    EXPECT_EQ(drawTranscription("du:").cells.size(), 3u);
+    EXPECT_STREQ(drawTranscription("d\xFC").cells.back().glyph->picture, "imgu2");
+}
+
 TEST(Transcription, SymbolsAreShownAsTheirIpaLetters) {
     EXPECT_EQ(transcriptionIpa(convertTranscription("ha:t")), "h\u0251\u02D0t");
     EXPECT_EQ(transcriptionIpa(convertTranscription("\xA7"

@@ -38,6 +38,10 @@ import vulgar  # noqa: E402
 
 MAX_DEFINITION = 320  # characters of the definition line
 MAX_SENSES = 3
+# What a translation gains for naming the English word's commonest sense (a
+# synonym of that sense is among its other English words), halved for the second
+# sense, a third for the third ...
+SENSE_BONUS = 1.5
 # The English word forms looked at for entries of their own: every form of the
 # frequency table (all in use).
 FORM_CANDIDATES = 40000
@@ -232,7 +236,10 @@ class Dictionary:
         """Orders every record's translations commonest first. A translation
         scores by how common the Czech word is, by how much of that Czech word's
         use this English word accounts for (dům: house, home, building ...), by
-        how many entries give it, and loses for specialist labels."""
+        how many entries give it, by how common the English sense is that it
+        names (merge: spojit, which also translates unite, the commonest sense's
+        synonym, before fúzovat, which translates fuse, a later one's), and loses
+        for specialist labels."""
         english_of = collections.defaultdict(set)
         for record in self.records.values():
             headword = record.headword
@@ -244,6 +251,8 @@ class Dictionary:
             mine = self.freq.english_count(record.headword) + 1
             scored = []
             texts = set(record.translations)
+            senses = (self.wordnet.sense_synonyms(record.headword, record.pos)
+                      if record.pos in sources.POS_FILES and not record.core else [])
             for index, (text, ev) in enumerate(record.translations.items()):
                 others = sum(self.freq.english_count(e) + 1 for e in english_of[text.lower()])
                 share = mine / others if others else 1.0
@@ -251,6 +260,9 @@ class Dictionary:
                 # a Czech word that mostly translates other English words loses
                 score += 0.8 * math.log(min(1.0, 2 * share))
                 score += 0.6 * math.log(ev.count)
+                sense = next((i for i, synonyms in enumerate(senses) if synonyms & english_of[text.lower()]), None)
+                if sense is not None:
+                    score += SENSE_BONUS / (1 + sense)
                 score -= ranking.form_penalty(text, record.pos, texts, self.czech_pos)
                 if ev.specialist:
                     score -= 1.5

@@ -2,7 +2,7 @@
 
 `normalise_ipa` maps espeak-ng's IPA onto the symbols the dictionary can draw (one
 glyph per symbol), `write_notation` writes that IPA in the keyboard notation
-("haus", "'sh3:t", "'ka:dh", "'haepý"), and `convert` / `notation_ipa` read the notation back
+("haus", "'sh3:t", "'ka:dh", "'haepý", "'aektshü.l"), and `convert` / `notation_ipa` read the notation back
 the way the dictionary does, so the generator proves every transcription it writes.
 """
 
@@ -47,6 +47,8 @@ def convert(notation):
             out.append("í:"); i += 2
         elif c1 == "ý":
             out.append("í"); i += 1
+        elif c1 == "ü":
+            out.append("ú"); i += 1
         elif c2 == "ng":
             out.append("ň"); i += 2
         elif c1 == "ó" and c2 != "ó:":
@@ -156,11 +158,12 @@ def normalise_ipa(ipa, changes=None):
 
     The weak i that ends happy, city and lady is written i, as British learner's
     dictionaries write it (/ˈhæpi/), the i of see iː and every other short i ɪ;
-    a short u is written ʊ (the notation has no short u of its own). Secondary
-    stress and glottal stops are dropped; a syllabic l or n is written with the
-    raised schwa."""
+    the weak u before a vowel of situation and actual is written u (/ˈæktʃuəl/),
+    every other short u ʊ. Secondary stress and glottal stops are dropped; a
+    syllabic l or n is written with the raised schwa."""
     raw = _symbols(ipa)
     happy = _happy_vowels(raw)
+    weak_u = _weak_u_vowels(raw)
     symbols = []
     for index, s in enumerate(raw):
         base, long_mark = (s[:-1], "ː") if s.endswith("ː") and len(s) > 1 else (s, "")
@@ -173,6 +176,8 @@ def normalise_ipa(ipa, changes=None):
             base = _REPLACE[base]
         if index in happy:
             base = "i"
+        elif index in weak_u:
+            base, long_mark = "u", ""
         elif not long_mark and base == "i":
             base = "ɪ"
         elif not long_mark and base == "u":
@@ -225,6 +230,22 @@ def _happy_vowels(raw):
     return out
 
 
+def _weak_u_vowels(raw):
+    """The places of the weak u of situation, actual, influence, graduate in
+    espeak's symbols: an unstressed uː (espeak writes it long) with a vowel right
+    after it in the same word. Learner's dictionaries show it short but not as the
+    ʊ of book: /ˌsɪtʃuˈeɪʃn/. A stressed uː (cruel, fluid, ruin) and one at the end
+    of a word or before a consonant (value, to, food) stay long."""
+    out = set()
+    for i, s in enumerate(raw):
+        if s != "uː" or (i > 0 and raw[i - 1] in ("ˈ", "ˌ")):
+            continue
+        after = next((b for b in raw[i + 1:] if b not in ("ˈ", "ˌ")), " ")
+        if after[0] in _RAW_VOWEL_LETTERS:
+            out.add(i)
+    return out
+
+
 # The consonants after which learner's dictionaries write a syllabic n (button,
 # garden, lesson, station); a syllabic l follows any consonant but r, l, w, j
 # (little, apple, castle, final).
@@ -262,7 +283,7 @@ _KEYBOARD = {
     "ɑː": "a:", "iː": "i:", "ɔː": "o:", "uː": "u:", "ɜː": "3:", "æ": "ae", "ʌ": "a",
     "ə": ".", "ɒ": "o", "ɔ": "q", "ɪ": "i", "ʊ": "u", "ˈ": "'", "ɑ": "á", "a": "a",
     "o": "0", "aɪ": "ai", "aʊ": "au", "ɔɪ": "oi", "əʊ": "ou", "eɪ": "ei", "ᵊ": ",",
-    "i": "ý",
+    "i": "ý", "u": "ü",
 }
 # The same symbols written in the converted alphabet itself, which the notation
 # passes through unchanged: used where a keyboard spelling would be misread
@@ -272,6 +293,7 @@ _DIRECT = {
     "ɑː": "á", "iː": "í", "ɔː": "ó", "uː": "ú", "ɜː": "3", "æ": "@", "ʌ": "^",
     "ə": ".", "ɒ": "o", "ɔ": "q", "ɪ": "i", "ʊ": "u", "ˈ": "'", "o": "0",
     "aɪ": "ai", "aʊ": "au", "ɔɪ": "qi", "əʊ": ".u", "eɪ": "ei", "ᵊ": ",", "i": "ý",
+    "u": "ü",
 }
 
 

@@ -86,6 +86,24 @@ def _usage_domains(fields):
 _SS_TYPE = {"1": "n", "2": "v", "3": "adj", "4": "adv", "5": "adj"}
 
 
+_GLOSS_PART = re.compile(r'(?:[^;"]|"[^"]*")+')
+_QUOTED = re.compile(r'^"([^"]*)"')
+
+
+def split_gloss(gloss):
+    """(definition, [examples]) of one WordNet gloss: its parts divided by
+    semicolons outside quotes, the quoted parts examples without the author
+    some of them name ("..."- Thomas Hardy), the others the definition."""
+    definition, examples = [], []
+    for part in (p.strip() for p in _GLOSS_PART.findall(gloss)):
+        quoted = _QUOTED.match(part)
+        if quoted and definition:
+            examples.append(quoted.group(1).strip())
+        elif part:
+            definition.append(part)
+    return "; ".join(definition), examples
+
+
 class WordNet:
     """Lemmas, senses in frequency order, glosses, sense counts and exception
     lists of WordNet's database files."""
@@ -112,6 +130,7 @@ class WordNet:
                 lemma, _, rest = key.partition("%")
                 self.counts[(lemma, _SS_TYPE[rest[0]])] += int(count)
         self._data = {}
+        self._words = {}
 
     def lemma_key(self, word):
         return word.lower().replace(" ", "_")
@@ -166,15 +185,33 @@ class WordNet:
         key = (self.lemma_key(word), pos)
         offsets = self.senses.get(key, [])
         for offset in offsets[: max(1, self.tagged.get(key, 0))]:
-            gloss = _BACKTICKS.sub(r"\1", self._gloss(pos, offset))
-            parts = [p.strip() for p in gloss.split(";")]
-            definition = parts[0]
-            examples = [p.strip('"') for p in parts[1:] if p.startswith('"')]
-            extra = [p for p in parts[1:] if not p.startswith('"') and p]
-            if extra:
-                definition = "; ".join([definition] + extra)
-            out.append((definition, examples))
+            out.append(split_gloss(_BACKTICKS.sub(r"\1", self._gloss(pos, offset))))
         return out
+
+    def sense_synonyms(self, word, pos):
+        """[{synonyms}] of the word's senses of one part of speech, commonest first:
+        the other words of each sense's synset, lower case ("merge": [{unify,
+        unite}, {blend, mix, fuse, ...}]). Like the glosses, the senses never met
+        in WordNet's tagged texts are left out when another was met."""
+        key = (self.lemma_key(word), pos)
+        offsets = self.senses.get(key, [])
+        words = self._members(pos)
+        return [words.get(offset, set()) - {word.lower()} for offset in offsets[: max(1, self.tagged.get(key, 0))]]
+
+    def _members(self, pos):
+        """offset -> the words of the synset, lower case, blanks for "_"."""
+        members = self._words.get(pos)
+        if members is None:
+            members = self._words[pos] = {}
+            with open(os.path.join(self.dir, "data." + POS_FILES[pos]), encoding="latin-1") as f:
+                for line in f:
+                    if line.startswith(" "):
+                        continue
+                    fields = line.split()
+                    count = int(fields[3], 16)
+                    members[fields[0]] = {re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).lower().replace("_", " ")
+                                          for i in range(count)}
+        return members
 
     def exceptions(self, name):
         """form -> [bases] of an exception list ("verb.exc")."""
