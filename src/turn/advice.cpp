@@ -152,6 +152,16 @@ constexpr std::string_view kGiveVerbs[] = {"give", "offer", "hand", "pass", "sho
 // prepositions Czech makes learners use instead ("dát do" is "put to").
 constexpr std::string_view kPutVerbs[] = {"put", "place", "insert", "drop", "throw", "pour"};
 constexpr std::string_view kPutWrongPreps[] = {"to", "at", "inside"};
+// Things that English puts something "on" and things it puts something "in", for the
+// things whose rules do not tell: a word that can be either ("boat") is in neither.
+constexpr std::string_view kSurfaces[] = {
+    "table", "desk",  "bed",   "shelf",  "bench", "counter", "floor", "ground", "chair",
+    "stool", "anvil", "stove", "cooker", "mat",   "doormat", "step",  "tray",   "plate"};
+constexpr std::string_view kContainers[] = {
+    "box",      "drawer",    "bag",  "basket", "bucket", "barrel",  "wardrobe", "cupboard",
+    "cabinet",  "chest",     "sack", "hole",   "well",   "pocket",  "pot",      "jar",
+    "bottle",   "cup",       "oven", "sink",   "nest",   "postbox", "mailbox",  "letterbox",
+    "envelope", "fireplace", "pond", "river",  "lake"};
 
 // The verb codes of going somewhere.
 constexpr int kGoFirst = verb::goTo;
@@ -854,6 +864,23 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     }
 
     // ---- The words are known: the way they stand together
+
+    // One word written as two ("blue bell", "sign post"), as learners split compounds
+    // they have not seen written. Only where the verb or a thing stayed unknown (the
+    // parser itself reads "door mat" as the doormat), or where the joined word is a
+    // command of the game ("say blue bell"), which a rule may answer as it answers any
+    // wrong word.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const Text joined = toLower(words[i]) + toLower(words[i + 1]);
+        const auto it = known_.find(joined);
+        const bool lineFailed = p.verbCode == verb::unknown || unknownThing;
+        if (it == known_.end() || !(lineFailed || it->second.verb) || !namesThing(joined)) continue;
+        std::vector<Text> fixed(words.begin(), words.begin() + i);
+        fixed.push_back(joined);
+        fixed.insert(fixed.end(), words.begin() + i + 2, words.end());
+        return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
+    }
+
     const int v = p.verbIndex;
     const Text verb = toLower(p.verbWord);
     if (verb.empty() || v >= static_cast<int>(words.size())) return {};
@@ -946,8 +973,13 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // Two things joined by the wrong preposition.
     if (p.objectCount == 2 && !p.prepWord.empty()) {
         std::string_view right;
-        if (isOneOf(verb, kPutVerbs) && isOneOf(p.prepWord, kPutWrongPreps))
+        if (isOneOf(verb, kPutVerbs) && isOneOf(p.prepWord, kPutWrongPreps)) {
             right = placePreposition(world, p.verbCode, p.objects[2].item);
+            const Text phrase = toLower(p.objects[2].phrase);
+            const Text noun = phrase.substr(phrase.rfind(' ') + 1);
+            if (right.empty() && isOneOf(noun, kSurfaces)) right = "on";
+            if (right.empty() && isOneOf(noun, kContainers)) right = "in";
+        }
         if (isOneOf(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
         if (!right.empty()) {
             const Text fixed =
@@ -987,7 +1019,10 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         bool determinerAfter = false;
         for (int i = j + 1; i <= last; ++i)
             determinerAfter = determinerAfter || isOneOf(p.markAt(i), {"*det"});
-        if (j < last && !determinerAfter) {
+        // ...unless the first thing is the one in the hands: "give the bread the ducks"
+        // gives the ducks away.
+        const bool givenFirst = p.objectCount >= 1 && p.objects[1].place == ObjectPlace::carried;
+        if (j < last && (!determinerAfter || givenFirst)) {
             std::vector<Text> fixed(words.begin(), words.begin() + j + 1);
             fixed.push_back("to");
             fixed.insert(fixed.end(), words.begin() + j + 1, words.end());
