@@ -651,7 +651,8 @@ std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool 
                 continue;
             const int d = lowerCaseDistance(lower, word, wordLimit);
             if (d > wordLimit) continue;
-            if (known.noun && !known.verb && !seen().count(word)) continue;
+            // The room's text is read too, and cheaper to ask first.
+            if (known.noun && !known.verb && !here().count(word) && !seen().count(word)) continue;
             int rank = here().count(word) ? 0 : seen().count(word) ? 1 : 2;
             if (verbSlot != known.verb) rank += 3;
             // A verb that makes a phrase with the next word ("look at") is the likelier one.
@@ -698,18 +699,27 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         if (!seenCache) seenCache = seenWords(game);
         return *seenCache;
     };
+    std::optional<std::unordered_set<Text>> hereCache;
+    auto here = [&]() -> const std::unordered_set<Text>& {
+        if (!hereCache) addWords(game.description, hereCache.emplace());
+        return *hereCache;
+    };
+    // The room's text is part of what the player has read, and much shorter.
+    auto wasRead = [&](const Text& lower) {
+        return here().count(lower) > 0 || seen().count(lower) > 0;
+    };
     // Whether advice may name the word: a word for a thing only when the player has read
     // it, or the form of it that they typed.
     auto namesThing = [&](const Text& english, const Text& typed = Text()) {
         if (english.empty()) return true;  // a word English leaves out
-        if (!typed.empty() && seen().count(toLower(typed))) return true;
+        if (!typed.empty() && wasRead(toLower(typed))) return true;
         // A word for a thing may be named only when the player has read it; a phrase is
         // judged by its first word.
         Text lower = toLower(english);
         lower = lower.substr(0, lower.find(' '));
         const auto it = known_.find(lower);
         if (it == known_.end()) return false;
-        return !it->second.noun || it->second.verb || seen().count(lower) > 0;
+        return !it->second.noun || it->second.verb || wasRead(lower);
     };
 
     // ---- Words that the game's lists do not hold: each gets its English, its form of
@@ -719,11 +729,6 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     std::vector<Text> czech, czechUntranslated, unused;
     bool allMended = true;
     bool anyUnknown = false;
-    std::optional<std::unordered_set<Text>> hereCache;
-    auto here = [&]() -> const std::unordered_set<Text>& {
-        if (!hereCache) addWords(game.description, hereCache.emplace());
-        return *hereCache;
-    };
     // A further command of the line that is only a thing borrows the verb before it, as
     // the game does for a word it knows ("take the ladder and oars").
     bool borrow = false;
@@ -942,7 +947,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 const Text noun = toLower(nounWord);
                 if (noun.empty() || name.find(noun) == npos) continue;
                 // A place is named only when the player has been there or read of it.
-                if (world.visitOf(target) == 0 && !seen().count(noun)) continue;
+                if (world.visitOf(target) == 0 && !wasRead(noun)) continue;
                 const auto way = static_cast<exits::Direction>(d);
                 return {"To go to the " + noun + ", type " + highlight(exits::command(way)) + "."};
             }
