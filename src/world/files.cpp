@@ -321,16 +321,22 @@ bool HeldAppendFile::append(const fs::path& path, std::string_view bytes) {
     if (fd_ >= 0) {
         // The file held may have been removed, moved away or replaced (by a link among
         // others) since: the bytes go where the path leads now, as a fresh open's would.
-        struct stat held = {};
         struct stat named = {};
-        if (::fstat(fd_, &held) != 0 || ::lstat(path.c_str(), &named) != 0 ||
-            held.st_ino != named.st_ino || held.st_dev != named.st_dev)
+        if (::lstat(path.c_str(), &named) != 0 || named.st_ino != inode_ ||
+            named.st_dev != device_)
             close();
     }
     if (fd_ < 0) {
         fd_ = openForWriting(path, O_CREAT | O_APPEND);
         if (fd_ < 0) return false;
+        struct stat held = {};
+        if (::fstat(fd_, &held) != 0) {
+            close();
+            return false;
+        }
         path_ = path;
+        device_ = held.st_dev;
+        inode_ = held.st_ino;
     }
     if (writeAll(fd_, bytes)) return true;
     close();

@@ -151,6 +151,9 @@ class HeldAppendFile {
 #ifndef _WIN32
     std::filesystem::path path_;  // of the file held open
     int fd_ = -1;
+    // The file held, as the system names it: a file keeps these while it is open.
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
 #endif
 };
 
