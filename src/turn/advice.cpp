@@ -60,7 +60,7 @@ constexpr CzechCommand kCzechCommands[] = {
     {"svlekni", "take off"},
     {"vylez", "climb"},
     {"lez", "climb"},
-    {"vyslhej", "climb"},
+    {"vysplhej", "climb"},
     {"zatahni", "pull"},
     {"tahni", "pull"},
     {"zatlac", "push"},
@@ -105,6 +105,7 @@ constexpr CzechCommand kCzechCommands[] = {
     {"dolu", "down"},
     {"ven", "out"},
     {"dovnitr", "in"},
+    {"domu", "home"},
     {"zpet", "back"},
     {"zpatky", "back"},
     {"na", ""},
@@ -117,6 +118,35 @@ constexpr CzechCommand kCzechCommands[] = {
     {"uloz", "save"},
     {"nahraj", "load"},
 };
+
+// Czech prepositions, which a word-for-word English would leave out or get wrong ("plout
+// na ostrov" is not "sail on island"): a Czech line that holds one is not translated,
+// except "na" before a way, which English leaves out ("jdi na sever" is "go north").
+constexpr std::string_view kCzechPrepositions[] = {"na",  "v",  "ve",   "k",    "ke", "z",
+                                                   "ze",  "s",  "o",    "u",    "po", "pod",
+                                                   "nad", "za", "pred", "mezi", "od", "pro"};
+
+// English words the game does not use for the word it does: learners' "look below the
+// mat" is the game's "look under the mat".
+struct GameWord {
+    std::string_view typed;
+    std::string_view game;
+};
+constexpr GameWord kGameWords[] = {
+    {"below", "under"}, {"beneath", "under"}, {"underneath", "under"}};
+
+// Verbs whose tool Czech names in the instrumental ("klíčem"), which learners turn into
+// "by the key": English opens a thing "with" it.
+constexpr std::string_view kToolVerbs[] = {"open",  "unlock", "lock",  "light", "cut",
+                                           "break", "hit",    "dig",   "fill",  "fix",
+                                           "mend",  "burn",   "clean", "feed"};
+// Verbs that join one thing "to" another, and what Czech makes learners put instead.
+constexpr std::string_view kJoinVerbs[] = {"tie", "attach", "fasten", "fix"};
+constexpr std::string_view kJoinWrongPreps[] = {"at", "on", "with", "onto"};
+// Verbs that take their thing directly, where Czech has "with" ("hýbat s", "zvonit
+// zvonem" read as "ring with"). Verbs whose "with" may name a tool ("open with the
+// key") are not here.
+constexpr std::string_view kDirectVerbs[] = {"move", "ring", "shake", "wave"};
 
 // Verbs that take a thing only through a preposition ("look at", "listen to").
 constexpr std::string_view kNeedsParticle[] = {"look", "listen", "talk",  "speak", "wait",  "knock",
@@ -140,11 +170,11 @@ constexpr std::string_view kArticlePrepositions[] = {"to",    "in",   "on",   "a
 
 // Verbs of going, the words learners put between them and a way, and the ways.
 constexpr std::string_view kGoingVerbs[] = {"go", "walk", "run", "head", "come"};
-constexpr std::string_view kTowards[] = {"to", "into", "towards"};
-constexpr std::string_view kWays[] = {"north",      "south",      "east",       "west",
-                                      "northeast",  "northwest",  "southeast",  "southwest",
-                                      "north-east", "north-west", "south-east", "south-west",
-                                      "up",         "down",       "upstairs",   "downstairs"};
+constexpr std::string_view kTowards[] = {"to", "into", "towards", "on", "at"};
+constexpr std::string_view kWays[] = {
+    "north",     "south",     "east",       "west",       "northeast",  "northwest",
+    "southeast", "southwest", "north-east", "north-west", "south-east", "south-west",
+    "up",        "down",      "upstairs",   "downstairs", "home"};
 
 // Verbs whose second thing stands after "to" (give something to somebody).
 constexpr std::string_view kGiveVerbs[] = {"give", "offer", "hand", "pass", "show", "send"};
@@ -761,6 +791,13 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         const std::optional<Text> command = czechCommand(lower);
         std::optional<Text> translation = command;
         if (!translation && !english) translation = czechToEnglish(lower);
+        const bool beforeWay =
+            i + 1 < words.size() && czechCommand(next) && isOneOf(*czechCommand(next), kWays);
+        if (translation && isOneOf(foldCzech(lower), kCzechPrepositions) && !beforeWay) {
+            czechUntranslated.push_back(words[i]);
+            allMended = false;
+            continue;
+        }
         if (translation) {
             Text first = *translation;
             if (const std::size_t comma = first.find(','); comma != npos) first.resize(comma);
@@ -799,6 +836,12 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             const auto it = known_.find(w);
             return !inText || (it != known_.end() && it->second.noun);
         };
+        if (const auto w = std::find_if(std::begin(kGameWords), std::end(kGameWords),
+                                        [&](const GameWord& g) { return g.typed == lower; });
+            w != std::end(kGameWords) && known_.count(Text(w->game))) {
+            mend(Text(w->game));
+            continue;
+        }
         const std::optional<Text> base = baseForm(lower);
         if (base && nounOnly(*base) && namesThing(*base, lower)) {
             mend(*base);
@@ -870,6 +913,23 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
 
     // ---- The words are known: the way they stand together
 
+    // A way named as a place to go to: Czech "jdi na jih" makes learners "go to south",
+    // "go on east", "go to home", and a way of two words may stand as two ("north west").
+    // The words decide, as the tagger reads a way as a verb of its own.
+    if (words.size() >= 3 && isOneOf(toLower(words[0]), kGoingVerbs) &&
+        isOneOf(toLower(words[1]), kTowards)) {
+        const std::size_t first = equalsIgnoreCase(words[2], "the") ? 3 : 2;
+        Text way;
+        if (words.size() == first + 1 && isOneOf(toLower(words[first]), kWays))
+            way = toLower(words[first]);
+        else if (words.size() == first + 2 &&
+                 isOneOf(toLower(words[first]) + toLower(words[first + 1]), kWays))
+            way = toLower(words[first]) + "-" + toLower(words[first + 1]);
+        if (!way.empty())
+            return {"In English you say " + highlight(toLower(words[0]) + " " + way) +
+                    ", without '" + toLower(words[1]) + "'."};
+    }
+
     // One word written as two ("blue bell", "sign post"), as learners split compounds
     // they have not seen written. Only where the verb or a thing stayed unknown (the
     // parser itself reads "door mat" as the doormat), or where the joined word is a
@@ -912,7 +972,12 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                                   Text(c.english)) != particles->second.end())
                         best = Text(c.english);
             } else {
-                for (const Text& q : particles->second) {
+                for (const GameWord& g : kGameWords)
+                    if (next == g.typed &&
+                        std::find(particles->second.begin(), particles->second.end(),
+                                  Text(g.game)) != particles->second.end())
+                        best = Text(g.game);
+                for (const Text& q : best ? std::vector<Text>() : particles->second) {
                     if (q.find(' ') != npos || editDistance(next, q, 1) != 1) continue;
                     if (!best || (q.starts_with(next) && !best->starts_with(next))) best = q;
                 }
@@ -923,16 +988,6 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
             }
         }
-    }
-
-    // A way named as a place to go to: Czech "jdi na jih" makes learners "go to south".
-    // The words decide, as the tagger reads a way as a verb of its own.
-    if (words.size() >= 3 && words.size() <= 4 && isOneOf(toLower(words[0]), kGoingVerbs) &&
-        isOneOf(toLower(words[1]), kTowards) && isOneOf(toLower(words.back()), kWays) &&
-        (words.size() == 3 || equalsIgnoreCase(words[2], "the"))) {
-        const Text command = toLower(words[0]) + " " + toLower(words.back());
-        return {"In English you say " + highlight(command) + ", without '" + toLower(words[1]) +
-                "'."};
     }
 
     // Going to a place that is an exit of this room, named instead of its direction.
@@ -986,15 +1041,46 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             if (right.empty() && isOneOf(noun, kContainers)) right = "in";
         }
         if (isOneOf(verb, kGiveVerbs) && !equalsIgnoreCase(p.prepWord, "to")) right = "to";
+        if (isOneOf(verb, kToolVerbs) && equalsIgnoreCase(p.prepWord, "by")) right = "with";
+        if (isOneOf(verb, kJoinVerbs) && isOneOf(p.prepWord, kJoinWrongPreps)) right = "to";
         if (!right.empty()) {
             const Text fixed =
                 verbPart + " " + phraseText(1) + " " + Text(right) + " " + phraseText(2);
             const int second = p.objects[2].item;
             const Text where = second > 0 && isAtHand(p.objects[2].place)
                                    ? indefiniteName(world, second)
-                                   : Text(right == "to" ? "somebody" : "something");
+                                   : Text(isOneOf(verb, kGiveVerbs) ? "somebody" : "something");
             return {"In English you " + verb + " something " + highlight(right) + " " + where +
                     ": " + highlight(fixed) + "."};
+        }
+    }
+    // "with" between a verb and its thing: "move with the barrels".
+    if (isOneOf(verb, kDirectVerbs) && v + 1 < static_cast<int>(words.size()) &&
+        equalsIgnoreCase(words[v + 1], "with") && p.objectCount == 1 &&
+        !verbPhrases_.count(verb + " with")) {
+        std::vector<Text> fixed(words.begin(), words.begin() + v + 1);
+        fixed.insert(fixed.end(), words.begin() + v + 2, words.end());
+        return {"In English you say " + highlight(joinWords(fixed)) + ", without 'with'."};
+    }
+    // The one who gets the thing named first, after "to", as Czech word order allows:
+    // "give to the baker the eggs" is "give the eggs to the baker".
+    if (isOneOf(verb, kGiveVerbs) && v + 2 < static_cast<int>(words.size()) &&
+        equalsIgnoreCase(words[v + 1], "to")) {
+        auto isNoun = [&](std::size_t i) {
+            const auto it = known_.find(toLower(words[i]));
+            return it != known_.end() && it->second.noun && !isOneOf(p.markAt(i), {"*det"});
+        };
+        std::size_t j = v + 2;
+        while (j < words.size() && !isNoun(j)) ++j;
+        bool thingAfter = false;
+        for (std::size_t i = j + 1; i < words.size(); ++i) thingAfter = thingAfter || isNoun(i);
+        if (j < words.size() && thingAfter) {
+            std::vector<Text> fixed(words.begin(), words.begin() + v + 1);
+            fixed.insert(fixed.end(), words.begin() + j + 1, words.end());
+            fixed.push_back("to");
+            fixed.insert(fixed.end(), words.begin() + v + 2, words.begin() + j + 1);
+            return {"In English you " + verb + " something " + highlight("to") +
+                    " somebody: " + highlight(joinWords(fixed)) + "."};
         }
     }
     // Two things without a preposition: "give the letter Mrs Letts". The tagger may read
