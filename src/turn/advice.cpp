@@ -772,6 +772,22 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     const bool notUnderstood = p.answeredByReplies || p.verbCode == verb::unknown || unknownThing;
     for (std::size_t i = 0; hasUnknown && i < words.size(); ++i) {
         if (!isUnknown(words[i])) continue;
+        // The first half of a compound written as two words, whose second half the
+        // parser may have written out as a longer word of its own: "king fisher" reads as
+        // "king fisherman", and the game answers for the fisherman.
+        if (i + 1 < words.size()) {
+            const Text first = toLower(words[i]);
+            const Text second = toLower(words[i + 1]);
+            for (std::size_t k = second.size(); k >= 3; --k) {
+                const Text joined = first + second.substr(0, k);
+                const auto it = known_.find(joined);
+                if (it == known_.end() || !namesThing(joined)) continue;
+                std::vector<Text> fixed(words.begin(), words.begin() + i);
+                fixed.push_back(joined);
+                fixed.insert(fixed.end(), words.begin() + i + 2, words.end());
+                return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
+            }
+        }
         if (!notUnderstood) return {};
         anyUnknown = true;
         const Text lower = toLower(words[i]);
