@@ -276,50 +276,60 @@ Text joinWords(const std::vector<Text>& words) {
     return out;
 }
 
-// Whether "in" or "on" joins a thing to `second` after the verb: the game's own rules
-// for the verb and that thing tell, by the preposition they accept or, where they take
-// both, by the words of their answers ("in the circle"). Empty when they do not tell:
-// a surface is "on", a box "in", and a guess would teach the wrong one.
-std::string_view placePreposition(const World& world, int verbCode, int second) {
-    if (second <= 0 || verbCode <= 0) return {};
-    constexpr int kPrepIn = 1;  // the places of "in" and "on" in the preposition list
-    constexpr int kPrepOn = 2;
+constexpr int kPrepIn = 1;  // the places of "in" and "on" in the preposition list
+constexpr int kPrepOn = 2;
+
+int placeKey(int verbCode, int second) {
+    return verbCode * 1000 + second;
+}
+
+PlaceRules indexPlaceRules(const World& world) {
     constexpr std::size_t kCodeLength = 11;  // verb, thing, preposition, thing
-    const Text verbDigits = std::to_string(verbCode);
-    Text secondDigits = std::to_string(second);
-    if (secondDigits.size() < 3) secondDigits.insert(0, 3 - secondDigits.size(), '0');
-    bool in = false;
-    bool on = false;
-    std::vector<std::size_t> rules;
+    PlaceRules index;
     const std::size_t count =
         std::min<std::size_t>(world.commandRuleCount, world.commandRules.size());
     for (std::size_t r = 0; r < count; ++r) {
         std::string_view rule = world.commandRules[r];
         const std::string_view codes = rule.substr(0, rule.find('/'));
-        bool used = false;
         for (std::size_t at = 0; at < codes.size();) {
             std::size_t end = codes.find(':', at);
             if (end == npos) end = codes.size();
             const std::string_view code = codes.substr(at, end - at);
             at = end + 1;
-            if (code.size() != kCodeLength || !code.starts_with(verbDigits) ||
-                code.substr(8) != secondDigits ||
+            if (code.size() != kCodeLength ||
                 !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 continue;
             const int prep = (code[6] - '0') * 10 + (code[7] - '0');
-            in = in || prep == kPrepIn;
-            on = on || prep == kPrepOn;
-            used = used || prep == kPrepIn || prep == kPrepOn;
+            if (prep != kPrepIn && prep != kPrepOn) continue;
+            const int verbCode = std::stoi(Text(code.substr(0, 3)));
+            const int second = std::stoi(Text(code.substr(8)));
+            index[placeKey(verbCode, second)].emplace_back(r, prep);
         }
-        if (used) rules.push_back(r);
+    }
+    return index;
+}
+
+// Whether "in" or "on" joins a thing to `second` after the verb: the game's own rules
+// for the verb and that thing tell, by the preposition they accept or, where they take
+// both, by the words of their answers ("in the circle"). Empty when they do not tell:
+// a surface is "on", a box "in", and a guess would teach the wrong one.
+std::string_view placePreposition(const World& world, const PlaceRules& index, int verbCode,
+                                  int second) {
+    if (second <= 0 || verbCode <= 0) return {};
+    const auto found = index.find(placeKey(verbCode, second));
+    if (found == index.end()) return {};
+    bool in = false;
+    bool on = false;
+    for (const auto& [rule, prep] : found->second) {
+        in = in || prep == kPrepIn;
+        on = on || prep == kPrepOn;
     }
     if (in != on) return in ? "in" : "on";
-    if (!in) return {};
     const Text name = toLower(definiteName(world, second));
     bool saysIn = false;
     bool saysOn = false;
-    for (std::size_t r : rules) {
-        const Text text = toLower(fieldValue(world.commandRules[r], "txt:"));
+    for (const auto& [rule, prep] : found->second) {
+        const Text text = toLower(fieldValue(world.commandRules[rule], "txt:"));
         saysIn = saysIn || text.find(" in " + name) != npos;
         saysOn = saysOn || text.find(" on " + name) != npos;
     }
@@ -1050,7 +1060,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     if (p.objectCount == 2 && !p.prepWord.empty()) {
         std::string_view right;
         if (isOneOf(verb, kPutVerbs) && isOneOf(p.prepWord, kPutWrongPreps)) {
-            right = placePreposition(world, p.verbCode, p.objects[2].item);
+            if (!placeRules_) placeRules_ = indexPlaceRules(world);
+            right = placePreposition(world, *placeRules_, p.verbCode, p.objects[2].item);
             const Text phrase = toLower(p.objects[2].phrase);
             const Text noun = phrase.substr(phrase.rfind(' ') + 1);
             if (right.empty() && isOneOf(noun, kSurfaces)) right = "on";

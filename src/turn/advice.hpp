@@ -48,6 +48,10 @@ Text foldCzech(std::string_view word);
 // a short list of its own, as the dictionary holds the infinitives.
 std::optional<Text> czechCommand(std::string_view word);
 
+// The command rules that put one thing "in" or "on" another, by verb code and second
+// thing (verb code * 1000 + item): each rule's line in the table and its preposition.
+using PlaceRules = std::unordered_map<int, std::vector<std::pair<std::size_t, int>>>;
+
 class Advisor {
   public:
     explicit Advisor(const GameFolder& folder);
@@ -84,6 +88,9 @@ class Advisor {
     using WordSet = std::function<const std::unordered_set<Text>&()>;
     std::optional<Candidate> closest(std::string_view lower, bool verbSlot, std::string_view next,
                                      const WordSet& seen, const WordSet& here) const;
+
+    // Read from the command rules when a line first needs it; they do not change.
+    std::optional<PlaceRules> placeRules_;
 
     const GameFolder& folder_;
     std::unique_ptr<DictionaryFiles> dictionary_;
