@@ -781,7 +781,16 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         unknownThing = unknownThing || p.objects[k].item == 0;
     const bool notUnderstood = p.answeredByReplies || p.verbCode == verb::unknown || unknownThing;
     for (std::size_t i = 0; hasUnknown && i < words.size(); ++i) {
-        if (!isUnknown(words[i])) continue;
+        if (!isUnknown(words[i])) {
+            // Czech verbs carry "se" or "si" ("zeptat se"), which the game reads as the
+            // way south-east; English leaves it out.
+            if (i > 0 && isOneOf(toLower(words[i]), {"se", "si"}) &&
+                czechCommand(toLower(words[i - 1]))) {
+                czech.push_back(words[i]);
+                fixed[i].clear();
+            }
+            continue;
+        }
         // The first half of a compound written as two words, whose second half the
         // parser may have written out as a longer word of its own: "king fisher" reads as
         // "king fisherman", and the game answers for the fisherman.
@@ -798,7 +807,9 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
             }
         }
-        if (!notUnderstood) return {};
+        // A Czech command word is never understood, whatever the game made of the rest
+        // ("zeptat se" goes south-east).
+        if (!notUnderstood && !czechCommand(toLower(words[i]))) return {};
         anyUnknown = true;
         const Text lower = toLower(words[i]);
         const bool verbSlot = i == 0 || static_cast<int>(i) == p.verbIndex;
