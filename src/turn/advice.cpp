@@ -712,6 +712,19 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     if (!listsLearnt_) learnLists(game);
     const ParsedCommand& p = game.command;
     const World& world = game.world;
+    // A way of two words typed as two ("go north east"): the game reads the last one
+    // and goes there, so this one is said even after the move.
+    {
+        std::vector<Text> typed;
+        for (const ClauseWord& slot : p.clause) typed.push_back(toLower(slot.word));
+        const bool going = typed.size() == 3 && isOneOf(typed[0], kGoingVerbs);
+        const std::size_t first = going ? 1 : 0;
+        if (typed.size() == first + 2 && isOneOf(typed[first] + typed[first + 1], kWays)) {
+            const Text way = typed[first] + "-" + typed[first + 1];
+            return {"In English you write " + way +
+                    " as one word: " + highlight(going ? typed[0] + " " + way : way) + "."};
+        }
+    }
     // A command that moved the player, a thing or the score was understood.
     if (WorldSnapshot::of(world) != before) return {};
     if (game.answer.empty()) return {};
@@ -838,7 +851,9 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         if (translation) {
             Text first = *translation;
             if (const std::size_t comma = first.find(','); comma != npos) first.resize(comma);
-            if (namesThing(first)) {
+            // A word of the command table names a command ("domu" is "go home"), never
+            // a thing of a puzzle.
+            if (command || namesThing(first)) {
                 czech.push_back(words[i]);
                 // Czech has no articles: a thing's word after a verb or a preposition
                 // gets "the" in English ("jdi do kuchyne" is "go to the kitchen").
