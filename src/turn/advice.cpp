@@ -276,6 +276,12 @@ Text joinWords(const std::vector<Text>& words) {
     return out;
 }
 
+// A way typed as two words, written as English writes it: "north-east", "upstairs".
+Text wayOfTwo(const Text& first, const Text& second) {
+    const Text hyphened = first + "-" + second;
+    return isOneOf(hyphened, kWays) ? hyphened : first + second;
+}
+
 constexpr int kPrepIn = 1;  // the places of "in" and "on" in the preposition list
 constexpr int kPrepOn = 2;
 
@@ -311,8 +317,7 @@ PlaceRules indexPlaceRules(const World& world) {
 
 // Whether "in" or "on" joins a thing to `second` after the verb: the game's own rules
 // for the verb and that thing tell, by the preposition they accept or, where they take
-// both, by the words of their answers ("in the circle"). Empty when they do not tell:
-// a surface is "on", a box "in", and a guess would teach the wrong one.
+// both, by the words of their answers ("in the circle"). Empty when they do not tell.
 std::string_view placePreposition(const World& world, const PlaceRules& index, int verbCode,
                                   int second) {
     if (second <= 0 || verbCode <= 0) return {};
@@ -719,7 +724,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         for (const ClauseWord& slot : p.clause) typed.push_back(toLower(slot.word));
         const bool going = typed.size() == 3 && isOneOf(typed[0], kGoingVerbs);
         const std::size_t first = going ? 1 : 0;
-        if (typed.size() == first + 2 && isOneOf(typed[first] + typed[first + 1], kWays)) {
+        // "go down stairs" is English as it stands: only the compass ways.
+        if (typed.size() == first + 2 && isOneOf(typed[first] + "-" + typed[first + 1], kWays)) {
             const Text way = typed[first] + "-" + typed[first + 1];
             return {"In English you write " + way +
                     " as one word: " + highlight(going ? typed[0] + " " + way : way) + "."};
@@ -976,7 +982,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             way = toLower(words[first]);
         else if (words.size() == first + 2 &&
                  isOneOf(toLower(words[first]) + toLower(words[first + 1]), kWays))
-            way = toLower(words[first]) + "-" + toLower(words[first + 1]);
+            way = wayOfTwo(toLower(words[first]), toLower(words[first + 1]));
         if (!way.empty())
             return {"In English you say " + highlight(toLower(words[0]) + " " + way) +
                     ", without '" + toLower(words[1]) + "'."};
