@@ -719,7 +719,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     const World& world = game.world;
     // A way of two words typed as two ("go north east"): the game reads the last one
     // and goes there, so this one is said even after the move.
-    {
+    if (p.clause.size() == 2 || p.clause.size() == 3) {
         std::vector<Text> typed;
         for (const ClauseWord& slot : p.clause) typed.push_back(toLower(slot.word));
         const bool going = typed.size() == 3 && isOneOf(typed[0], kGoingVerbs);
