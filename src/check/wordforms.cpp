@@ -23,7 +23,7 @@ bool hasDigit(std::string_view s) {
     return false;
 }
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kIrregularPlurals = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kIrpluralOfs = {{
     {"child", "children"},
     {"foot", "feet"},
     {"tooth", "teeth"},
@@ -57,11 +57,11 @@ bool listed(std::string_view word, const std::array<std::string_view, N>& words)
 
 }  // namespace
 
-Text regularPlural(std::string_view noun) {
+Text pluralOf(std::string_view noun) {
     const Text w = toLower(noun);
     const std::size_t n = w.size();
     if (n == 0) return w;
-    for (const auto& [singular, plural] : kIrregularPlurals)
+    for (const auto& [singular, plural] : kIrpluralOfs)
         if (w == singular) return Text(plural);
     if (w.ends_with("man") && !listed(w, kNotMan)) return w.substr(0, n - 3) + "men";
     if (w.ends_with("s") || w.ends_with("x") || w.ends_with("z") || w.ends_with("ch") ||
@@ -87,7 +87,7 @@ FaultList nounsMissingForms(const std::vector<Text>& lines, const std::unordered
     }
     // A word is the plural of another when that one's regular plural is it.
     std::unordered_set<Text> plurals;
-    for (const Text& w : nouns) plurals.insert(regularPlural(w));
+    for (const Text& w : nouns) plurals.insert(pluralOf(w));
 
     FaultList notes;
     const Text file(paths::wordList);
@@ -103,7 +103,7 @@ FaultList nounsMissingForms(const std::vector<Text>& lines, const std::unordered
         const Text word = toLower(!line.empty() && line[0] == '+' ? line.substr(1) : line);
         if (word.empty() || hasDigit(word) || listed(word, kNoPlural) || names.count(word))
             continue;
-        const Text plural = regularPlural(word);
+        const Text plural = pluralOf(word);
         if (nouns.count(plural)) continue;  // its plural is listed
         if (plurals.count(word)) continue;  // it is the plural of a listed word
         notes.push_back({file, static_cast<int>(i + 1),

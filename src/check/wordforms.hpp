@@ -15,7 +15,7 @@ namespace marrowick {
 
 // The plural of an English noun ("box" "boxes", "lady" "ladies", "shelf" "shelves",
 // "fisherman" "fishermen", "child" "children"), lower-cased.
-Text regularPlural(std::string_view noun);
+Text pluralOf(std::string_view noun);
 
 // The words of the items' names written with a capital ("Mrs Letts", "Old Tom"),
 // lower-cased: a noun of the list that is a person's name has no plural.

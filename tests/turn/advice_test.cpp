@@ -53,7 +53,7 @@ TEST(WordForms, PluralsAndTheNounsThatLackTheirOtherNumber) {
         {"sheep", "sheep"},   {"potato", "potatoes"}, {"photo", "photos"},
         {"roof", "roofs"},
     };
-    for (const auto& [singular, plural] : plurals) EXPECT_EQ(regularPlural(singular), plural);
+    for (const auto& [singular, plural] : plurals) EXPECT_EQ(pluralOf(singular), plural);
 
     const std::vector<Text> list = {"*vb",     "take", "*n",    "oar",  "box",   "+boxes",
                                     "shelves", "egg",  "+eggs", "1762", "*adj",  "red",
