@@ -713,6 +713,18 @@ std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool 
     return best;
 }
 
+namespace {
+
+// The words with the two at i and i + 1 made one: "blue bell" as "bluebell".
+std::vector<Text> withJoined(const std::vector<Text>& words, std::size_t i, const Text& joined) {
+    std::vector<Text> out(words.begin(), words.begin() + i);
+    out.push_back(joined);
+    out.insert(out.end(), words.begin() + i + 2, words.end());
+    return out;
+}
+
+}  // namespace
+
 std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before) {
     if (!listsLearnt_) learnLists(game);
     const ParsedCommand& p = game.command;
@@ -820,10 +832,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 const Text joined = first + second.substr(0, k);
                 const auto it = known_.find(joined);
                 if (it == known_.end() || !namesThing(joined)) continue;
-                std::vector<Text> fixed(words.begin(), words.begin() + i);
-                fixed.push_back(joined);
-                fixed.insert(fixed.end(), words.begin() + i + 2, words.end());
-                return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
+                return {"Did you mean " + highlight(joinWords(withJoined(words, i, joined))) + "?"};
             }
         }
         // A Czech command word is never understood, whatever the game made of the rest
@@ -847,8 +856,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         const std::optional<Text> command = czechCommand(lower);
         std::optional<Text> translation = command;
         if (!translation && !english) translation = czechToEnglish(lower);
-        const bool beforeWay =
-            i + 1 < words.size() && czechCommand(next) && isOneOf(*czechCommand(next), kWays);
+        const std::optional<Text> nextCommand = czechCommand(next);
+        const bool beforeWay = nextCommand && isOneOf(*nextCommand, kWays);
         if (translation && isOneOf(foldCzech(lower), kCzechPrepositions) && !beforeWay) {
             czechUntranslated.push_back(words[i]);
             allMended = false;
@@ -993,15 +1002,12 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // parser itself reads "door mat" as the doormat), or where the joined word is a
     // command of the game ("say blue bell"), which a rule may answer as it answers any
     // wrong word.
+    const bool lineFailed = p.verbCode == verb::unknown || unknownThing;
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const Text joined = toLower(words[i]) + toLower(words[i + 1]);
         const auto it = known_.find(joined);
-        const bool lineFailed = p.verbCode == verb::unknown || unknownThing;
         if (it == known_.end() || !(lineFailed || it->second.verb) || !namesThing(joined)) continue;
-        std::vector<Text> fixed(words.begin(), words.begin() + i);
-        fixed.push_back(joined);
-        fixed.insert(fixed.end(), words.begin() + i + 2, words.end());
-        return {"Did you mean " + highlight(joinWords(fixed)) + "?"};
+        return {"Did you mean " + highlight(joinWords(withJoined(words, i, joined))) + "?"};
     }
 
     const int v = p.verbIndex;
@@ -1113,6 +1119,12 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                     ": " + highlight(fixed) + "."};
         }
     }
+    // A word that names a thing where it stands: not an article, not a pronoun.
+    auto isThingWord = [&](std::size_t i) {
+        const auto it = known_.find(toLower(words[i]));
+        return it != known_.end() && it->second.noun &&
+               !isOneOf(p.markAt(static_cast<int>(i)), {"*det", "*pron"});
+    };
     // "with" between a verb and its thing: "move with the barrels".
     if (isOneOf(verb, kDirectVerbs) && v + 1 < static_cast<int>(words.size()) &&
         equalsIgnoreCase(words[v + 1], "with") && p.objectCount == 1 &&
@@ -1125,14 +1137,11 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // "give to the baker the eggs" is "give the eggs to the baker".
     if (isOneOf(verb, kGiveVerbs) && v + 2 < static_cast<int>(words.size()) &&
         equalsIgnoreCase(words[v + 1], "to")) {
-        auto isNoun = [&](std::size_t i) {
-            const auto it = known_.find(toLower(words[i]));
-            return it != known_.end() && it->second.noun && !isOneOf(p.markAt(i), {"*det"});
-        };
         std::size_t j = v + 2;
-        while (j < words.size() && !isNoun(j)) ++j;
+        while (j < words.size() && !isThingWord(j)) ++j;
         bool thingAfter = false;
-        for (std::size_t i = j + 1; i < words.size(); ++i) thingAfter = thingAfter || isNoun(i);
+        for (std::size_t i = j + 1; i < words.size(); ++i)
+            thingAfter = thingAfter || isThingWord(i);
         if (j < words.size() && thingAfter) {
             std::vector<Text> fixed(words.begin(), words.begin() + v + 1);
             fixed.insert(fixed.end(), words.begin() + j + 1, words.end());
@@ -1152,12 +1161,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         (p.objectCount == 1 || p.objectCount == 2)) {
         const int last = static_cast<int>(words.size()) - 1;
         int j = v + 1;
-        auto isNoun = [&](int i) {
-            const auto it = known_.find(toLower(words[i]));
-            return it != known_.end() && it->second.noun &&
-                   !isOneOf(p.markAt(i), {"*det", "*pron"});
-        };
-        while (j <= last && !isNoun(j)) ++j;
+        while (j <= last && !isThingWord(j)) ++j;
         auto namesTogether = [&](int i) {
             const Text pair = toLower(words[i]) + " " + toLower(words[i + 1]);
             for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n)
