@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "parser/list_limits.hpp"
+#include "play/play.hpp"
 #include "support/temp_folder.hpp"
 #include "turn/game.hpp"
 
@@ -250,7 +251,7 @@ void runTurns(benchmark::State& state, const std::vector<std::string>& commands)
     MaxWorld world;
     FaultCountingEffects effects;
     Game game(world.folder(), effects);
-    game.setUp(false);
+    setUpGame(game, false);
     game.adviceEnabled = state.range(0) != 0;
     if (effects.faults > 0) {
         state.SkipWithError("the generated world has faults");
@@ -258,7 +259,7 @@ void runTurns(benchmark::State& state, const std::vector<std::string>& commands)
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        game.runTurn(commands[next]);
+        runTurn(game, commands[next]);
         next = (next + 1) % commands.size();
     }
     if (effects.faults > 0 || game.gameEnded) state.SkipWithError("the turns went astray");
@@ -299,7 +300,7 @@ void BM_SetUp(benchmark::State& state) {
     IgnoredEffects effects;
     for (auto _ : state) {
         Game game(world.folder(), effects);
-        game.setUp(false);
+        setUpGame(game, false);
         benchmark::DoNotOptimize(game.description);
     }
 }
@@ -310,7 +311,7 @@ void BM_SetUpFromCopy(benchmark::State& state) {
     MaxWorld world;
     IgnoredEffects effects;
     Game original(world.folder(), effects);
-    original.setUp(false);
+    setUpGame(original, false);
     for (auto _ : state) {
         Game game(original, effects);
         benchmark::DoNotOptimize(game.description);

@@ -65,7 +65,7 @@ ScratchGame::ScratchGame() : folder_(scratchRoot()) {
         staged_[file] = readWholeFile(file).value_or("");
     }
     QuietGame staged(folder_);
-    staged.game.setUp(false);
+    setUpGame(staged.game, false);
     staged.play({"examine the table"});  // reads the items for the parser's nouns
     copyTableLines(staged.game.world, tables_);
     restore();
@@ -79,7 +79,7 @@ const Text& ScratchGame::savedPosition(int position) {
     if (positions_.empty()) {
         const std::vector<Text> commands = walkthroughCommands();
         QuietGame play(folder_);
-        play.game.setUp(false);
+        setUpGame(play.game, false);
         for (int p = 0; p < kPositions; ++p) {
             const std::size_t from = commands.size() * (p == 0 ? 0 : p - 1) / 4;
             const std::size_t to = commands.size() * p / 4;
@@ -100,7 +100,7 @@ const Game& ScratchGame::setUpAt(int position) {
             if (loading) put(paths::quickSave, savedPosition(p));
             auto game = std::make_unique<QuietGame>(folder_);
             copyTables(game->game.world);
-            game->game.setUp(loading);
+            setUpGame(game->game, loading);
             setUp_.push_back(std::move(game));
             restore();
         }
@@ -136,7 +136,7 @@ void ScratchGame::restore() {
 void QuietGame::play(const std::vector<Text>& lines) {
     for (const Text& line : lines) {
         if (game.gameEnded || game.gameStopped) return;
-        game.runTurn(line);
+        runTurn(game, line);
     }
 }
 

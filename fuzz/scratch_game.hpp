@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "play/play.hpp"
 #include "turn/effects.hpp"
 #include "turn/game.hpp"
 #include "world/files.hpp"
@@ -20,7 +21,7 @@ namespace marrowick::fuzz {
 struct QuietGame {
     IgnoredEffects effects;
     Game game;
-    // A new game, set up by `game.setUp`.
+    // A new game, set up by `setUpGame`.
     explicit QuietGame(const GameFolder& folder) : game(folder, effects) {}
     // A copy of a set-up game, ready for its next turn.
     explicit QuietGame(const Game& from) : game(from, effects) {}

@@ -29,7 +29,7 @@ std::unique_ptr<QuietGame> setUpGame(bool loading) {
     ScratchGame& scratch = ScratchGame::instance();
     auto g = std::make_unique<QuietGame>(scratch.folder());
     scratch.copyTables(g->game.world);
-    g->game.setUp(loading);
+    setUpGame(g->game, loading);
     return g;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "play/play.hpp"
 #include "shell/control.hpp"
 #include "shell/loadsave.hpp"
 #include "shell/shell.hpp"
@@ -286,7 +287,7 @@ void GameEnvironment::startGame() {
     const bool loading = control.gameStart == GameStart::loadingSaved;
     if (loading) control.gameStart = GameStart::newGame;
     game_ = std::make_unique<Game>(shell_.folder(), requests_);
-    game_->setUp(loading);
+    marrowick::setUpGame(*game_, loading);
     if (stopped()) return;
     showGame();
     // Read out with the command box when it takes the keyboard: where the player is.
@@ -464,7 +465,7 @@ void GameEnvironment::enterCommand() {
     txtEnterCommand->remember(typed);
     const std::int16_t turnCountBefore = game_->world.turnCount;
     const Text descriptionBefore = game_->description;
-    game_->runTurn(toGame(typed));
+    marrowick::runTurn(*game_, toGame(typed));
     showGame();
     if (!stopped()) announceAnswers(turnCountBefore, descriptionBefore);
     runEngineRequests();
@@ -474,7 +475,7 @@ void GameEnvironment::clickInventory() {
     if (stopped()) return;
     const std::int16_t turnCountBefore = game_->world.turnCount;
     const Text descriptionBefore = game_->description;
-    game_->clickInventory();
+    marrowick::clickInventory(*game_);
     showGame();
     if (!stopped()) announceAnswers(turnCountBefore, descriptionBefore);
     focusTimer.setInterval(5);

@@ -1,6 +1,7 @@
 #include "turn/game.hpp"
 
-#include "rules/rules.hpp"
+#include <algorithm>
+
 #include "saves/savedgame.hpp"
 #include "turn/description.hpp"
 #include "world/names.hpp"
@@ -15,48 +16,13 @@ Game::Game(GameFolder gameFolder, Effects& gameEffects, FrontEnd shownBy)
       frontEnd(shownBy),
       parser(world, folder) {}
 
-// Every member is named here: one left out would start the copy from its default.
 Game::Game(const Game& other, Effects& gameEffects)
-    : folder(other.folder),
+    : GameState(other),
+      folder(other.folder),
       effects(gameEffects),
       frontEnd(other.frontEnd),
-      world(other.world),
       parser(other.parser),
-      command(other.command),
-      answer(other.answer),
-      previousVerbPhrase(other.previousVerbPhrase),
-      adviceEnabled(other.adviceEnabled),
-      historyAdvice(other.historyAdvice),
-      lineAdvice(other.lineAdvice),
-      showParseLine(other.showParseLine),
-      commandBox(other.commandBox),
-      roomText(other.roomText),
-      exitTarget(other.exitTarget),
-      directionName(other.directionName),
-      exitsSentence(other.exitsSentence),
-      itemsSentence(other.itemsSentence),
-      showExits(other.showExits),
-      description(other.description),
-      roomPicture(other.roomPicture),
-      roomScene(other.roomScene),
-      transcriptLines(other.transcriptLines),
-      transcriptLineCount(other.transcriptLineCount),
-      transcriptTop(other.transcriptTop),
-      scrollBarVisible(other.scrollBarVisible),
-      scrollBarMaximum(other.scrollBarMaximum),
-      transcriptBoxes(other.transcriptBoxes),
-      carryWarned(other.carryWarned),
-      gameEnded(other.gameEnded),
-      gameStopped(other.gameStopped),
-      // The advisor learns the word lists and reads the dictionary afresh when first
-      // asked: what it keeps are readings of files, not state of the game.
-      commandAdvice_(other.commandAdvice_),
-      logPath_(other.logPath_),
-      logRoot_(other.logRoot_),
-      logReachable_(other.logReachable_),
-      logFile_(other.logFile_),
-      logBuffer_(other.logBuffer_),
-      holdLog_(other.holdLog_) {
+      log_(other.log_) {
     parser.bind(world, folder);
 }
 
@@ -64,10 +30,9 @@ void Game::reportFaults(const FaultList& faults) {
     for (const DataFault& f : faults) effects.dataFault(f);
 }
 
-void Game::setUp(bool loadingSavedGame) {
+void Game::readGameFolder(bool loadingSavedGame) {
     FaultList faults;
     world.loadTables(folder, faults);
-    readRuleTables(world);
     const std::int16_t itemsRead = world.itemCount;
     const std::int16_t roomsRead = world.roomCount;
 
@@ -96,13 +61,6 @@ void Game::setUp(bool loadingSavedGame) {
     world.placeItems();
     if (loadingSavedGame) loadQuickSave(faults);
     reportFaults(faults);
-
-    // The first pass may move the player, but is not repeated for it.
-    afterTurnPass();
-    if (gameEnded || gameStopped) return;
-    describeRoom();
-    if (gameStopped) return;
-    layoutTranscript();
 }
 
 void Game::loadQuickSave(FaultList& faults) {
@@ -210,30 +168,41 @@ void Game::reloadNotes() {
     marrowick::reloadNotes(world, folder);
 }
 
+void Game::pushExchange(Text command, Text shownAnswer, std::vector<Text> advice) {
+    world.pushHistory(std::move(command), std::move(shownAnswer));
+    std::move_backward(historyAdvice.begin(), historyAdvice.end() - 1, historyAdvice.end());
+    historyAdvice[0] = std::move(advice);
+    lineAdvice.insert(lineAdvice.end(), historyAdvice[0].begin(), historyAdvice[0].end());
+}
+
+std::vector<Text> Game::advise(const WorldSnapshot& before) {
+    return advisor_.advise(*this, before);
+}
+
 void Game::log(std::string_view line) {
-    logBuffer_.append(line).append("\r\n");
-    if (!holdLog_) flushLog();
+    log_.buffer.append(line).append("\r\n");
+    if (!log_.held) flushLog();
 }
 
 void Game::flushLog() {
-    if (logBuffer_.empty()) return;
+    if (log_.buffer.empty()) return;
     // A link on the way would carry the log (and text of the game's data) into a file
     // outside the game folder; such a log is not written. The folders are walked once
     // for each place the log is found in (they do not change under a running game);
     // the file itself is opened without following a link on every append.
     auto findLog = [this] {
-        logPath_ = folder.resolveWritable(paths::log);
-        logRoot_ = folder.root();
-        logReachable_ = folder.reachableWithoutLinks(logPath_);
+        log_.path = folder.resolveWritable(paths::log);
+        log_.root = folder.root();
+        log_.reachable = folder.reachableWithoutLinks(log_.path);
     };
-    if (logPath_.empty() || logRoot_ != folder.root()) findLog();
-    if (!logReachable_ || !logFile_.append(logPath_, logBuffer_)) {
+    if (log_.path.empty() || log_.root != folder.root()) findLog();
+    if (!log_.reachable || !log_.file.append(log_.path, log_.buffer)) {
         // The folders may have changed after all: find the log afresh, as a first line would.
-        const std::filesystem::path previous = logPath_;
+        const std::filesystem::path previous = log_.path;
         findLog();
-        if (logPath_ != previous && logReachable_) logFile_.append(logPath_, logBuffer_);
+        if (log_.path != previous && log_.reachable) log_.file.append(log_.path, log_.buffer);
     }
-    logBuffer_.clear();
+    log_.buffer.clear();
 }
 
 }  // namespace marrowick

@@ -1,8 +1,7 @@
 #pragma once
-// One running game: the world, the parser and the transcript of one game screen, and
-// the turn that takes a typed line to its answers. Front ends drive it through the
-// public operations and read what to show from its members; everything a screen must
-// do besides showing text is reported through Effects.
+// One running game: the world, the parser and the transcript of one game screen. Front
+// ends drive it through the turn cycle (play/) and read what to show from its members;
+// everything a screen must do besides showing text is reported through Effects.
 
 #include <array>
 #include <cstdint>
@@ -24,38 +23,14 @@ inline constexpr int kTranscriptBoxes = 10;
 // Indexed by exits::Direction: 1..12 from "exs:", 13 "back".
 inline constexpr int kDirections = exits::kCount;
 
-class Game {
-  public:
-    Game(GameFolder folder, Effects& effects, FrontEnd frontEnd = FrontEnd::desktop);
-    // A game that goes on from where `other` stands, reporting to its own effects: the
-    // same world, parser state, transcript and history, the tables shared. Its turns
-    // leave `other` as it is (they share the game folder, and so its files).
-    Game(const Game& other, Effects& effects);
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    GameFolder folder;
-    Effects& effects;
-    const FrontEnd frontEnd;
+// What a game is at one moment, apart from the folder it reads, the screens it reports
+// to and the parser bound to its world: plain values, so that a copy goes on from the
+// same place.
+struct GameState {
     World world;
-    Parser parser;
     // The command being answered: the turn parses it, the verbs, the rules and the
     // advice read it.
     ParsedCommand command;
-
-    // ---- Set-up: the tables, ini.dat, initial.dat, the word lists, the items, the
-    // quick save when loading, the first after-turn pass, the first description and
-    // the transcript. Data faults are reported through effects.dataFault.
-    void setUp(bool loadingSavedGame);
-
-    // ---- The turn
-    // Enter pressed with this text in the command box.
-    void runTurn(const Text& commandBoxText);
-    // A click on the inventory icon.
-    void clickInventory();
-    void dispatchCommand();
-    void afterTurnPass();
-
     Text answer;
     Text previousVerbPhrase;
 
@@ -70,8 +45,6 @@ class Game {
     Text commandBox;  // emptied by layoutTranscript
 
     // ---- Room description
-    void describeRoom();
-    void enterRoom();
     Text roomText;
     std::array<std::int16_t, kDirections + 1> exitTarget{};
     std::array<Text, kDirections + 1> directionName;
@@ -85,14 +58,6 @@ class Game {
     Text roomScene;
 
     // ---- Transcript
-    void layoutTranscript();
-    void renderTranscript();
-    void appendToLastAnswer(const Text& text);
-    void setTranscriptTop(int top);  // the scroll bar moved
-    // How many exchanges the history gained since the turn count read `turnCountBefore`
-    // (each turn adds one): the entries 0 (the newest) to that number less one. The
-    // count wraps as the 16-bit turn counter does; never more than the history holds.
-    int exchangesAddedSince(std::int16_t turnCountBefore) const;
     std::array<Text, kTranscriptLines> transcriptLines;
     int transcriptLineCount = 0;
     int transcriptTop = 0;
@@ -108,6 +73,49 @@ class Game {
     // ---- State of the game as a whole
     bool gameEnded = false;    // the end screen has replaced the game
     bool gameStopped = false;  // a critical error ended it
+};
+
+// The turn cycle that drives a game (setUpGame, runTurn) is one layer up, in play/.
+class Game : public GameState {
+  public:
+    Game(GameFolder folder, Effects& effects, FrontEnd frontEnd = FrontEnd::desktop);
+    // A game that goes on from where `other` stands, reporting to its own effects: the
+    // same state, parser state and log, the tables shared. Its turns leave `other` as
+    // it is (they share the game folder, and so its files).
+    Game(const Game& other, Effects& effects);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameFolder folder;
+    Effects& effects;
+    const FrontEnd frontEnd;
+    Parser parser;
+
+    // ---- Set-up: the tables, ini.dat, initial.dat, the word lists, the items and the
+    // quick save when loading. Data faults are reported through effects.dataFault.
+    void readGameFolder(bool loadingSavedGame);
+
+    // ---- The turn's steps that belong to the game itself
+    // The advice on the command just dispatched, from the world as it stood before.
+    std::vector<Text> advise(const WorldSnapshot& before);
+    // A command and its answer as shown, with their advice, become the newest exchange.
+    void pushExchange(Text command, Text shownAnswer, std::vector<Text> advice);
+
+    // ---- Room description
+    void describeRoom();
+    void enterRoom();
+
+    // ---- Transcript
+    void layoutTranscript();
+    void renderTranscript();
+    void appendToLastAnswer(const Text& text);
+    void setTranscriptTop(int top);  // the scroll bar moved
+    // How many exchanges the history gained since the turn count read `turnCountBefore`
+    // (each turn adds one): the entries 0 (the newest) to that number less one. The
+    // count wraps as the 16-bit turn counter does; never more than the history holds.
+    int exchangesAddedSince(std::int16_t turnCountBefore) const;
+
+    // ---- State of the game as a whole
     void endGame();
     void criticalError();
 
@@ -122,30 +130,47 @@ class Game {
     // appended together when the turn ends.
     void log(std::string_view line);
 
+    // Holds the log lines of one turn and appends them when the turn is left, by
+    // whichever way it is left.
+    class LogHold {
+      public:
+        explicit LogHold(Game& game) : game_(game) { game_.log_.held = true; }
+        ~LogHold() {
+            game_.log_.held = false;
+            game_.flushLog();
+        }
+        LogHold(const LogHold&) = delete;
+        LogHold& operator=(const LogHold&) = delete;
+
+      private:
+        Game& game_;
+    };
+
   private:
     void reportFaults(const FaultList& faults);
     // What describing the room changes in the game: the things here become known, and
     // those seen for the first time give their points.
     void noticeThingsHere(int room);
     void loadQuickSave(FaultList& faults);
-    void pushExchange(Text command, Text answer);
 
+    // The advisor learns the word lists and reads the dictionary when first asked: what
+    // it keeps are readings of files, not state of the game, so a copy starts afresh.
     Advisor advisor_{folder};
-    std::vector<Text> commandAdvice_;  // of the command dispatched last
 
-    // Where the log was last appended to, and the game folder it was found in: the
-    // folder's entries do not change under a running game, and a directory scan for
-    // every line would cost more than the rest of the turn.
-    std::filesystem::path logPath_;
-    std::filesystem::path logRoot_;
-    bool logReachable_ = false;  // no link between the folder and logPath_
-    // Held open from turn to turn: opening and closing it cost more than the turn.
-    HeldAppendFile logFile_;
-    // Lines of the turn under way, appended at its end with one write.
-    Text logBuffer_;
-    bool holdLog_ = false;
+    struct TranscriptLog {
+        // Where the log was last appended to, and the game folder it was found in: the
+        // folder's entries do not change under a running game, and a directory scan for
+        // every line would cost more than the rest of the turn.
+        std::filesystem::path path;
+        std::filesystem::path root;
+        bool reachable = false;  // no link between the folder and path
+        // Held open from turn to turn: opening and closing it cost more than the turn.
+        HeldAppendFile file;
+        // Lines of the turn under way, appended at its end with one write.
+        Text buffer;
+        bool held = false;
+    } log_;
     void flushLog();
-    friend class LogHold;
 };
 
 }  // namespace marrowick

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "check/wordforms.hpp"
+#include "play/play.hpp"
 #include "support/recording_effects.hpp"
 #include "support/temp_folder.hpp"
 #include "turn/advice.hpp"
@@ -115,11 +116,11 @@ class Advice : public ::testing::Test {
         dir.writeLines("Quindles/data/ini.dat", {"Marrowick", "No", "0", "0", ""});
         std::filesystem::create_directories(dir.path() / "Quindles/saved");
         game = std::make_unique<Game>(GameFolder(dir.path()), effects);
-        game->setUp(false);
+        setUpGame(*game, false);
     }
 
     std::vector<Text> adviceFor(const Text& line) {
-        game->runTurn(line);
+        runTurn(*game, line);
         return game->lineAdvice;
     }
 };
@@ -169,8 +170,8 @@ TEST_F(Advice, AWorkingCommandWithAStrangeWordGetsNone) {
 }
 
 TEST_F(Advice, FollowsItsExchangeInTheHistoryAndTheTranscriptInItsOwnStyle) {
-    game->runTurn("tkae the apple");
-    game->runTurn("look");
+    runTurn(*game, "tkae the apple");
+    runTurn(*game, "look");
     EXPECT_TRUE(game->historyAdvice[0].empty());
     ASSERT_EQ(game->historyAdvice[1].size(), 1u);
     // The answer of the game itself is as it always was.
@@ -201,11 +202,11 @@ TEST_F(Advice, TheSettingTurnsItOffAndIsKeptInTheSettingsFile) {
     EXPECT_EQ((*values)[1], "No");  // the tips setting is kept
     EXPECT_EQ((*values)[3], "No");
     Game again(GameFolder(dir.path()), effects);
-    again.setUp(false);
+    setUpGame(again, false);
     EXPECT_FALSE(again.adviceEnabled);
     ASSERT_TRUE(writeAdviceSetting(ini, ini, true));
     Game onceMore(GameFolder(dir.path()), effects);
-    onceMore.setUp(false);
+    setUpGame(onceMore, false);
     EXPECT_TRUE(onceMore.adviceEnabled);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "play/play.hpp"
 #include "support/temp_folder.hpp"
 #include "turn/event_log.hpp"
 #include "turn/game.hpp"
@@ -82,8 +83,8 @@ TEST_F(GameCopy, PlaysOnLikeTheOriginalAndLeavesItAsItWas) {
         SCOPED_TRACE("copied after " + std::to_string(at) + " commands");
         EventLog originalEffects;
         Game original(GameFolder(dir.path()), originalEffects);
-        original.setUp(false);
-        for (std::size_t i = 0; i < at; ++i) original.runTurn(commands[i]);
+        setUpGame(original, false);
+        for (std::size_t i = 0; i < at; ++i) runTurn(original, commands[i]);
         const Text before = stateOf(original);
         const std::size_t eventsBefore = originalEffects.events.size();
 
@@ -92,7 +93,7 @@ TEST_F(GameCopy, PlaysOnLikeTheOriginalAndLeavesItAsItWas) {
         EXPECT_EQ(stateOf(copy), before);
         std::vector<Text> copyStates;
         for (std::size_t i = at; i < commands.size(); ++i) {
-            copy.runTurn(commands[i]);
+            runTurn(copy, commands[i]);
             copyStates.push_back(stateOf(copy));
         }
         EXPECT_TRUE(copy.gameEnded);
@@ -100,7 +101,7 @@ TEST_F(GameCopy, PlaysOnLikeTheOriginalAndLeavesItAsItWas) {
         EXPECT_EQ(originalEffects.events.size(), eventsBefore);
 
         for (std::size_t i = at; i < commands.size(); ++i) {
-            original.runTurn(commands[i]);
+            runTurn(original, commands[i]);
             ASSERT_EQ(stateOf(original), copyStates[i - at]) << "after \"" << commands[i] << '"';
         }
         EXPECT_EQ(std::vector<std::string>(originalEffects.events.begin() + eventsBefore,
@@ -114,13 +115,13 @@ TEST_F(GameCopy, PlaysOnLikeTheOriginalAndLeavesItAsItWas) {
 TEST_F(GameCopy, NeedsNoDataFile) {
     EventLog effects;
     Game original(GameFolder(dir.path()), effects);
-    original.setUp(false);
+    setUpGame(original, false);
     std::filesystem::remove_all(dir.path() / "Quindles" / "data");
     std::filesystem::create_directories(dir.path() / "Quindles" / "data");
     Game copy(original, effects);
     for (const Text& command : {Text("turn off the alarm clock"), Text("get up"),
                                 Text("open the drawer"), Text("take it")})
-        copy.runTurn(command);
+        runTurn(copy, command);
     EXPECT_EQ(copy.world.historyAnswers[0], " Okay, I take the orange quindle.");
     EXPECT_TRUE(effects.faults.empty());
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/cli/json.hpp"
+#include "play/play.hpp"
 #include "saves/savedgame.hpp"
 
 namespace marrowick::cli {
@@ -20,7 +21,7 @@ void Session::setUpNewGame(bool loading) {
     game_.reset();
     game_ = std::make_unique<Game>(folder_, effects_, frontEnd_);
     ++generation_;
-    game_->setUp(loading);
+    marrowick::setUpGame(*game_, loading);
     if (!advice_) game_->adviceEnabled = false;
 }
 
@@ -28,7 +29,7 @@ SlotResult Session::start(std::optional<int> loadSlot) {
     game_ = std::make_unique<Game>(folder_, effects_, frontEnd_);
     ++generation_;
     game_->log(loadSlot ? "LOAD GAME" : "NEW START");
-    game_->setUp(false);
+    marrowick::setUpGame(*game_, false);
     if (!advice_) game_->adviceEnabled = false;
     if (!loadSlot || ended() || stopped()) return SlotResult::done;
     return copyAndLoad(*loadSlot);
@@ -56,11 +57,11 @@ SlotResult Session::copyAndLoad(int slot) {
 }
 
 void Session::enterLine(const Text& commandBoxText) {
-    game_->runTurn(commandBoxText);
+    marrowick::runTurn(*game_, commandBoxText);
 }
 
 void Session::clickInventory() {
-    game_->clickInventory();
+    marrowick::clickInventory(*game_);
 }
 
 SlotResult Session::saveToSlot(int slot) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "play/play.hpp"
 #include "saves/savedgame.hpp"
 #include "support/recording_effects.hpp"
 #include "support/temp_folder.hpp"
@@ -55,7 +56,7 @@ class Turn : public ::testing::Test {
 
     void start(bool loading) {
         game = std::make_unique<Game>(GameFolder(dir.path()), effects);
-        game->setUp(loading);
+        setUpGame(*game, loading);
     }
     World& world() { return game->world; }
     std::vector<std::string> log() { return splitLines(dir.read("Quindles/data/log.txt")); }
@@ -75,7 +76,7 @@ TEST_F(Turn, SetUpStartsWhereInitialDatSays) {
 
 TEST_F(Turn, AnEmptyEnterCountsNothingButRunsTheAfterTurnPass) {
     world().itemLocation[12] = 0;
-    game->runTurn("");
+    runTurn(*game, "");
     EXPECT_EQ(world().turnCount, 0);
     EXPECT_EQ(world().historyCommands[0], "");
     EXPECT_NE(game->description.find("!pThe pear smells sweet."), npos);
@@ -83,14 +84,14 @@ TEST_F(Turn, AnEmptyEnterCountsNothingButRunsTheAfterTurnPass) {
 }
 
 TEST_F(Turn, ALogRemovedDuringTheGameIsCreatedAgain) {
-    game->runTurn("take apple");
+    runTurn(*game, "take apple");
     std::filesystem::remove(dir.path() / "Quindles/data/log.txt");
-    game->runTurn("take pear");
+    runTurn(*game, "take pear");
     EXPECT_EQ(log(), (std::vector<std::string>{"take pear", "----------- Okay, I take the pear."}));
 }
 
 TEST_F(Turn, TwoCommandsOnOneLineBorrowTheVerb) {
-    game->runTurn("take apple and pear");
+    runTurn(*game, "take apple and pear");
     EXPECT_EQ(world().turnCount, 2);
     EXPECT_EQ(world().historyCommands[1], "take apple");
     EXPECT_EQ(world().historyAnswers[1], " Okay, I take the apple.");
@@ -106,7 +107,7 @@ TEST_F(Turn, TwoCommandsOnOneLineBorrowTheVerb) {
 }
 
 TEST_F(Turn, AStarShowsTheParseLineBeforeTheAnswer) {
-    game->runTurn("take apple*");
+    runTurn(*game, "take apple*");
     const Text& shown = world().historyAnswers[0];
     EXPECT_EQ(shown,
               " 0-take *vb /  1-apple *n / !p/!itakei! / !iapplei!!p101011  >101 11(here)<!p Okay, "
@@ -117,30 +118,30 @@ TEST_F(Turn, AStarShowsTheParseLineBeforeTheAnswer) {
 }
 
 TEST_F(Turn, ResultFourDropsTheRestOfTheLineUnlessAPerTurnRuleFiresAfterIt) {
-    game->runTurn("push button and take apple");
+    runTurn(*game, "push button and take apple");
     EXPECT_EQ(world().turnCount, 1);
     EXPECT_EQ(world().historyAnswers[0], " Click. Nothing more happens today.");
     EXPECT_EQ(world().itemLocation[11], 2);
     EXPECT_EQ(game->command.pending, "");
-    game->runTurn("take apple");  // the next line is processed as usual
+    runTurn(*game, "take apple");  // the next line is processed as usual
     EXPECT_EQ(world().itemLocation[11], 0);
 
     world().itemLocation[12] = 0;  // now the per-turn rule fires and overwrites the result
-    game->runTurn("push button and drop apple");
+    runTurn(*game, "push button and drop apple");
     EXPECT_EQ(world().ruleResult, "1");
     EXPECT_EQ(world().itemLocation[11], 2);
 }
 
 TEST_F(Turn, QuotedTextStandsInTheHistoryInDoubleQuotes) {
-    game->runTurn("say \"hello\"");
+    runTurn(*game, "say \"hello\"");
     EXPECT_EQ(world().historyCommands[0], "say  \"hello\"");
     EXPECT_EQ(world().historyAnswers[0], " I say it.");
 }
 
 TEST_F(Turn, TheInventoryIconAddsAnExchangeOfItsOwn) {
-    game->runTurn("take apple");
+    runTurn(*game, "take apple");
     world().itemLocation[12] = 0;
-    game->clickInventory();
+    clickInventory(*game);
     EXPECT_EQ(world().historyCommands[0], "inventory");
     EXPECT_EQ(world().historyAnswers[0], "I am carrying !ian applei! and !ia peari!.");
     EXPECT_EQ(world().turnCount, 2);
@@ -153,7 +154,7 @@ TEST_F(Turn, TheInventoryIconAddsAnExchangeOfItsOwn) {
 }
 
 TEST_F(Turn, LoadingTakesTheQuickSaveAndForgetsThePreviousRoom) {
-    game->runTurn("take apple");
+    runTurn(*game, "take apple");
     world().previousRoom = 7;
     ASSERT_TRUE(game->writeQuickSave());
     start(true);
@@ -168,10 +169,10 @@ TEST_F(Turn, LoadingTakesTheQuickSaveAndForgetsThePreviousRoom) {
 // A pasted line may hold carriage returns, line feeds, tabs and escapes: they reach
 // neither the parser nor the history, so the saved game keeps its lines in place.
 TEST_F(Turn, ControlCharactersOfAPastedLineBecomeBlanks) {
-    game->runTurn("take\rapple\x1b");
+    runTurn(*game, "take\rapple\x1b");
     EXPECT_EQ(world().historyCommands[0], "take apple");
     EXPECT_EQ(world().itemLocation[11], 0);
-    game->runTurn("say\nhello\tthere\x7F");
+    runTurn(*game, "say\nhello\tthere\x7F");
     EXPECT_EQ(world().historyCommands[0], "say hello there");
     ASSERT_TRUE(game->writeQuickSave());
     start(true);
@@ -211,7 +212,7 @@ TEST_F(Turn, TheLogIsNotWrittenThroughALink) {
     const auto target = outside.write("bashrc", "# mine\n");
     std::filesystem::remove(dir.path() / "Quindles/data/log.txt");
     std::filesystem::create_symlink(target, dir.path() / "Quindles/data/log.txt");
-    game->runTurn("take apple");
+    runTurn(*game, "take apple");
     EXPECT_EQ(outside.read("bashrc"), "# mine\n");
     EXPECT_EQ(world().itemLocation[11], 0);  // the game goes on
 }
@@ -219,13 +220,13 @@ TEST_F(Turn, TheLogIsNotWrittenThroughALink) {
 // The log is held open between turns: a link put in its place meanwhile still gets
 // nothing, and the file that was there keeps what it had.
 TEST_F(Turn, TheLogReplacedByALinkDuringTheGameIsNotWrittenThrough) {
-    game->runTurn("take apple");
+    runTurn(*game, "take apple");
     const std::vector<std::string> before = log();
     TempFolder outside;
     const auto target = outside.write("bashrc", "# mine\n");
     std::filesystem::rename(dir.path() / "Quindles/data/log.txt", outside.path() / "old-log.txt");
     std::filesystem::create_symlink(target, dir.path() / "Quindles/data/log.txt");
-    game->runTurn("take pear");
+    runTurn(*game, "take pear");
     EXPECT_EQ(outside.read("bashrc"), "# mine\n");
     EXPECT_EQ(splitLines(outside.read("old-log.txt")), before);
     EXPECT_EQ(world().itemLocation[12], 0);
