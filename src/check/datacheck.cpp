@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "parser/list_limits.hpp"
@@ -479,6 +480,69 @@ std::vector<Text> roomRecordFaults(std::string_view record, int room, const Data
     return out;
 }
 
+// The things that stay in one room: items whose "loc:" is a room, which cannot be taken
+// and which no rule moves; room number by item.
+std::map<int, int> thingsThatStay(const std::vector<NumberedLine>& items,
+                                  const std::vector<NumberedLine>& commands,
+                                  const std::vector<NumberedLine>& perTurn) {
+    std::map<int, int> staying;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view record = items[i].text;
+        const int room = numberValue(record, "loc:");
+        if (room > 0 && !hasFlag(record, "get:1")) staying[static_cast<int>(i + 1)] = room;
+    }
+    for (const auto* table : {&commands, &perTurn})
+        for (const NumberedLine& r : *table) {
+            const Text changes = fieldValue(r.text, "chg:");
+            for (std::string_view text : rules::splitAtColons(changes)) {
+                Text fault;
+                if (const auto change = rules::readChange(text, fault))
+                    staying.erase(change->target);
+            }
+        }
+    return staying;
+}
+
+// The items a command code names: "301044" the doormat, "11204303055" the rope and the
+// bucket.
+std::vector<int> itemsOfCode(std::string_view code) {
+    std::vector<std::size_t> at;
+    if (code.size() == 6) at = {3};
+    if (code.size() == 9) at = {3, 6};
+    if (code.size() == 11) at = {3, 8};
+    if (code.size() == 12) at = {3, 6, 9};
+    std::vector<int> items;
+    if (!isDigits(code)) return items;
+    for (std::size_t i : at) items.push_back(std::stoi(Text(code.substr(i, 3))));
+    return items;
+}
+
+// A command rule about a thing that stays in one room, with no condition on the room
+// or on the thing, answers for it from every room: the parser names the thing even
+// where it is not, and the rule comes before the built-in "not here" replies. A
+// player in bed could find the coin under the garden's doormat.
+std::optional<Text> answersFromEveryRoom(std::string_view line, const std::map<int, int>& staying,
+                                         const std::vector<NumberedLine>& items) {
+    std::set<int> tested;
+    const Text conditions = fieldValue(line, "con:");
+    for (std::string_view text : rules::splitAtColons(conditions))
+        if (const auto operation = rules::splitComparison(text))
+            if (const auto target = wholeNumber(operation->target)) tested.insert(*target);
+    if (tested.count(rules::kCurrentRoom)) return std::nullopt;
+    for (std::string_view code : rules::splitAtColons(line.substr(0, line.find('/'))))
+        for (int item : itemsOfCode(code)) {
+            const auto stays = staying.find(item);
+            if (stays == staying.end() || tested.count(item)) continue;
+            const Text room = std::to_string(stays->second);
+            return "the rule answers for item " + std::to_string(item) + " (" +
+                   fieldValue(items[static_cast<std::size_t>(item - 1)].text, "nm1:") +
+                   "), which stays in room " + room + ", in every room; give it the condition " +
+                   inQuotes("0=" + room) +
+                   " (a rule for things in several rooms is written once for each room)";
+        }
+    return std::nullopt;
+}
+
 FaultList checkGameData(const GameFolder& folder) {
     FaultList faults;
     const auto items =
@@ -507,6 +571,10 @@ FaultList checkGameData(const GameFolder& folder) {
     for (const NumberedLine& r : commands)
         addAll(faults, paths::commands, r.lineNumber,
                ruleLineFaults(r.text, RuleFile::commands, counts));
+    const std::map<int, int> staying = thingsThatStay(items, commands, perTurn);
+    for (const NumberedLine& r : commands)
+        if (auto fault = answersFromEveryRoom(r.text, staying, items))
+            faults.push_back({Text(paths::commands), r.lineNumber, *fault});
     for (const NumberedLine& r : perTurn)
         addAll(faults, paths::beforecom, r.lineNumber,
                ruleLineFaults(r.text, RuleFile::perTurn, counts));

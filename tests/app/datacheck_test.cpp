@@ -151,30 +151,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "uses \"rm\" with a target that is not an item"},
         FaultCase{"ConditionOnAMissingItem", setLine(MiniWorld::beforecom, 1, "con:7=0/adt:Cold./"),
                   kBefore, 2, "item 7, past the 6 items"},
-        FaultCase{"ChangeWithoutEquals", insertLine(MiniWorld::commands, 3, "101001/chg:1x0/"),
+        FaultCase{"ChangeWithoutEquals", insertLine(MiniWorld::commands, 3, "101004/chg:1x0/"),
                   kCommands, 4, "has no \"=\""},
-        FaultCase{"EmptyChangeList", insertLine(MiniWorld::commands, 3, "101001/chg:/"), kCommands,
+        FaultCase{"EmptyChangeList", insertLine(MiniWorld::commands, 3, "101004/chg:/"), kCommands,
                   4, "the change list is empty"},
         FaultCase{"ChangeTargetBelowMinusOne",
-                  insertLine(MiniWorld::commands, 3, "101001/chg:-2=1/"), kCommands, 4,
+                  insertLine(MiniWorld::commands, 3, "101004/chg:-2=1/"), kCommands, 4,
                   "target below -1"},
         FaultCase{"ChangeMovesPastTheRooms",
-                  insertLine(MiniWorld::commands, 3, "101001/txt:Off I go./chg:0=9/"), kCommands, 4,
+                  insertLine(MiniWorld::commands, 3, "101004/txt:Off I go./chg:0=9/"), kCommands, 4,
                   "moves the player to room 9, past the 3 rooms"},
         FaultCase{"PerTurnChangeMovesPastTheRooms",
                   setLine(MiniWorld::beforecom, 1, "con:0=3/chg:1=0:0=4/"), kBefore, 2,
                   "moves the player to room 4"},
-        FaultCase{"PlaceWordAsRoom", insertLine(MiniWorld::commands, 3, "101001/chg:0=ri/"),
+        FaultCase{"PlaceWordAsRoom", insertLine(MiniWorld::commands, 3, "101004/chg:0=ri/"),
                   kCommands, 4, "uses \"ri\" with a target that is not an item"},
         FaultCase{"VisitTestPastTheRooms", setLine(MiniWorld::beforecom, 1, "rbtx7/adt:Cold./"),
                   kBefore, 2, "\"rbtx\" tests room 7"},
         FaultCase{"MalformedCommandCode", insertLine(MiniWorld::commands, 3, "10100/txt:Hm./"),
                   kCommands, 4, "has 5 digits"},
-        FaultCase{"WildcardNotFirst", insertLine(MiniWorld::commands, 3, "101001:101any/txt:Hm./"),
+        FaultCase{"WildcardNotFirst", insertLine(MiniWorld::commands, 3, "101004:101any/txt:Hm./"),
                   kCommands, 4, "only as the first code"},
         FaultCase{"RuleWithoutPattern", insertLine(MiniWorld::commands, 3, "/txt:Hm./"), kCommands,
                   4, "no command pattern"},
-        FaultCase{"RuleLeftOpen", insertLine(MiniWorld::commands, 3, "101001/txt:Hm."), kCommands,
+        FaultCase{"RuleLeftOpen", insertLine(MiniWorld::commands, 3, "101004/txt:Hm."), kCommands,
                   4, "the field \"txt:\" has no closing \"/\""},
         // The rule "402" of "win": with "win" and "jump" gone, group 4 ends at 401.
         FaultCase{"RuleOfAVerbNoLongerListed",
@@ -185,7 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kCommands, 5, "the code \"402\" has the verb code 402, which no verb"},
         FaultCase{"WildcardOfAVerbNotListed", insertLine(MiniWorld::commands, 3, "202any/txt:Hm./"),
-                  kCommands, 4, "the code \"202any\" has the verb code 202, which no verb"}),
+                  kCommands, 4, "the code \"202any\" has the verb code 202, which no verb"},
+        // The statue stays in the hall: without a condition the rule answers from the cellar.
+        FaultCase{"RuleForAThingThatStaysInOneRoomAnswersEverywhere",
+                  insertLine(MiniWorld::commands, 3, "101003:102005/con:4=2/txt:It is heavy./"),
+                  kCommands, 4,
+                  "item 5 (a statue), which stays in room 2, in every room; give "
+                  "it the condition \"0=2\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,6 +228,24 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"EmptyVerbInTheWrongPlace", insertLine(MiniWorld::verbs, 4, ""), kVerbs, 5,
                   "gives the code 102"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A rule about a thing that stays in one room needs no room condition when it tests the
+// thing itself, when the thing can be carried, or when some rule moves it.
+TEST(DataCheck, RulesForThingsThatMoveOrAreTestedAreSound) {
+    const std::vector<std::vector<std::string>> extraRules = {
+        {"102005/con:0=2/txt:It is heavy./"},
+        {"102005/con:0x3/txt:It is heavy./"},
+        {"102005/con:5x-4/txt:It is heavy./"},
+        {"102004/txt:It is a key./"},
+        {"102005/txt:It is heavy./", "401005/chg:5=3/txt:It rolls away./"},
+    };
+    for (const auto& rules : extraRules) {
+        MiniWorld world;
+        auto& lines = world.files[MiniWorld::commands];
+        lines.insert(lines.begin() + 3, rules.begin(), rules.end());
+        EXPECT_THAT(check(world), ::testing::IsEmpty()) << rules[0];
+    }
+}
 
 TEST(DataCheck, TablesPastTheirSizesAreReportedOnceAtTheFirstLineTooMany) {
     MiniWorld world;

@@ -46,7 +46,7 @@ struct MiniWorld {
         files[commands] = {
             "commands",
             "* the statue answers being looked at",
-            "301005/txt:The statue looks back at me./",
+            "301005/con:0=2/txt:The statue looks back at me./",
             "401/txt:I wave. Nothing else happens today./ret:4/",
             "402/txt:I have won./ret:3/",
             "!end",
