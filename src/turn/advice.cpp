@@ -909,8 +909,14 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             mend(Text(w->game));
             continue;
         }
+        // Away from the verb's place a form is never mended to a word that is only a
+        // verb: "the washing line" is no "wash line" in any room.
+        auto fitsPlace = [&](const Text& w) {
+            const auto it = known_.find(w);
+            return verbSlot || it == known_.end() || it->second.noun || !it->second.verb;
+        };
         const std::optional<Text> base = baseForm(lower);
-        if (base && nounOnly(*base) && namesThing(*base, lower)) {
+        if (base && nounOnly(*base) && fitsPlace(*base) && namesThing(*base, lower)) {
             mend(*base);
             continue;
         }
