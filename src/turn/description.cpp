@@ -1,5 +1,8 @@
 #include "turn/description.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "turn/markup.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
@@ -92,13 +95,35 @@ Text itemsSentence(const World& world, const ThingsHere& things) {
         sentence = "I can only see ";
     else
         sentence = "I can see ";
-    std::vector<Text> names;
-    for (int n : seen) names.push_back(definiteName(world, n));
-    sentence += highlightedList(names);
+    // The names are read once with the records. Every number past the records has the
+    // names of no record, worked out here when one is met.
+    const ItemNames& known = itemNames(world);
+    std::optional<Text> definiteOfNone;
+    std::optional<Text> indefiniteOfNone;
+    std::vector<std::string_view> names;
+    names.reserve(std::max(seen.size(), fresh.size()));
+    for (int n : seen) {
+        if (n < static_cast<int>(known.definite.size())) {
+            names.push_back(known.definite[n]);
+        } else {
+            if (!definiteOfNone) definiteOfNone = definiteName(world, n);
+            names.push_back(*definiteOfNone);
+        }
+    }
+    appendHighlightedList(sentence, names);
     if (!fresh.empty() && !seen.empty()) sentence += ". I also notice ";
     names.clear();
-    for (int n : fresh) names.push_back(indefiniteName(world, n));
-    return sentence + highlightedList(names) + ".";
+    for (int n : fresh) {
+        if (n < static_cast<int>(known.indefinite.size())) {
+            names.push_back(known.indefinite[n]);
+        } else {
+            if (!indefiniteOfNone) indefiniteOfNone = indefiniteName(world, n);
+            names.push_back(*indefiniteOfNone);
+        }
+    }
+    appendHighlightedList(sentence, names);
+    sentence += '.';
+    return sentence;
 }
 
 Text composition(const World& world, const Text& roomText, const Text& itemsSentence,

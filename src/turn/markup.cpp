@@ -29,12 +29,17 @@ std::vector<StyledRun> renderMarkup(std::string_view text) {
 }
 
 Text highlightedList(const std::vector<Text>& names) {
+    std::vector<std::string_view> views(names.begin(), names.end());
     Text out;
+    appendHighlightedList(out, views);
+    return out;
+}
+
+void appendHighlightedList(Text& out, std::span<const std::string_view> names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
-        out += "!i" + names[i] + "i!";
+        out.append("!i").append(names[i]).append("i!");
     }
-    return out;
 }
 
 }  // namespace marrowick

@@ -2,6 +2,8 @@
 // The text markup of answers and descriptions: "!p" starts a paragraph, "!i" ... "i!"
 // highlights. Screens paint the styled runs; the engine never deals in pixels.
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "world/text.hpp"
@@ -30,5 +32,7 @@ std::vector<StyledRun> renderMarkup(std::string_view text);
 
 // Names joined as answers list them, each highlighted: "a", "a and b", "a, b and c".
 Text highlightedList(const std::vector<Text>& names);
+// The same list appended to `out`.
+void appendHighlightedList(Text& out, std::span<const std::string_view> names);
 
 }  // namespace marrowick
