@@ -335,8 +335,8 @@ void Parser::resolveObjects() {
         } else {
             std::vector<int> called;
             for (const NounMatcher& matcher : matchers)
-                if (matcher.items()) called.insert(called.end(), matcher.items()->begin(),
-                                                   matcher.items()->end());
+                if (matcher.items())
+                    called.insert(called.end(), matcher.items()->begin(), matcher.items()->end());
             std::sort(called.begin(), called.end());
             called.erase(std::unique(called.begin(), called.end()), called.end());
             for (int item : called) {

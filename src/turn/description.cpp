@@ -36,14 +36,16 @@ Ways ways(const Text& record, int exitsVariant, int previousRoom) {
     }
     Ways result;
     result.target = exits::exitTargets(value);
-    for (int d = 1; d <= exits::kCount; ++d)
-        result.name[d] = exits::word(static_cast<Direction>(d));
     bool backByDirection = false;
-    for (int d = 1; d <= exits::kCompassSlots; ++d)
-        if (result.target[d] == previousRoom) {
-            result.name[d] = "back " + result.name[d];
+    for (int d = 1; d <= exits::kCount; ++d) {
+        const std::string_view word = exits::word(static_cast<Direction>(d));
+        if (d <= exits::kCompassSlots && result.target[d] == previousRoom) {
+            result.name[d].assign("back ").append(word);
             backByDirection = true;
+        } else {
+            result.name[d].assign(word);
         }
+    }
     const int in = exits::slot(Direction::in);
     const int out = exits::slot(Direction::out);
     if (!backByDirection &&
@@ -70,9 +72,10 @@ Text exitsSentence(const Ways& ways, int previousRoom) {
     Text sentence = "I can go ";
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (i > 0) sentence += i + 1 == listed.size() ? " or " : ", ";
-        sentence += "!i" + ways.name[listed[i]] + "i!";
+        sentence.append("!i").append(ways.name[listed[i]]).append("i!");
     }
-    return sentence + ".";
+    sentence += '.';
+    return sentence;
 }
 
 ThingsHere thingsHere(const World& world, int room) {
@@ -128,11 +131,15 @@ Text itemsSentence(const World& world, const ThingsHere& things) {
 
 Text composition(const World& world, const Text& roomText, const Text& itemsSentence,
                  const Text& exitsSentence, bool showExits) {
-    Text description = roomText;
-    if (!world.descriptionAddition.empty()) description += " " + world.descriptionAddition;
-    description += "!p" + itemsSentence;
-    if (showExits) description += "!p" + exitsSentence;
-    if (!world.descriptionExtra.empty()) description += "!p" + world.descriptionExtra;
+    Text description;
+    description.reserve(roomText.size() + world.descriptionAddition.size() + itemsSentence.size() +
+                        exitsSentence.size() + world.descriptionExtra.size() + 8);
+    description += roomText;
+    if (!world.descriptionAddition.empty())
+        description.append(" ").append(world.descriptionAddition);
+    description.append("!p").append(itemsSentence);
+    if (showExits) description.append("!p").append(exitsSentence);
+    if (!world.descriptionExtra.empty()) description.append("!p").append(world.descriptionExtra);
     return description;
 }
 

@@ -99,11 +99,10 @@ void Game::describeRoom() {
     roomText = std::move(text.text);
     roomScene = std::move(text.scene);
     roomPicture = room;
-    const description::Ways ways =
-        description::ways(record, world.exitsVariant, world.previousRoom);
-    exitTarget = ways.target;
-    directionName = ways.name;
+    description::Ways ways = description::ways(record, world.exitsVariant, world.previousRoom);
     exitsSentence = description::exitsSentence(ways, world.previousRoom);
+    exitTarget = ways.target;
+    directionName = std::move(ways.name);
     showExits = numberValue(record, "shw:");
     itemsSentence = description::itemsSentence(world, description::thingsHere(world, room));
     description =
