@@ -80,8 +80,12 @@ Text exitsSentence(const Ways& ways, int previousRoom) {
 
 ThingsHere thingsHere(const World& world, int room) {
     ThingsHere things;
-    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
-        if (world.itemLocation[n] != room || world.itemHidden[n]) continue;
+    // Read once: the lists the things go to could be the world's for all the compiler
+    // knows, which would have it read the count again for every item.
+    const int last = std::min<int>(world.itemCount, kMaxItems);
+    const auto& location = world.itemLocation;
+    for (int n = 1; n <= last; ++n) {
+        if (location[n] != room || world.itemHidden[n]) continue;
         (world.itemKnown[n] == 1 ? things.seen : things.fresh).push_back(n);
     }
     return things;
@@ -90,6 +94,8 @@ ThingsHere thingsHere(const World& world, int room) {
 Text itemsSentence(const World& world, const ThingsHere& things) {
     const auto& [seen, fresh] = things;
     Text sentence;
+    // Room for the opening, the joins and a name of forty letters for each thing.
+    sentence.reserve(40 + 48 * (seen.size() + fresh.size()));
     if (fresh.empty() && seen.empty())
         sentence = "There is nothing of interest here";
     else if (seen.empty())

@@ -115,7 +115,9 @@ void Game::describeRoom() {
 void Game::noticeThingsHere(int room) {
     // A hidden thing is known from now on; a thing the player sees for the first time
     // gives its points ("ifs:1" to "ifs:3") once.
-    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
+    // The count is read once; nothing below changes it.
+    const int last = std::min<int>(world.itemCount, kMaxItems);
+    for (int n = 1; n <= last; ++n) {
         if (world.itemLocation[n] != room || world.itemKnown[n] != -1) continue;
         if (world.itemHidden[n]) {
             world.itemKnown[n] = 1;
