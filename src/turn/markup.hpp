@@ -29,6 +29,8 @@ inline constexpr std::string_view kAdviceLineMark = "\x01";
 
 // A text with its markup rendered into runs: every paragraph ends with paragraphEnd.
 std::vector<StyledRun> renderMarkup(std::string_view text);
+// The same into `runs`, whose texts keep their buffers where they can.
+void renderMarkup(std::string_view text, std::vector<StyledRun>& runs);
 
 // Names joined as answers list them, each highlighted: "a", "a and b", "a, b and c".
 Text highlightedList(const std::vector<Text>& names);
