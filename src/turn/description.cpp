@@ -25,8 +25,7 @@ RoomText roomText(const Text& record, int visit, int textVariant) {
     return out;
 }
 
-Ways ways(const Text& record, int exitsVariant, int previousRoom) {
-    using exits::Direction;
+std::array<std::int16_t, exits::kCount + 1> exitTargets(const Text& record, int exitsVariant) {
     // The fourth variant uses the first alternative, as the first does.
     Text value = fieldValue(record, "exs:");
     if (exitsVariant >= 1 && exitsVariant <= 4) {
@@ -34,8 +33,41 @@ Ways ways(const Text& record, int exitsVariant, int previousRoom) {
         if (hasKey(record, kAlternatives[exitsVariant]))
             value = fieldValue(record, kAlternatives[exitsVariant]);
     }
+    return exits::exitTargets(value);
+}
+
+Ways ways(const Text& record, int exitsVariant, int previousRoom) {
+    return ways(exitTargets(record, exitsVariant), previousRoom);
+}
+
+namespace {
+
+std::vector<RoomReading> readRooms(const std::vector<Text>& records) {
+    std::vector<RoomReading> rooms(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const Text& record = records[r];
+        RoomReading& reading = rooms[r];
+        for (int variant = 0; variant <= 4; ++variant) {
+            reading.text[0][variant] = roomText(record, 1, variant);
+            reading.text[1][variant] = roomText(record, 2, variant);
+            reading.exitTargets[variant] = exitTargets(record, variant);
+        }
+        reading.showExits = numberValue(record, "shw:");
+        reading.roomGroup = numberValue(record, "rgr:");
+    }
+    return rooms;
+}
+
+}  // namespace
+
+const RoomReading& roomReading(const World& world, int room) {
+    return world.roomRecords.derived<std::vector<RoomReading>>(readRooms)[room - 1];
+}
+
+Ways ways(const std::array<std::int16_t, exits::kCount + 1>& targets, int previousRoom) {
+    using exits::Direction;
     Ways result;
-    result.target = exits::exitTargets(value);
+    result.target = targets;
     bool backByDirection = false;
     for (int d = 1; d <= exits::kCount; ++d) {
         const std::string_view word = exits::word(static_cast<Direction>(d));

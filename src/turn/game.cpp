@@ -94,21 +94,24 @@ void Game::describeRoom() {
     }
 
     // The picture is the room's, however the player came here (a rule may have moved
-    // him), in the state its text tells of.
-    auto text = description::roomText(record, world.roomVisit[room], world.roomTextVariant);
-    roomText = std::move(text.text);
-    roomScene = std::move(text.scene);
+    // him), in the state its text tells of. What the record says is read once.
+    const description::RoomReading& reading = description::roomReading(world, room);
+    const description::RoomText& text =
+        reading.textOf(world.roomVisit[room], world.roomTextVariant);
+    roomText = text.text;
+    roomScene = text.scene;
     roomPicture = room;
-    description::Ways ways = description::ways(record, world.exitsVariant, world.previousRoom);
+    description::Ways ways =
+        description::ways(reading.exitsOf(world.exitsVariant), world.previousRoom);
     exitsSentence = description::exitsSentence(ways, world.previousRoom);
     exitTarget = ways.target;
     directionName = std::move(ways.name);
-    showExits = numberValue(record, "shw:");
+    showExits = reading.showExits;
     itemsSentence = description::itemsSentence(world, description::thingsHere(world, room));
     description =
         description::composition(world, roomText, itemsSentence, exitsSentence, showExits == 1);
 
-    world.roomGroup = numberValue(record, "rgr:");
+    world.roomGroup = reading.roomGroup;
     noticeThingsHere(room);
 }
 
