@@ -19,8 +19,8 @@ Text padded(int n, int width) {
 }  // namespace
 
 void Parser::splitClause() {
-    clauseWords.fill(Text());
-    clauseClasses.fill(Text());
+    clearTexts(clauseWords);
+    clearTexts(clauseClasses);
     clauseText.clear();
     pendingCommand.clear();
     clauseLastIndex = 0;

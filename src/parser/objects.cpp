@@ -107,7 +107,7 @@ void Parser::buildObjectPhrases() {
     objects[2].phrase.clear();
     nounCount = 0;
     nounWordIndex.fill(0);
-    nounWords.fill(Text());
+    clearTexts(nounWords);
     objectCount = 0;
     prepIndex = 0;
     prepWord.clear();
