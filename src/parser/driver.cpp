@@ -19,8 +19,8 @@ Text padded(int n, int width) {
 }  // namespace
 
 void Parser::splitClause() {
-    clauseWords.fill(Text());
-    clauseClasses.fill(Text());
+    clearTexts(clauseWords);
+    clearTexts(clauseClasses);
     clauseText.clear();
     pendingCommand.clear();
     clauseLastIndex = 0;
@@ -133,25 +133,39 @@ void Parser::numberPreposition() {
 void Parser::buildCommandCode() {
     const bool prepBetween = objectCount == 2 && prepNumber >= 1;
     commandCode = std::to_string(verbCode);
-    Text summary = std::to_string(verbCode);
+    Text summary = commandCode;
     for (int k = 1; k <= objectCount; ++k) {
         commandCode += padded(objects[k].item, 3);
-        summary +=
-            ' ' + std::to_string(objects[k].item) + '(' + Text(placeText(objects[k].place)) + ')';
+        summary.append(" ")
+            .append(std::to_string(objects[k].item))
+            .append("(")
+            .append(placeText(objects[k].place))
+            .append(")");
         if (k == 1 && prepBetween) {
             commandCode += padded(prepNumber, 2);
-            summary += ' ' + std::to_string(prepNumber);
+            summary.append(" ").append(std::to_string(prepNumber));
         }
     }
 
+    // Appended piece by piece into the buffer the line kept from the command before.
     parseLine.clear();
     for (int i = 0; i <= clauseLastIndex; ++i)
-        parseLine +=
-            ' ' + std::to_string(i) + '-' + clauseWords[i] + ' ' + clauseClasses[i] + " / ";
-    parseLine += "!p/!i" + verbPhrase + "i! / !i" + objects[1].phrase + "i!";
+        parseLine.append(" ")
+            .append(std::to_string(i))
+            .append("-")
+            .append(clauseWords[i])
+            .append(" ")
+            .append(clauseClasses[i])
+            .append(" / ");
+    parseLine.append("!p/!i").append(verbPhrase).append("i! / !i").append(objects[1].phrase);
+    parseLine.append("i!");
     if (!objects[2].phrase.empty())
-        parseLine += " / " + prepWord + " / !i" + objects[2].phrase + "i!";
-    parseLine += "!p" + commandCode + "  >" + summary + "<!p";
+        parseLine.append(" / ")
+            .append(prepWord)
+            .append(" / !i")
+            .append(objects[2].phrase)
+            .append("i!");
+    parseLine.append("!p").append(commandCode).append("  >").append(summary).append("<!p");
 }
 
 ParsedCommand Parser::parse(const Text& line) {

@@ -61,6 +61,9 @@ class NounMatcher {
         auto found = index.find(toLower(base));
         if (found != index.end()) items_ = &found->second;
     }
+    bool scans() const { return scan_; }
+    // The items the base names, in rising order; only for a matcher that does not scan.
+    const std::vector<int>* items() const { return items_; }
     // Items are asked in rising order.
     bool calls(int item, const Text& record) {
         if (scan_) return callsItemBy(record, base_);
@@ -81,7 +84,8 @@ class NounMatcher {
 bool Parser::findBase(std::string_view word, std::string_view sectionMark, Text& base) {
     // The first line of the word in a section of the class, as a scan from the top
     // finds it; section marks themselves are never words here.
-    const Text carried = currentClass_;
+    // Read before currentClass_ changes, which happens only on the way out.
+    const Text& carried = currentClass_;
     for (int e : wordLines(word)) {
         const Text& entry = words()[e];
         if (!entry.empty() && entry.front() == '*') continue;
@@ -103,7 +107,7 @@ void Parser::buildObjectPhrases() {
     objects[2].phrase.clear();
     nounCount = 0;
     nounWordIndex.fill(0);
-    nounWords.fill(Text());
+    clearTexts(nounWords);
     objectCount = 0;
     prepIndex = 0;
     prepWord.clear();
@@ -314,13 +318,30 @@ void Parser::resolveObjects() {
         const NounIndex& nouns = world_->itemRecords.derived<NounIndex>(indexNouns);
         std::vector<NounMatcher> matchers;
         for (const Text& base : bases) matchers.emplace_back(nouns, base);
-        for (int item = 1; item <= items; ++item) {
+        auto tryItem = [&](int item) {
             for (NounMatcher& matcher : matchers) {
                 if (static_cast<int>(candidateItems_.size()) == kMaxCandidates) break;
                 if (matcher.calls(item, world_->itemRecord(item))) {
                     candidateItems_.push_back(item);
                     candidateValid_.push_back(true);
                 }
+            }
+        };
+        // Without a base that needs the records searched, only the items the index
+        // gives for the bases can be called, so those are the only ones tried.
+        if (std::any_of(matchers.begin(), matchers.end(),
+                        [](const NounMatcher& m) { return m.scans(); })) {
+            for (int item = 1; item <= items; ++item) tryItem(item);
+        } else {
+            std::vector<int> called;
+            for (const NounMatcher& matcher : matchers)
+                if (matcher.items())
+                    called.insert(called.end(), matcher.items()->begin(), matcher.items()->end());
+            std::sort(called.begin(), called.end());
+            called.erase(std::unique(called.begin(), called.end()), called.end());
+            for (int item : called) {
+                if (item > items) break;
+                tryItem(item);
             }
         }
 

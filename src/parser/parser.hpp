@@ -188,6 +188,12 @@ class Parser {
     const GameFolder* folder_;
 };
 
+// Empties every text of an array; the texts keep their buffers, and nothing is copied.
+template <std::size_t N>
+void clearTexts(std::array<Text, N>& texts) {
+    for (Text& text : texts) text.clear();
+}
+
 // Whether a rule line's "cde:" test lets it fire for the command.
 bool codeTestHolds(const ParsedCommand& command, std::string_view ruleLine);
 

@@ -31,10 +31,10 @@ void Parser::bind(World& world, const GameFolder& folder) {
 }
 
 void Parser::resetLineState() {
-    lineWords.fill(Text());
-    lineClasses.fill(Text());
-    clauseWords.fill(Text());
-    clauseClasses.fill(Text());
+    clearTexts(lineWords);
+    clearTexts(lineClasses);
+    clearTexts(clauseWords);
+    clearTexts(clauseClasses);
     particleText.clear();
     prepWord.clear();
     directSpeech.clear();
@@ -69,8 +69,8 @@ void Parser::extractDirectSpeech() {
 }
 
 void Parser::splitLine() {
-    lineWords.fill(Text());
-    lineClasses.fill(Text());
+    clearTexts(lineWords);
+    clearTexts(lineClasses);
 
     Text& line = commandLine;
     // A comma glued to the next word glues "and" to it as well; a comma before a blank

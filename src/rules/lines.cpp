@@ -99,6 +99,12 @@ RuleLine readRuleLine(std::string_view line) {
         [](const Change& c) { return c.target == kCurrentRoom || c.target == kPreviousRoom; });
     r.mayBeFaulty = (r.hasConditions && r.conditionFault) ||
                     (r.hasChanges && (r.changes.fault || movesPlayer)) || r.visitOrPronounFault;
+    if (!r.mayBeFaulty)
+        for (const Comparison& c : r.conditions)
+            if (c.target == kCurrentRoom && c.operand == Operand::number && c.equals) {
+                r.onlyInRoom = c.value;
+                break;
+            }
     if (keys.has("rbt:")) r.visitedRoom = keys.number("rbt:");
     if (keys.has("rbtx")) r.unvisitedRoom = keys.number("rbtx");
 
@@ -131,7 +137,11 @@ const RuleTable& ruleTable(const TableLines& table) {
                 // A pattern may give the same code twice.
                 if (rules.empty() || rules.back() != i) rules.push_back(i);
             }
-            if (r.firstObject != Wildcard::none || r.secondObject != Wildcard::none)
+            if (r.firstObject == Wildcard::none && r.secondObject == Wildcard::none) continue;
+            if (r.onlyInRoom)
+                t.byWildcardVerbInRoom[RuleTable::verbInRoom(r.wildcardVerb, *r.onlyInRoom)]
+                    .push_back(i);
+            else
                 t.byWildcardVerb[r.wildcardVerb].push_back(i);
         }
         return t;

@@ -5,6 +5,7 @@
 // depends on the world (the rooms a change names, the items, the visits) is still
 // asked when a line is reached.
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,9 @@ struct RuleLine {
     std::optional<Text> visitOrPronounFault;
     // False when no world can make the line faulty, which spares the passes the check.
     bool mayBeFaulty = true;
+    // The room a line that cannot be faulty wants the player in ("0=" among its
+    // conditions): elsewhere its tests fail, so the passes need not run them.
+    std::optional<int> onlyInRoom;
     std::optional<int> visitedRoom;    // "rbt:"
     std::optional<int> unvisitedRoom;  // "rbtx"
 
@@ -56,11 +60,17 @@ struct RuleLine {
 RuleLine readRuleLine(std::string_view line);
 
 // Every line of a table read, and the command rules by what can make them match: the
-// whole codes of their patterns and the verb of their wildcards. Lists keep file order.
+// whole codes of their patterns and the verb of their wildcards; a wildcard line that
+// holds in one room only is listed under its verb and that room instead. Lists keep
+// file order.
 struct RuleTable {
     std::vector<RuleLine> lines;
     std::unordered_map<Text, std::vector<int>> byCode;
     std::unordered_map<int, std::vector<int>> byWildcardVerb;
+    std::unordered_map<std::int64_t, std::vector<int>> byWildcardVerbInRoom;
+    static std::int64_t verbInRoom(int verb, int room) {
+        return static_cast<std::int64_t>(verb) * (std::int64_t{1} << 32) + room;
+    }
 };
 
 // The reading of a table, made on first use after the table changed.

@@ -32,24 +32,43 @@ CommandRuleMatch findCommandRule(Game& game) {
     const Text code = toLower(game.command.commandCode);
 
     // Only rules that list the command's code or have wildcards of its verb can match;
-    // they are tried in file order, as a scan of every line would reach them.
+    // they are tried in file order, as a scan of every line would reach them. Of the
+    // wildcard lines that hold in one room only, those of the current room are tried.
     static const std::vector<int> kNone;
-    auto byCode = table.byCode.find(code);
-    auto byVerb = table.byWildcardVerb.find(game.command.verbCode);
-    const std::vector<int>& listed = byCode == table.byCode.end() ? kNone : byCode->second;
-    const std::vector<int>& wild = byVerb == table.byWildcardVerb.end() ? kNone : byVerb->second;
+    auto listOf = [](const auto& index, const auto& key) -> const std::vector<int>& {
+        auto found = index.find(key);
+        return found == index.end() ? kNone : found->second;
+    };
+    const std::vector<int>& listed = listOf(table.byCode, code);
+    const std::vector<int>& wild = listOf(table.byWildcardVerb, game.command.verbCode);
+    const std::vector<int>& wildHere = listOf(
+        table.byWildcardVerbInRoom, RuleTable::verbInRoom(game.command.verbCode, w.currentRoom));
     std::size_t a = 0;
     std::size_t b = 0;
-    while (a < listed.size() || b < wild.size()) {
+    std::size_t h = 0;
+    // The next wildcard line of the two lists, which share none.
+    auto wildLeft = [&] { return b < wild.size() || h < wildHere.size(); };
+    auto nextWild = [&] {
+        if (h == wildHere.size() || (b < wild.size() && wild[b] < wildHere[h])) return wild[b];
+        return wildHere[h];
+    };
+    auto takeWild = [&] {
+        if (h == wildHere.size() || (b < wild.size() && wild[b] < wildHere[h]))
+            ++b;
+        else
+            ++h;
+    };
+    while (a < listed.size() || wildLeft()) {
         int i;
         // A rule listing the code matches; one that only has wildcards of the verb
         // matches when they accept the objects.
         bool matches = true;
-        if (b == wild.size() || (a < listed.size() && listed[a] <= wild[b])) {
+        if (!wildLeft() || (a < listed.size() && listed[a] <= nextWild())) {
             i = listed[a++];
-            if (b < wild.size() && wild[b] == i) ++b;
+            if (wildLeft() && nextWild() == i) takeWild();
         } else {
-            i = wild[b++];
+            i = nextWild();
+            takeWild();
             matches = wildcardsAccept(game, table.lines[i]);
         }
         if (i >= count) break;
@@ -77,6 +96,7 @@ void runPerTurnRules(Game& game) {
     std::optional<int> figurine;
     for (int i = 0; i < count && !game.gameEnded; ++i) {
         const RuleLine& line = table.lines[i];
+        if (line.onlyInRoom && *line.onlyInRoom != w.currentRoom) continue;
         if (line.mayBeFaulty)
             if (auto fault = ruleLineFault(w, line)) {
                 reportSkipped(game, paths::beforecom, i, w.beforeRules[i], *fault);

@@ -1,5 +1,8 @@
 #include "turn/description.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "turn/markup.hpp"
 #include "world/names.hpp"
 #include "world/record.hpp"
@@ -22,8 +25,7 @@ RoomText roomText(const Text& record, int visit, int textVariant) {
     return out;
 }
 
-Ways ways(const Text& record, int exitsVariant, int previousRoom) {
-    using exits::Direction;
+std::array<std::int16_t, exits::kCount + 1> exitTargets(const Text& record, int exitsVariant) {
     // The fourth variant uses the first alternative, as the first does.
     Text value = fieldValue(record, "exs:");
     if (exitsVariant >= 1 && exitsVariant <= 4) {
@@ -31,16 +33,51 @@ Ways ways(const Text& record, int exitsVariant, int previousRoom) {
         if (hasKey(record, kAlternatives[exitsVariant]))
             value = fieldValue(record, kAlternatives[exitsVariant]);
     }
-    Ways result;
-    result.target = exits::exitTargets(value);
-    for (int d = 1; d <= exits::kCount; ++d)
-        result.name[d] = exits::word(static_cast<Direction>(d));
-    bool backByDirection = false;
-    for (int d = 1; d <= exits::kCompassSlots; ++d)
-        if (result.target[d] == previousRoom) {
-            result.name[d] = "back " + result.name[d];
-            backByDirection = true;
+    return exits::exitTargets(value);
+}
+
+Ways ways(const Text& record, int exitsVariant, int previousRoom) {
+    return ways(exitTargets(record, exitsVariant), previousRoom);
+}
+
+namespace {
+
+std::vector<RoomReading> readRooms(const std::vector<Text>& records) {
+    std::vector<RoomReading> rooms(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const Text& record = records[r];
+        RoomReading& reading = rooms[r];
+        for (int variant = 0; variant <= 4; ++variant) {
+            reading.text[0][variant] = roomText(record, 1, variant);
+            reading.text[1][variant] = roomText(record, 2, variant);
+            reading.exitTargets[variant] = exitTargets(record, variant);
         }
+        reading.showExits = numberValue(record, "shw:");
+        reading.roomGroup = numberValue(record, "rgr:");
+    }
+    return rooms;
+}
+
+}  // namespace
+
+const RoomReading& roomReading(const World& world, int room) {
+    return world.roomRecords.derived<std::vector<RoomReading>>(readRooms)[room - 1];
+}
+
+Ways ways(const std::array<std::int16_t, exits::kCount + 1>& targets, int previousRoom) {
+    using exits::Direction;
+    Ways result;
+    result.target = targets;
+    bool backByDirection = false;
+    for (int d = 1; d <= exits::kCount; ++d) {
+        const std::string_view word = exits::word(static_cast<Direction>(d));
+        if (d <= exits::kCompassSlots && result.target[d] == previousRoom) {
+            result.name[d].assign("back ").append(word);
+            backByDirection = true;
+        } else {
+            result.name[d].assign(word);
+        }
+    }
     const int in = exits::slot(Direction::in);
     const int out = exits::slot(Direction::out);
     if (!backByDirection &&
@@ -67,15 +104,20 @@ Text exitsSentence(const Ways& ways, int previousRoom) {
     Text sentence = "I can go ";
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (i > 0) sentence += i + 1 == listed.size() ? " or " : ", ";
-        sentence += "!i" + ways.name[listed[i]] + "i!";
+        sentence.append("!i").append(ways.name[listed[i]]).append("i!");
     }
-    return sentence + ".";
+    sentence += '.';
+    return sentence;
 }
 
 ThingsHere thingsHere(const World& world, int room) {
     ThingsHere things;
-    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
-        if (world.itemLocation[n] != room || world.itemHidden[n]) continue;
+    // Read once: the lists the things go to could be the world's for all the compiler
+    // knows, which would have it read the count again for every item.
+    const int last = std::min<int>(world.itemCount, kMaxItems);
+    const auto& location = world.itemLocation;
+    for (int n = 1; n <= last; ++n) {
+        if (location[n] != room || world.itemHidden[n]) continue;
         (world.itemKnown[n] == 1 ? things.seen : things.fresh).push_back(n);
     }
     return things;
@@ -84,6 +126,8 @@ ThingsHere thingsHere(const World& world, int room) {
 Text itemsSentence(const World& world, const ThingsHere& things) {
     const auto& [seen, fresh] = things;
     Text sentence;
+    // Room for the opening, the joins and a name of forty letters for each thing.
+    sentence.reserve(40 + 48 * (seen.size() + fresh.size()));
     if (fresh.empty() && seen.empty())
         sentence = "There is nothing of interest here";
     else if (seen.empty())
@@ -92,22 +136,48 @@ Text itemsSentence(const World& world, const ThingsHere& things) {
         sentence = "I can only see ";
     else
         sentence = "I can see ";
-    std::vector<Text> names;
-    for (int n : seen) names.push_back(definiteName(world, n));
-    sentence += highlightedList(names);
+    // The names are read once with the records. Every number past the records has the
+    // names of no record, worked out here when one is met.
+    const ItemNames& known = itemNames(world);
+    std::optional<Text> definiteOfNone;
+    std::optional<Text> indefiniteOfNone;
+    std::vector<std::string_view> names;
+    names.reserve(std::max(seen.size(), fresh.size()));
+    for (int n : seen) {
+        if (n < static_cast<int>(known.definite.size())) {
+            names.push_back(known.definite[n]);
+        } else {
+            if (!definiteOfNone) definiteOfNone = definiteName(world, n);
+            names.push_back(*definiteOfNone);
+        }
+    }
+    appendHighlightedList(sentence, names);
     if (!fresh.empty() && !seen.empty()) sentence += ". I also notice ";
     names.clear();
-    for (int n : fresh) names.push_back(indefiniteName(world, n));
-    return sentence + highlightedList(names) + ".";
+    for (int n : fresh) {
+        if (n < static_cast<int>(known.indefinite.size())) {
+            names.push_back(known.indefinite[n]);
+        } else {
+            if (!indefiniteOfNone) indefiniteOfNone = indefiniteName(world, n);
+            names.push_back(*indefiniteOfNone);
+        }
+    }
+    appendHighlightedList(sentence, names);
+    sentence += '.';
+    return sentence;
 }
 
 Text composition(const World& world, const Text& roomText, const Text& itemsSentence,
                  const Text& exitsSentence, bool showExits) {
-    Text description = roomText;
-    if (!world.descriptionAddition.empty()) description += " " + world.descriptionAddition;
-    description += "!p" + itemsSentence;
-    if (showExits) description += "!p" + exitsSentence;
-    if (!world.descriptionExtra.empty()) description += "!p" + world.descriptionExtra;
+    Text description;
+    description.reserve(roomText.size() + world.descriptionAddition.size() + itemsSentence.size() +
+                        exitsSentence.size() + world.descriptionExtra.size() + 8);
+    description += roomText;
+    if (!world.descriptionAddition.empty())
+        description.append(" ").append(world.descriptionAddition);
+    description.append("!p").append(itemsSentence);
+    if (showExits) description.append("!p").append(exitsSentence);
+    if (!world.descriptionExtra.empty()) description.append("!p").append(world.descriptionExtra);
     return description;
 }
 

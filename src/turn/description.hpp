@@ -32,6 +32,32 @@ Ways ways(const Text& record, int exitsVariant, int previousRoom);
 // "I can go !inorthi!, !ieasti! or !iback southi!." with the ways back last.
 Text exitsSentence(const Ways& ways, int previousRoom);
 
+// The exits of a record for an exits variant, the alternative it names where the
+// record has one ("exs:" otherwise).
+std::array<std::int16_t, exits::kCount + 1> exitTargets(const Text& record, int exitsVariant);
+// The ways of exit targets, named as seen from a player who came from `previousRoom`.
+Ways ways(const std::array<std::int16_t, exits::kCount + 1>& targets, int previousRoom);
+
+// What a description reads of a room's record, read once for all the rooms and kept with
+// the room records until they change. Variants outside 1 to 4 read as 0.
+struct RoomReading {
+    // By visit (a second visit, 2, or any other) and text variant.
+    std::array<std::array<RoomText, 5>, 2> text;
+    // By exits variant.
+    std::array<std::array<std::int16_t, exits::kCount + 1>, 5> exitTargets{};
+    std::int16_t showExits = 0;  // "shw:"
+    std::int16_t roomGroup = 0;  // "rgr:"
+
+    const RoomText& textOf(int visit, int textVariant) const {
+        return text[visit == 2 ? 1 : 0][textVariant >= 1 && textVariant <= 4 ? textVariant : 0];
+    }
+    const std::array<std::int16_t, exits::kCount + 1>& exitsOf(int exitsVariant) const {
+        return exitTargets[exitsVariant >= 1 && exitsVariant <= 4 ? exitsVariant : 0];
+    }
+};
+// The reading of room `room`, which World::isRoom holds to be one.
+const RoomReading& roomReading(const World& world, int room);
+
 // The visible things here: those the player has seen before and those new to him.
 struct ThingsHere {
     std::vector<int> seen;

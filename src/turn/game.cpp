@@ -94,29 +94,33 @@ void Game::describeRoom() {
     }
 
     // The picture is the room's, however the player came here (a rule may have moved
-    // him), in the state its text tells of.
-    auto text = description::roomText(record, world.roomVisit[room], world.roomTextVariant);
-    roomText = std::move(text.text);
-    roomScene = std::move(text.scene);
+    // him), in the state its text tells of. What the record says is read once.
+    const description::RoomReading& reading = description::roomReading(world, room);
+    const description::RoomText& text =
+        reading.textOf(world.roomVisit[room], world.roomTextVariant);
+    roomText = text.text;
+    roomScene = text.scene;
     roomPicture = room;
-    const description::Ways ways =
-        description::ways(record, world.exitsVariant, world.previousRoom);
-    exitTarget = ways.target;
-    directionName = ways.name;
+    description::Ways ways =
+        description::ways(reading.exitsOf(world.exitsVariant), world.previousRoom);
     exitsSentence = description::exitsSentence(ways, world.previousRoom);
-    showExits = numberValue(record, "shw:");
+    exitTarget = ways.target;
+    directionName = std::move(ways.name);
+    showExits = reading.showExits;
     itemsSentence = description::itemsSentence(world, description::thingsHere(world, room));
     description =
         description::composition(world, roomText, itemsSentence, exitsSentence, showExits == 1);
 
-    world.roomGroup = numberValue(record, "rgr:");
+    world.roomGroup = reading.roomGroup;
     noticeThingsHere(room);
 }
 
 void Game::noticeThingsHere(int room) {
     // A hidden thing is known from now on; a thing the player sees for the first time
     // gives its points ("ifs:1" to "ifs:3") once.
-    for (int n = 1; n <= world.itemCount && n <= kMaxItems; ++n) {
+    // The count is read once; nothing below changes it.
+    const int last = std::min<int>(world.itemCount, kMaxItems);
+    for (int n = 1; n <= last; ++n) {
         if (world.itemLocation[n] != room || world.itemKnown[n] != -1) continue;
         if (world.itemHidden[n]) {
             world.itemKnown[n] = 1;

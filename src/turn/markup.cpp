@@ -4,10 +4,25 @@ namespace marrowick {
 
 // The marks are matched exactly: a shouted "HI!" in a text must not close a highlight.
 std::vector<StyledRun> renderMarkup(std::string_view text) {
-    using Style = StyledRun::Style;
     std::vector<StyledRun> runs;
-    auto add = [&runs](Style style, std::string_view t) {
-        if (!t.empty()) runs.push_back({style, Text(t)});
+    renderMarkup(text, runs);
+    return runs;
+}
+
+void renderMarkup(std::string_view text, std::vector<StyledRun>& runs) {
+    using Style = StyledRun::Style;
+    std::size_t used = 0;
+    auto put = [&runs, &used](Style style, std::string_view t) {
+        if (used < runs.size()) {
+            runs[used].style = style;
+            runs[used].text.assign(t);
+        } else {
+            runs.push_back({style, Text(t)});
+        }
+        ++used;
+    };
+    auto add = [&put](Style style, std::string_view t) {
+        if (!t.empty()) put(style, t);
     };
     std::string_view rest = text;
     do {
@@ -23,18 +38,23 @@ std::vector<StyledRun> renderMarkup(std::string_view text) {
             paragraph = close == npos ? std::string_view() : paragraph.substr(close + 2);
         }
         add(Style::plain, paragraph);
-        runs.push_back({Style::paragraphEnd, {}});
+        put(Style::paragraphEnd, {});
     } while (!rest.empty());
-    return runs;
+    runs.resize(used);
 }
 
 Text highlightedList(const std::vector<Text>& names) {
+    std::vector<std::string_view> views(names.begin(), names.end());
     Text out;
+    appendHighlightedList(out, views);
+    return out;
+}
+
+void appendHighlightedList(Text& out, std::span<const std::string_view> names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
-        out += "!i" + names[i] + "i!";
+        out.append("!i").append(names[i]).append("i!");
     }
-    return out;
 }
 
 }  // namespace marrowick

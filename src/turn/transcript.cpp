@@ -80,13 +80,18 @@ void Game::setTranscriptTop(int top) {
 void Game::renderTranscript() {
     using Style = StyledRun::Style;
     for (int box = 0; box < kTranscriptBoxes; ++box) {
+        // The runs are rewritten in place, so that their texts keep their buffers.
         auto& runs = transcriptBoxes[box];
-        runs.clear();
         const int k = transcriptTop + box;
-        if (k >= transcriptLineCount) continue;
+        if (k >= transcriptLineCount) {
+            runs.clear();
+            continue;
+        }
         Text& line = transcriptLines[k];
         if (!line.empty() && line[0] == '>') {
-            runs.push_back({Style::commandLine, line.substr(1)});
+            runs.resize(1);
+            runs[0].style = Style::commandLine;
+            runs[0].text.assign(line, 1);
             continue;
         }
         // A highlight cut by the wrap goes on at the start of the next line.
@@ -97,14 +102,14 @@ void Game::renderTranscript() {
             line.insert(at, "!i");
         }
         if (line.starts_with(kAdviceLineMark)) {
-            runs = renderMarkup(std::string_view(line).substr(kAdviceLineMark.size()));
+            renderMarkup(std::string_view(line).substr(kAdviceLineMark.size()), runs);
             for (StyledRun& run : runs) {
                 if (run.style == Style::plain) run.style = Style::advice;
                 if (run.style == Style::highlighted) run.style = Style::adviceHighlighted;
             }
             continue;
         }
-        runs = renderMarkup(line);
+        renderMarkup(line, runs);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The three names of an item that answers use.
 
+#include <vector>
+
 #include "world/world.hpp"
 
 namespace marrowick {
@@ -11,5 +13,14 @@ Text indefiniteName(const World& world, int item);
 Text definiteName(const World& world, int item);
 // "nm3:", or the definite name where that value is "the..".
 Text objectName(const World& world, int item);
+
+// The indefinite and the definite name of every item, read once from the item records
+// and kept with them until they change; the room description names its things on every
+// turn. Entry n is item n's, as long as there are records.
+struct ItemNames {
+    std::vector<Text> indefinite;
+    std::vector<Text> definite;
+};
+const ItemNames& itemNames(const World& world);
 
 }  // namespace marrowick

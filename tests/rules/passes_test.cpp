@@ -204,6 +204,43 @@ TEST_F(Rules, RulesAreTriedInFileOrderWhateverMakesThemMatch) {
     EXPECT_EQ(answer(101, "101005", 5), nullptr);
 }
 
+// Wildcard lines that want the player in one room are looked up by that room; they
+// must still answer in file order with the others, once even when their code is listed
+// too, and a line that may be faulty is still reached (and reported) everywhere.
+TEST_F(Rules, WildcardLinesOfOneRoomAnswerThereInFileOrder) {
+    commandRules({
+        "101hre/con:0=3/txt:room 3/",
+        "101hre:101005/con:0=4/txt:room 4, listed too/",
+        "101hre/con:5=2:0=2/txt:room 2/",
+        "101005/txt:listed/",
+        "101hre/con:0=2/txt:room 2 again/",
+    });
+    struct Case {
+        int room;
+        const char* answer;
+    };
+    for (const Case& c :
+         {Case{2, "room 2"}, Case{3, "room 3"}, Case{4, "room 4, listed too"}, Case{5, "listed"}}) {
+        w.currentRoom = static_cast<std::int16_t>(c.room);
+        w.itemLocation[5] = static_cast<std::int16_t>(c.room);
+        ASSERT_NE(answer(101, "101005", 5), nullptr) << "room " << c.room;
+        EXPECT_EQ(game.answer, c.answer) << "room " << c.room;
+    }
+    // Only "hre" with the key elsewhere: no room's line accepts it.
+    w.currentRoom = 3;
+    w.itemLocation[5] = 2;
+    command(101, "101006", {{6, ObjectPlace::here}});
+    EXPECT_EQ(findCommandRule(game).rule, nullptr);
+    EXPECT_TRUE(effects.faults.empty());
+
+    // A line that moves the player is checked wherever it is reached.
+    commandRules({"101hre/con:0=3/chg:0=12/txt:moved/", "101hre/txt:stayed/"});
+    w.currentRoom = 2;
+    ASSERT_NE(answer(101, "101005", 5), nullptr);
+    EXPECT_EQ(game.answer, "stayed");
+    EXPECT_EQ(effects.faults.size(), 1u);
+}
+
 TEST_F(Rules, RoomsAChangeNamesAreCheckedWhenTheLineIsReached) {
     perTurnRules({"chg:0=12/txt:moved/"});
     runPerTurnRules(game);

@@ -112,6 +112,29 @@ TEST_F(Description, TheFourOpeningsOfTheItemsSentence) {
     EXPECT_EQ(game.itemsSentence, "There is nothing of interest here.");
 }
 
+// The names are read once with the records: a record changed or added after a
+// description must show in the next one, and a number past the records has none.
+TEST_F(Description, TheItemsSentenceFollowsChangedRecords) {
+    const int lamp = addItem("loc:2/nm1:a lamp/nm3:the../", 2, 1);
+    describe();
+    EXPECT_EQ(game.itemsSentence, "I can only see !ithe lampi!.");
+    world.itemRecords.set(lamp, "loc:2/nm1:a brass lamp/nm3:the../");
+    describe();
+    EXPECT_EQ(game.itemsSentence, "I can only see !ithe brass lampi!.");
+    const int key = addItem("loc:2/nm1:a key/nm2:your key/nm3:the../", 2, 1);
+    describe();
+    EXPECT_EQ(game.itemsSentence, "I can only see !ithe brass lampi! and !iyour keyi!.");
+    EXPECT_EQ(itemNames(world).definite[key], "your key");
+    // Two numbers the item count covers but the records do not.
+    world.itemCount = static_cast<std::int16_t>(key + 2);
+    world.itemLocation[key + 1] = world.itemLocation[key + 2] = 2;
+    world.itemKnown[key + 1] = 1;
+    world.itemKnown[key + 2] = 0;
+    describe();
+    EXPECT_EQ(game.itemsSentence,
+              "I can see !ithe brass lampi!, !iyour keyi! and !ithe i!. I also notice !ii!.");
+}
+
 TEST_F(Description, NoticingScoresOnceAndHiddenItemsBecomeKnown) {
     const int coin = addItem("loc:2/nm1:a coin/nm3:the../ifs:2/", 2);
     const int gem = addItem("loc:2/nm1:a gem/nm3:the../ifs:1/ifs:3/", 2);

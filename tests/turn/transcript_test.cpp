@@ -38,6 +38,20 @@ TEST(Markup, ParagraphsAndHighlights) {
               (std::vector<StyledRun>{{Style::plain, "end"}, {Style::paragraphEnd, ""}}));
 }
 
+// Rendered into runs that held another text, longer or shorter, the runs are those
+// of the text alone.
+TEST(Markup, RenderingIntoUsedRunsLeavesNothingOfTheOldOnes) {
+    const std::vector<Text> texts = {"I take !ithe lampi!.!pNow what?", "end!p", "",
+                                     "a !ib!pc!p!p!id", "plain"};
+    std::vector<StyledRun> runs;
+    for (const Text& before : texts)
+        for (const Text& text : texts) {
+            renderMarkup(before, runs);
+            renderMarkup(text, runs);
+            EXPECT_EQ(runs, renderMarkup(text)) << "\"" << before << "\" then \"" << text << "\"";
+        }
+}
+
 TEST_F(Transcript, AShortAnswerGivesThreeLines) {
     game.world.pushHistory("take lamp", " Okay, I take the lamp.");
     game.commandBox = "take lamp";
