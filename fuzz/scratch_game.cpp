@@ -112,10 +112,17 @@ const Game& ScratchGame::newGame() {
     return setUpAt(kPositions);
 }
 
+const fs::path& ScratchGame::file(std::string_view gamePath) {
+    auto found = files_.find(gamePath);
+    if (found == files_.end())
+        found = files_.emplace(std::string(gamePath), folder_.resolve(gamePath)).first;
+    return found->second;
+}
+
 void ScratchGame::put(std::string_view gamePath, std::string_view bytes) {
-    const fs::path file = folder_.resolve(gamePath);
-    written_.push_back(file);
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
+    const fs::path& to = file(gamePath);
+    written_.push_back(to);
+    std::ofstream(to, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -129,8 +136,8 @@ void ScratchGame::restore() {
     }
     written_.clear();
     std::error_code ec;
-    fs::remove(folder_.resolve(paths::quickSave), ec);
-    fs::remove(folder_.resolve(paths::quickSaveNotes), ec);
+    fs::remove(file(paths::quickSave), ec);
+    fs::remove(file(paths::quickSaveNotes), ec);
 }
 
 void QuietGame::play(const std::vector<Text>& lines) {

@@ -5,8 +5,10 @@
 // from the same folder: `restore` puts back the files an input may have written.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +61,12 @@ class ScratchGame {
 
   private:
     ScratchGame();
+    // The file a game path names in the scratch folder. Found once: the folder's
+    // entries stay as made, and finding a file that is not there (the quick save
+    // after a restore) scans its folder, which costs as much as a short turn.
+    const std::filesystem::path& file(std::string_view gamePath);
     GameFolder folder_;
+    std::map<std::string, std::filesystem::path, std::less<>> files_;
     std::map<std::filesystem::path, Text> staged_;
     std::vector<std::filesystem::path> written_;
     std::vector<Text> positions_;

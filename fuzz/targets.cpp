@@ -268,6 +268,15 @@ Target target(std::string_view name) {
 }  // namespace
 }  // namespace marrowick::fuzz
 
+// AddressSanitizer's defaults, unless ASAN_OPTIONS says otherwise. Its own quarantine
+// of 256 MB makes almost every allocation touch a page not used for long: a quarter
+// to a third of the time of an input went to page faults. Freed memory still waits
+// through 32 MB of later frees before it is handed out again, and the stack of an
+// allocation keeps the frames that tell where in the engine it was made.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32:malloc_context_size=8";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace marrowick::fuzz;
     static const Target run = target(MARROWICK_FUZZ_TARGET);

@@ -46,9 +46,13 @@ else
   limit=(-max_total_time="$seconds")
   what="${seconds}s"
 fi
-options=(-max_len=65536 -timeout=20 -rss_limit_mb=2048)
 failed=()
 for t in "${targets[@]}"; do
+  # libFuzzer cuts every input to -max_len, the seeds too: the command rules as staged
+  # are twice 64 KB, and cut they would never reach their end line.
+  max_len=65536
+  [[ $t == commands ]] && max_len=262144
+  options=(-max_len="$max_len" -timeout=20 -rss_limit_mb=2048)
   corpus=build-fuzz/corpus/$t
   kept=fuzz/corpus/$t
   findings=build-fuzz/findings/$t

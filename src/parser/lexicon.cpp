@@ -18,28 +18,55 @@ std::string_view entryText(std::string_view entry) {
     return !entry.empty() && entry.front() == '+' ? entry.substr(1) : entry;
 }
 
+struct ListScan {
+    bool endFound = false;
+    bool cut = false;  // more than `maxLines` lines stood before "*end"
+};
+
+// Gives `visit` the lines of a list file's content from the first one to "*end", cut
+// as readLines cuts a file, at most `maxLines` of them, and then "*end" itself: every
+// scan stops there, whether the file has it or not. The lines are looked at where
+// they stand in the content: the expansion of abbreviations reads the whole list
+// for every word it writes out.
+template <class Visit>
+ListScan scanListLines(std::string_view content, int maxLines, Visit&& visit) {
+    ListScan scan;
+    int count = 0;
+    for (std::size_t start = 0; start < content.size();) {
+        const std::size_t cr = content.find('\r', start);
+        const std::string_view line =
+            content.substr(start, cr == std::string_view::npos ? cr : cr - start);
+        if (isEndLine(line)) {
+            scan.endFound = true;
+            break;
+        }
+        if (count == maxLines) {
+            scan.cut = true;
+            break;
+        }
+        visit(line);
+        ++count;
+        if (cr == std::string_view::npos) break;
+        start = cr + 1;
+        if (start < content.size() && content[start] == '\n') ++start;
+    }
+    visit(std::string_view("*end"));
+    return scan;
+}
+
 }  // namespace
 
 Parser::ListFile Parser::readListFile(std::string_view gamePath, int maxLines) const {
     ListFile file;
-    auto lines = readLines(folder_->resolve(gamePath));
-    if (!lines) {
+    const auto content = readWholeFile(folder_->resolve(gamePath));
+    if (!content) {
         file.missing = true;
         return file;
     }
-    for (const Text& line : *lines) {
-        if (isEndLine(line)) {
-            file.endFound = true;
-            break;
-        }
-        if (static_cast<int>(file.lines.size()) == maxLines) {
-            file.cut = true;
-            break;
-        }
-        file.lines.push_back(line);
-    }
-    // Every scan stops at "*end", so a list always gets one.
-    file.lines.push_back("*end");
+    const ListScan scan = scanListLines(
+        *content, maxLines, [&](std::string_view line) { file.lines.emplace_back(line); });
+    file.endFound = scan.endFound;
+    file.cut = scan.cut;
     return file;
 }
 
@@ -244,14 +271,14 @@ void Parser::expandAbbreviations() {
         if (!word.ends_with(kAbbreviationMarker)) continue;
         word.resize(word.size() - kAbbreviationMarker.size());
         // The list is read from the disk again for every word written out.
-        ListFile file = readListFile(paths::wordList, kMaxWordListLines);
-        if (file.missing) continue;
-        for (const Text& entry : file.lines) {
+        const auto content = readWholeFile(folder_->resolve(paths::wordList));
+        if (!content) continue;
+        scanListLines(*content, kMaxWordListLines, [&](std::string_view entry) {
             if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
             if (equalsIgnoreCase(currentClass_, lineClasses[i]) &&
                 startsWithIgnoreCase(entry, word))
                 word = entry;
-        }
+        });
     }
 }
 
