@@ -136,33 +136,30 @@ Text itemsSentence(const World& world, const ThingsHere& things) {
         sentence = "I can only see ";
     else
         sentence = "I can see ";
-    // The names are read once with the records. Every number past the records has the
-    // names of no record, worked out here when one is met.
+    // The names are read once with the records.
     const ItemNames& known = itemNames(world);
+    // Every number past the records names the same nothing, worked out once when met.
     std::optional<Text> definiteOfNone;
     std::optional<Text> indefiniteOfNone;
     std::vector<std::string_view> names;
     names.reserve(std::max(seen.size(), fresh.size()));
-    for (int n : seen) {
-        if (n < static_cast<int>(known.definite.size())) {
-            names.push_back(known.definite[n]);
-        } else {
-            if (!definiteOfNone) definiteOfNone = definiteName(world, n);
-            names.push_back(*definiteOfNone);
+    auto appendNames = [&](const std::vector<int>& items, bool definite) {
+        const std::vector<Text>& table = definite ? known.definite : known.indefinite;
+        std::optional<Text>& ofNone = definite ? definiteOfNone : indefiniteOfNone;
+        names.clear();
+        for (int n : items) {
+            if (n < static_cast<int>(table.size())) {
+                names.push_back(table[n]);
+            } else {
+                if (!ofNone) ofNone = definite ? definiteName(world, n) : indefiniteName(world, n);
+                names.push_back(*ofNone);
+            }
         }
-    }
-    appendHighlightedList(sentence, names);
+        appendHighlightedList(sentence, names);
+    };
+    appendNames(seen, true);
     if (!fresh.empty() && !seen.empty()) sentence += ". I also notice ";
-    names.clear();
-    for (int n : fresh) {
-        if (n < static_cast<int>(known.indefinite.size())) {
-            names.push_back(known.indefinite[n]);
-        } else {
-            if (!indefiniteOfNone) indefiniteOfNone = indefiniteName(world, n);
-            names.push_back(*indefiniteOfNone);
-        }
-    }
-    appendHighlightedList(sentence, names);
+    appendNames(fresh, false);
     sentence += '.';
     return sentence;
 }
