@@ -25,7 +25,7 @@ namespace {
 const std::vector<Text> kProbeTurns = {"look",       "take all", "north", "inventory",
                                        "examine it", "drop all", "map",   "score"};
 
-std::unique_ptr<QuietGame> setUpGame(bool loading) {
+std::unique_ptr<QuietGame> newQuietGame(bool loading) {
     ScratchGame& scratch = ScratchGame::instance();
     auto g = std::make_unique<QuietGame>(scratch.folder());
     scratch.copyTables(g->game.world);
@@ -36,7 +36,7 @@ std::unique_ptr<QuietGame> setUpGame(bool loading) {
 // A data file replaced by the input, then a new game set up from it and played.
 void dataFile(std::string_view gamePath, std::string_view input) {
     ScratchGame::instance().put(gamePath, input);
-    setUpGame(false)->play(kProbeTurns);
+    newQuietGame(false)->play(kProbeTurns);
 }
 
 // The list of scenery words is read by the turns only, so a new game copied from one
@@ -58,7 +58,7 @@ void typedLines(std::string_view input) {
 
 void quickSave(std::string_view input) {
     ScratchGame::instance().put(paths::quickSave, input);
-    auto g = setUpGame(true);
+    auto g = newQuietGame(true);
     g->play(kProbeTurns);
     g->game.writeQuickSave();
 }
@@ -70,10 +70,10 @@ void slot(std::string_view input) {
         slotLabelText(*label);
         if (label->isEmpty()) return;
     }
-    auto running = setUpGame(false);
+    auto running = newQuietGame(false);
     Text problem;
     if (copySlotToQuickSave(folder, 1, running->game.world, problem) != SlotCopy::copied) return;
-    setUpGame(true)->play(kProbeTurns);
+    newQuietGame(true)->play(kProbeTurns);
 }
 
 // The load dialog's whole path, from a game under way: the slot's label, the check and
@@ -87,7 +87,7 @@ void load(std::string_view input) {
     const Text old = scratch.savedPosition(position);
     scratch.put(paths::quickSave, old);
     scratch.put(slotPath(1), input);
-    auto running = setUpGame(true);
+    auto running = newQuietGame(true);
     if (auto label = readSlotLabel(folder.resolve(slotPath(1)))) slotLabelText(*label);
     Text problem;
     const bool loaded =
@@ -100,7 +100,7 @@ void load(std::string_view input) {
     }
     if (!savedGameProblem(splitLines(*now, kMaxSavedGameLines), running->game.world).empty())
         std::abort();
-    auto loadedGame = setUpGame(true);
+    auto loadedGame = newQuietGame(true);
     if (loadedGame->game.gameStopped) std::abort();
     loadedGame->play(kProbeTurns);
 }
@@ -118,7 +118,7 @@ void settings(std::string_view input) {
     ScratchGame::instance().put(paths::ini, input);
     if (auto values = readSettingsValues(folder.resolve(paths::ini)))
         writeSettingsValues(folder.resolve(paths::ini), *values);
-    setUpGame(false)->play({"look"});
+    newQuietGame(false)->play({"look"});
 }
 
 // The tips as the tips window shows them: from the one after the last shown, through
