@@ -36,10 +36,6 @@ std::array<std::int16_t, exits::kCount + 1> exitTargets(const Text& record, int 
     return exits::exitTargets(value);
 }
 
-Ways ways(const Text& record, int exitsVariant, int previousRoom) {
-    return ways(exitTargets(record, exitsVariant), previousRoom);
-}
-
 namespace {
 
 std::vector<RoomReading> readRooms(const std::vector<Text>& records) {

@@ -28,7 +28,6 @@ struct Ways {
     std::array<std::int16_t, exits::kCount + 1> target{};
     std::array<Text, exits::kCount + 1> name;
 };
-Ways ways(const Text& record, int exitsVariant, int previousRoom);
 // "I can go !inorthi!, !ieasti! or !iback southi!." with the ways back last.
 Text exitsSentence(const Ways& ways, int previousRoom);
 
