@@ -94,13 +94,15 @@ const Text& ScratchGame::savedPosition(int position) {
 
 const Game& ScratchGame::setUpAt(int position) {
     if (setUp_.empty()) {
-        // Positions 0 to 4 loaded, then the new game.
-        for (int p = 0; p <= kPositions; ++p) {
+        // Positions 0 to 4 loaded, then the new game, and the new game again without
+        // the advice's lists.
+        for (int p = 0; p <= kPositions + 1; ++p) {
             const bool loading = p < kPositions;
             if (loading) put(paths::quickSave, savedPosition(p));
             auto game = std::make_unique<QuietGame>(folder_);
             copyTables(game->game.world);
             setUpGame(game->game, loading);
+            if (p <= kPositions) game->game.learnAdviceLists();
             setUp_.push_back(std::move(game));
             restore();
         }
@@ -108,8 +110,9 @@ const Game& ScratchGame::setUpAt(int position) {
     return setUp_[position]->game;
 }
 
-const Game& ScratchGame::newGame() {
-    return setUpAt(kPositions);
+const Game& ScratchGame::newGame(bool adviceListsLearnt) {
+    setUpAt(0);
+    return setUp_[adviceListsLearnt ? kPositions : kPositions + 1]->game;
 }
 
 const fs::path& ScratchGame::file(std::string_view gamePath) {

@@ -50,10 +50,13 @@ class ScratchGame {
     // The game set up at `position` (see savedPosition), loaded from its quick save as
     // the game screen loads one; set up on first use. An input that changes no data
     // file starts from a copy of it instead of from the files, which costs more than
-    // the turns that follow.
+    // the turns that follow. Its advice's word lists are learnt, and its copies share
+    // them rather than learn them again for every input.
     const Game& setUpAt(int position);
-    // A new game set up from the staged files, not loaded from a quick save.
-    const Game& newGame();
+    // A new game set up from the staged files, not loaded from a quick save. Without
+    // `adviceListsLearnt`, a copy's advisor learns the word lists itself, from the files
+    // as they stand at its first advice.
+    const Game& newGame(bool adviceListsLearnt = true);
     // Gives a world the tables of the staged game as a game read them, with their
     // readings: set up from there, a game reads the rules again only where an input
     // changed the file, which is most of the cost of a set-up.

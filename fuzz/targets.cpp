@@ -40,10 +40,11 @@ void dataFile(std::string_view gamePath, std::string_view input) {
 }
 
 // The list of scenery words is read by the turns only, so a new game copied from one
-// set up before reads it as one set up from the files would.
+// set up before reads it as one set up from the files would: the parser on every turn
+// that asks, the advisor when it learns its lists at the first advice.
 void sceneryWords(std::string_view input) {
     ScratchGame& scratch = ScratchGame::instance();
-    QuietGame game(scratch.newGame());
+    QuietGame game(scratch.newGame(false));
     scratch.put(paths::otherWords, input);
     game.play(kProbeTurns);
 }

@@ -471,10 +471,14 @@ Text foldCzech(std::string_view word) {
 }
 
 Advisor::Advisor(const GameFolder& folder) : folder_(folder) {}
+Advisor::Advisor(const Advisor& other, const GameFolder& folder)
+    : placeRules_(other.placeRules_), folder_(folder), lists_(other.lists_) {}
 Advisor::~Advisor() = default;
 
 void Advisor::learnLists(const Game& game) {
-    listsLearnt_ = true;
+    if (lists_) return;
+    auto lists = std::make_shared<Lists>();
+    auto& known = lists->known;
     bool nounSection = false;
     bool verbSection = false;
     for (const Text& line : game.parser.wordListLines()) {
@@ -485,7 +489,7 @@ void Advisor::learnLists(const Game& game) {
         }
         const Text word = toLower(line.empty() || line.front() != '+' ? line : line.substr(1));
         if (word.empty()) continue;
-        Known& k = known_[word];
+        Known& k = known[word];
         k.noun = k.noun || nounSection;
         k.verb = k.verb || verbSection;
     }
@@ -499,7 +503,7 @@ void Advisor::learnLists(const Game& game) {
                 const std::size_t start = at + key.size();
                 const std::size_t end = record.find_first_of("/:", start);
                 const Text word = toLower(record.substr(start, end == npos ? npos : end - start));
-                if (!word.empty()) known_[word].noun = true;
+                if (!word.empty()) known[word].noun = true;
             }
     }
     if (auto scenery = readWholeFile(folder_.resolve(paths::otherWords))) {
@@ -508,7 +512,7 @@ void Advisor::learnLists(const Game& game) {
             while (!word.empty() && (word.back() == ' ' || word.back() == '"')) word.pop_back();
             std::size_t lead = 0;
             while (lead < word.size() && (word[lead] == ' ' || word[lead] == '"')) ++lead;
-            if (lead < word.size()) known_[toLower(word.substr(lead))].noun = true;
+            if (lead < word.size()) known[toLower(word.substr(lead))].noun = true;
             word.clear();
         };
         for (char c : *scenery) {
@@ -524,23 +528,25 @@ void Advisor::learnLists(const Game& game) {
         Text phrase = toLower(line.front() == '+' ? line.substr(1) : line);
         while (!phrase.empty() && phrase.front() == ' ') phrase.erase(0, 1);
         if (phrase.empty()) continue;
-        verbPhrases_.insert(phrase);
+        lists->verbPhrases.insert(phrase);
         const std::size_t blank = phrase.find(' ');
         const Text first = phrase.substr(0, blank);
-        known_[first].verb = true;
+        known[first].verb = true;
         if (blank != npos) {
-            auto& particles = particlesOf_[first];
+            auto& particles = lists->particlesOf[first];
             const Text rest = phrase.substr(blank + 1);
             if (std::find(particles.begin(), particles.end(), rest) == particles.end())
                 particles.push_back(rest);
         }
     }
-    // known_ is complete: its entries stay where they are from here on.
-    for (const auto& entry : known_) {
+    // `known` is complete: its entries stay where they are from here on.
+    auto& byLength = lists->knownByLength;
+    for (const auto& entry : known) {
         const std::size_t length = entry.first.size();
-        if (knownByLength_.size() <= length) knownByLength_.resize(length + 1);
-        knownByLength_[length].push_back({&entry, lettersOf(entry.first)});
+        if (byLength.size() <= length) byLength.resize(length + 1);
+        byLength[length].push_back({&entry, lettersOf(entry.first)});
     }
+    lists_ = std::move(lists);
 }
 
 std::unordered_set<Text> Advisor::seenWords(const Game& game) const {
@@ -655,7 +661,7 @@ bool Advisor::isRealWord(std::string_view word) {
 
 // The game's own form of a word typed in another form: a plural, a past tense, an "-ing".
 std::optional<Text> Advisor::baseForm(std::string_view lower) {
-    auto knownWord = [this](const Text& w) { return !w.empty() && known_.count(w) > 0; };
+    auto knownWord = [this](const Text& w) { return !w.empty() && lists_->known.count(w) > 0; };
     if (!dictionary_) dictionary_ = std::make_unique<DictionaryFiles>(folder_);
     for (IrregularFile list : {IrregularFile::Verbs, IrregularFile::Nouns})
         if (const IrregularList* irregular = dictionary_->irregularList(list)) {
@@ -676,17 +682,17 @@ std::optional<Text> Advisor::baseForm(std::string_view lower) {
 }
 
 std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool verbSlot,
-                                                   std::string_view next, const WordSet& seen,
-                                                   const WordSet& here) const {
+                                                   bool afterDeterminer, std::string_view next,
+                                                   const WordSet& seen, const WordSet& here) const {
     // Short words have too many neighbours to guess from two edits.
     const int limit = lower.size() <= 4 ? 1 : 2;
     std::optional<Candidate> best;
     const std::size_t low =
         lower.size() > static_cast<std::size_t>(limit) ? lower.size() - limit : 0;
-    const std::size_t high = std::min(lower.size() + limit + 1, knownByLength_.size());
+    const std::size_t high = std::min(lower.size() + limit + 1, lists_->knownByLength.size());
     const std::uint32_t typedLetters = lettersOf(lower);
     for (std::size_t length = low; length < high; ++length)
-        for (const NearCandidate& candidate : knownByLength_[length]) {
+        for (const Lists::NearCandidate& candidate : lists_->knownByLength[length]) {
             const auto& [word, known] = *candidate.entry;
             // Two edits are a guess only when the first letter stands.
             const int wordLimit = word[0] == lower[0] ? limit : std::min(limit, 1);
@@ -696,13 +702,14 @@ std::optional<Advisor::Candidate> Advisor::closest(std::string_view lower, bool 
                 continue;
             const int d = lowerCaseDistance(lower, word, wordLimit);
             if (d > wordLimit) continue;
+            if (afterDeterminer && known.verb && !known.noun) continue;
             // The room's text is read too, and cheaper to ask first.
             if (known.noun && !known.verb && !here().count(word) && !seen().count(word)) continue;
             int rank = here().count(word) ? 0 : seen().count(word) ? 1 : 2;
             if (verbSlot != known.verb) rank += 3;
             // A verb that makes a phrase with the next word ("look at") is the likelier one.
             if (verbSlot && known.verb && !next.empty() &&
-                verbPhrases_.count(word + " " + Text(next)))
+                lists_->verbPhrases.count(word + " " + Text(next)))
                 rank -= 1;
             const Candidate c{word, d, rank};
             if (!best || c.distance < best->distance ||
@@ -726,7 +733,7 @@ std::vector<Text> withJoined(const std::vector<Text>& words, std::size_t i, cons
 }  // namespace
 
 std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before) {
-    if (!listsLearnt_) learnLists(game);
+    learnLists(game);
     const ParsedCommand& p = game.command;
     const World& world = game.world;
     // A way of two words typed as two ("go north east"): the game reads the last one
@@ -751,7 +758,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     std::vector<Text> words;
     for (const ClauseWord& slot : p.clause) {
         Text w = slot.word;
-        if (w.size() > 2 && w.ends_with("..") && !known_.count(toLower(w))) w.resize(w.size() - 2);
+        if (w.size() > 2 && w.ends_with("..") && !lists_->known.count(toLower(w))) w.resize(w.size() - 2);
         words.push_back(std::move(w));
     }
     if (words.empty() || (words.size() == 1 && words[0].empty())) return {};
@@ -761,7 +768,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         if (std::all_of(w.begin(), w.end(),
                         [](char c) { return (c >= '0' && c <= '9') || c == ':'; }))
             return false;
-        return !known_.count(toLower(w));
+        return !lists_->known.count(toLower(w));
     };
 
     std::vector<Text> advice;
@@ -788,8 +795,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         // judged by its first word.
         Text lower = toLower(english);
         lower = lower.substr(0, lower.find(' '));
-        const auto it = known_.find(lower);
-        if (it == known_.end()) return false;
+        const auto it = lists_->known.find(lower);
+        if (it == lists_->known.end()) return false;
         return !it->second.noun || it->second.verb || wasRead(lower);
     };
 
@@ -830,8 +837,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             const Text second = toLower(words[i + 1]);
             for (std::size_t k = second.size(); k >= 3; --k) {
                 const Text joined = first + second.substr(0, k);
-                const auto it = known_.find(joined);
-                if (it == known_.end() || !namesThing(joined)) continue;
+                const auto it = lists_->known.find(joined);
+                if (it == lists_->known.end() || !namesThing(joined)) continue;
                 return {"Did you mean " + highlight(joinWords(withJoined(words, i, joined))) + "?"};
             }
         }
@@ -841,12 +848,13 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         anyUnknown = true;
         const Text lower = toLower(words[i]);
         const bool verbSlot = i == 0 || static_cast<int>(i) == p.verbIndex;
+        const bool afterDeterminer = i > 0 && equalsIgnoreCase(p.markAt(static_cast<int>(i) - 1), "*det");
         const Text next = i + 1 < words.size() ? toLower(words[i + 1]) : Text();
         auto mend = [&](const Text& correction) {
             fixed[i] = correction;
             mended = true;
-            const auto it = known_.find(toLower(correction));
-            if (i == 0 && game.commandBox.empty() && it != known_.end() && !it->second.verb &&
+            const auto it = lists_->known.find(toLower(correction));
+            if (i == 0 && game.commandBox.empty() && it != lists_->known.end() && !it->second.verb &&
                 !game.previousVerbPhrase.empty())
                 borrow = true;
         };
@@ -872,14 +880,14 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
                 czech.push_back(words[i]);
                 // Czech has no articles: a thing's word after a verb or a preposition
                 // gets "the" in English ("jdi do kuchyne" is "go to the kitchen").
-                const auto it = known_.find(toLower(first));
+                const auto it = lists_->known.find(toLower(first));
                 const Text before = i > 0 ? toLower(fixed[i - 1]) : Text();
                 const Text lastBefore = before.substr(before.rfind(' ') + 1);
                 const bool afterVerbOrPreposition =
                     i > 0 && (static_cast<int>(i) - 1 == p.verbIndex || i == 1 ||
                               isOneOf(p.markAt(i - 1), {"*prep", "*particle"}) ||
                               isOneOf(lastBefore, kArticlePrepositions));
-                if (!command && !verbSlot && it != known_.end() && it->second.noun &&
+                if (!command && !verbSlot && it != lists_->known.end() && it->second.noun &&
                     first.find(' ') == npos && afterVerbOrPreposition)
                     first = "the " + first;
                 mend(first);
@@ -887,7 +895,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             }
             // A Czech word whose English the game does not use may be a typo of one it
             // does ("kat" is Czech, "cat" is in the room).
-            const auto c = closest(lower, verbSlot, next, seen, here);
+            const auto c = closest(lower, verbSlot, afterDeterminer, next, seen, here);
             if (!command && c && c->distance == 1 && c->rank <= 0) {
                 mend(c->word);
                 continue;
@@ -900,20 +908,20 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         // mended to a thing's word, never to a verb ("washing line" is not "wash line").
         const bool inText = here().count(lower) > 0;
         auto nounOnly = [&](const Text& w) {
-            const auto it = known_.find(w);
-            return !inText || (it != known_.end() && it->second.noun);
+            const auto it = lists_->known.find(w);
+            return !inText || (it != lists_->known.end() && it->second.noun);
         };
         if (const auto w = std::find_if(std::begin(kGameWords), std::end(kGameWords),
                                         [&](const GameWord& g) { return g.typed == lower; });
-            w != std::end(kGameWords) && known_.count(Text(w->game))) {
+            w != std::end(kGameWords) && lists_->known.count(Text(w->game))) {
             mend(Text(w->game));
             continue;
         }
         // Away from the verb's place a form is never mended to a word that is only a
         // verb: "the washing line" is no "wash line" in any room.
         auto fitsPlace = [&](const Text& w) {
-            const auto it = known_.find(w);
-            return verbSlot || it == known_.end() || it->second.noun || !it->second.verb;
+            const auto it = lists_->known.find(w);
+            return verbSlot || it == lists_->known.end() || it->second.noun || !it->second.verb;
         };
         const std::optional<Text> base = baseForm(lower);
         if (base && nounOnly(*base) && fitsPlace(*base) && namesThing(*base, lower)) {
@@ -930,7 +938,7 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         // A real English word is mended only where two neighbouring letters stand
         // swapped ("lien"): "closet" or "rug" are words of their own, not typos of
         // "close" or "run".
-        if (auto c = closest(lower, verbSlot, next, seen, here);
+        if (auto c = closest(lower, verbSlot, afterDeterminer, next, seen, here);
             c && (!english || !isRealWord(lower) || isNeighbourSwap(lower, c->word))) {
             mend(c->word);
             continue;
@@ -964,8 +972,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
             Text tip = "This game does not use the word " + quotedWord(word) + ".";
             std::vector<Text> offered;
             for (const Text& w : highlightedWords(game.description)) {
-                const auto it = known_.find(w);
-                if (it == known_.end() || !it->second.noun) continue;
+                const auto it = lists_->known.find(w);
+                if (it == lists_->known.end() || !it->second.noun) continue;
                 if (std::find(offered.begin(), offered.end(), w) == offered.end())
                     offered.push_back(w);
                 if (offered.size() == 4) break;
@@ -1011,8 +1019,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     const bool lineFailed = p.verbCode == verb::unknown || unknownThing;
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const Text joined = toLower(words[i]) + toLower(words[i + 1]);
-        const auto it = known_.find(joined);
-        if (it == known_.end() || !(lineFailed || it->second.verb) || !namesThing(joined)) continue;
+        const auto it = lists_->known.find(joined);
+        if (it == lists_->known.end() || !(lineFailed || it->second.verb) || !namesThing(joined)) continue;
         return {"Did you mean " + highlight(joinWords(withJoined(words, i, joined))) + "?"};
     }
 
@@ -1031,8 +1039,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // is open, so these three get the calque's particle or none.
     if (v + 1 < static_cast<int>(words.size())) {
         const Text next = toLower(words[v + 1]);
-        const auto particles = particlesOf_.find(verb);
-        if (particles != particlesOf_.end() && !verbPhrases_.count(verb + " " + next) &&
+        const auto particles = lists_->particlesOf.find(verb);
+        if (particles != lists_->particlesOf.end() && !lists_->verbPhrases.count(verb + " " + next) &&
             isOneOf(p.markAt(v + 1), {"*prep", "*particle"})) {
             std::optional<Text> best;
             if (isOneOf(next, kPlacePrepositions)) {
@@ -1082,8 +1090,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     // A verb that needs a preposition before its thing ("look the picture").
     if (p.particle.empty() && isOneOf(verb, kNeedsParticle) && p.objectCount >= 1 &&
         p.prepIndex != v + 1) {
-        const auto particles = particlesOf_.find(verb);
-        if (particles != particlesOf_.end()) {
+        const auto particles = lists_->particlesOf.find(verb);
+        if (particles != lists_->particlesOf.end()) {
             for (std::string_view q : kParticlePreference) {
                 if (std::find(particles->second.begin(), particles->second.end(), Text(q)) ==
                     particles->second.end())
@@ -1127,14 +1135,14 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     }
     // A word that names a thing where it stands: not an article, not a pronoun.
     auto isThingWord = [&](std::size_t i) {
-        const auto it = known_.find(toLower(words[i]));
-        return it != known_.end() && it->second.noun &&
+        const auto it = lists_->known.find(toLower(words[i]));
+        return it != lists_->known.end() && it->second.noun &&
                !isOneOf(p.markAt(static_cast<int>(i)), {"*det", "*pron"});
     };
     // "with" between a verb and its thing: "move with the barrels".
     if (isOneOf(verb, kDirectVerbs) && v + 1 < static_cast<int>(words.size()) &&
         equalsIgnoreCase(words[v + 1], "with") && p.objectCount == 1 &&
-        !verbPhrases_.count(verb + " with")) {
+        !lists_->verbPhrases.count(verb + " with")) {
         std::vector<Text> fixed(words.begin(), words.begin() + v + 1);
         fixed.insert(fixed.end(), words.begin() + v + 2, words.end());
         return {"In English you say " + highlight(joinWords(fixed)) + ", without 'with'."};

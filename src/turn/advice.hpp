@@ -55,9 +55,15 @@ using PlaceRules = std::unordered_map<int, std::vector<std::pair<std::size_t, in
 class Advisor {
   public:
     explicit Advisor(const GameFolder& folder);
+    // The advisor of a copied game (see Game's copy): the lists `other` learned are
+    // shared, as they are readings of the same files; the dictionary is read afresh.
+    Advisor(const Advisor& other, const GameFolder& folder);
     ~Advisor();
     Advisor(const Advisor&) = delete;
     Advisor& operator=(const Advisor&) = delete;
+
+    // Learns the word lists now unless it has: the first advice does otherwise.
+    void learnLists(const Game& game);
 
     // The advice for the command just dispatched (game.command), `before` the world
     // before it. Empty when there is nothing to say.
@@ -74,7 +80,6 @@ class Advisor {
         int rank = 99;  // lower is better: in this room, then seen, then elsewhere
     };
 
-    void learnLists(const Game& game);
     // Words the player has read: the room's text, the answers on screen, the names and
     // nouns of the things noticed so far.
     std::unordered_set<Text> seenWords(const Game& game) const;
@@ -86,27 +91,33 @@ class Advisor {
     std::optional<Text> baseForm(std::string_view lower);
     // The words the player has read, worked out only when a candidate needs them.
     using WordSet = std::function<const std::unordered_set<Text>&()>;
-    std::optional<Candidate> closest(std::string_view lower, bool verbSlot, std::string_view next,
-                                     const WordSet& seen, const WordSet& here) const;
+    // After a determiner ("the", "my") the word names a thing: no verb is near it.
+    std::optional<Candidate> closest(std::string_view lower, bool verbSlot, bool afterDeterminer,
+                                     std::string_view next, const WordSet& seen,
+                                     const WordSet& here) const;
 
     // Read from the command rules when a line first needs it; they do not change.
     std::optional<PlaceRules> placeRules_;
 
     const GameFolder& folder_;
     std::unique_ptr<DictionaryFiles> dictionary_;
-    bool listsLearnt_ = false;
-    std::unordered_map<Text, Known> known_;  // every word of the two lists, lower case
-    // The entries of known_ by the length of their word, for the search of a near word:
-    // only words as long as the typed one give or take the edits allowed can be near.
-    // Each has the set of letters it holds: a word with more letters that the other
-    // lacks than edits allowed is not near either.
-    struct NearCandidate {
-        const std::pair<const Text, Known>* entry;
-        std::uint32_t letters;
+
+    // What learnLists learns; never changed once learnt, so copies share it.
+    struct Lists {
+        std::unordered_map<Text, Known> known;  // every word of the two lists, lower case
+        // The entries of `known` by the length of their word, for the search of a near
+        // word: only words as long as the typed one give or take the edits allowed can be
+        // near. Each has the set of letters it holds: a word with more letters that the
+        // other lacks than edits allowed is not near either.
+        struct NearCandidate {
+            const std::pair<const Text, Known>* entry;
+            std::uint32_t letters;
+        };
+        std::vector<std::vector<NearCandidate>> knownByLength;
+        std::unordered_set<Text> verbPhrases;                     // every verb phrase, lower case
+        std::unordered_map<Text, std::vector<Text>> particlesOf;  // verb word: its particles
     };
-    std::vector<std::vector<NearCandidate>> knownByLength_;
-    std::unordered_set<Text> verbPhrases_;                     // every verb phrase, lower case
-    std::unordered_map<Text, std::vector<Text>> particlesOf_;  // verb word: its particles
+    std::shared_ptr<const Lists> lists_;
     // Czech words folded to plain letters: the first English word of their records.
     std::unordered_map<char, std::unordered_map<Text, Text>> foldedCzech_;
     const std::unordered_map<Text, Text>& foldedCzechFor(char first);

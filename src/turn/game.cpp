@@ -22,6 +22,7 @@ Game::Game(const Game& other, Effects& gameEffects)
       effects(gameEffects),
       frontEnd(other.frontEnd),
       parser(other.parser),
+      advisor_(other.advisor_, folder),
       log_(other.log_) {
     parser.bind(world, folder);
 }
@@ -181,6 +182,10 @@ void Game::pushExchange(Text command, Text shownAnswer, std::vector<Text> advice
 
 std::vector<Text> Game::advise(const WorldSnapshot& before) {
     return advisor_.advise(*this, before);
+}
+
+void Game::learnAdviceLists() {
+    advisor_.learnLists(*this);
 }
 
 void Game::log(std::string_view line) {

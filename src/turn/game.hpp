@@ -80,8 +80,8 @@ class Game : public GameState {
   public:
     Game(GameFolder folder, Effects& effects, FrontEnd frontEnd = FrontEnd::desktop);
     // A game that goes on from where `other` stands, reporting to its own effects: the
-    // same state, parser state and log, the tables shared. Its turns leave `other` as
-    // it is (they share the game folder, and so its files).
+    // same state, parser state and log, the tables and the advice's word lists shared.
+    // Its turns leave `other` as it is (they share the game folder, and so its files).
     Game(const Game& other, Effects& effects);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -98,6 +98,9 @@ class Game : public GameState {
     // ---- The turn's steps that belong to the game itself
     // The advice on the command just dispatched, from the world as it stood before.
     std::vector<Text> advise(const WorldSnapshot& before);
+    // Learns the word lists the advice needs now, not at the first advice, so that the
+    // games copied from this one share them.
+    void learnAdviceLists();
     // A command and its answer as shown, with their advice, become the newest exchange.
     void pushExchange(Text command, Text shownAnswer, std::vector<Text> advice);
 
@@ -153,8 +156,9 @@ class Game : public GameState {
     void noticeThingsHere(int room);
     void loadQuickSave(FaultList& faults);
 
-    // The advisor learns the word lists and reads the dictionary when first asked: what
-    // it keeps are readings of files, not state of the game, so a copy starts afresh.
+    // The advisor learns the word lists and reads the dictionary when first asked. What
+    // it keeps are readings of files, not state of the game: a copy shares the lists
+    // learnt so far and reads the dictionary afresh.
     Advisor advisor_{folder};
 
     struct TranscriptLog {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "play/play.hpp"
@@ -124,6 +125,32 @@ TEST_F(GameCopy, NeedsNoDataFile) {
         runTurn(copy, command);
     EXPECT_EQ(copy.world.historyAnswers[0], " Okay, I take the orange quindle.");
     EXPECT_TRUE(effects.faults.empty());
+}
+
+// The advice's word lists are readings of the files at the first advice (or when the
+// game is asked to learn them): a copy shares what its original learnt and learns only
+// what it had not. Here the scenery list, read by the lists, is emptied before the copy.
+TEST_F(GameCopy, SharesTheAdviceListsItsOriginalLearnt) {
+    const Text doesNotUse = "This game does not use the word 'ceiling'.";
+    for (const bool learntBefore : {true, false}) {
+        SCOPED_TRACE(learntBefore ? "learnt before the copy" : "not learnt before the copy");
+        const std::filesystem::path scenery = dir.path() / "Quindles" / "data" / "otherword.dat";
+        const auto staged = readWholeFile(scenery);
+        ASSERT_TRUE(staged);
+        EventLog effects;
+        Game original(GameFolder(dir.path()), effects);
+        setUpGame(original, false);
+        if (learntBefore) original.learnAdviceLists();
+        std::ofstream(scenery, std::ios::trunc).flush();
+        Game copy(original, effects);
+        runTurn(copy, "examine the ceiling");
+        const std::vector<Text>& advice = copy.historyAdvice[0];
+        const bool told = std::any_of(advice.begin(), advice.end(), [&](const Text& line) {
+            return line.starts_with(doesNotUse);
+        });
+        EXPECT_EQ(told, !learntBefore);
+        std::ofstream(scenery, std::ios::binary | std::ios::trunc) << *staged;
+    }
 }
 
 }  // namespace
