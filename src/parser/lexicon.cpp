@@ -1,5 +1,7 @@
 // The word list and the verb list, and the word-class marks of a line's words.
 
+#include <algorithm>
+
 #include "parser/marks.hpp"
 #include "parser/parser.hpp"
 
@@ -58,7 +60,7 @@ ListScan scanListLines(std::string_view content, int maxLines, Visit&& visit) {
 
 Parser::ListFile Parser::readListFile(std::string_view gamePath, int maxLines) const {
     ListFile file;
-    const auto content = readWholeFile(folder_->resolve(gamePath));
+    auto content = readWholeFile(folder_->resolve(gamePath));
     if (!content) {
         file.missing = true;
         return file;
@@ -67,6 +69,7 @@ Parser::ListFile Parser::readListFile(std::string_view gamePath, int maxLines) c
         *content, maxLines, [&](std::string_view line) { file.lines.emplace_back(line); });
     file.endFound = scan.endFound;
     file.cut = scan.cut;
+    file.content = std::move(*content);
     return file;
 }
 
@@ -75,7 +78,7 @@ void Parser::loadWordLists(FaultList& faults) {
         ListFile file = readListFile(gamePath, maxLines);
         if (file.missing) {
             faults.push_back({Text(gamePath), 0, "the file cannot be read"});
-            return std::vector<Text>();
+            return file;
         }
         if (file.cut)
             faults.push_back({Text(gamePath), maxLines + 1,
@@ -83,11 +86,13 @@ void Parser::loadWordLists(FaultList& faults) {
                                   " lines before \"*end\"; the rest is ignored"});
         else if (!file.endFound)
             faults.push_back({Text(gamePath), 0, "no line \"*end\""});
-        return std::move(file.lines);
+        return file;
     };
     auto lists = std::make_shared<WordLists>();
-    lists->words = load(paths::wordList, kMaxWordListLines);
-    lists->verbs = load(paths::verbList, kMaxVerbListLines);
+    ListFile wordFile = load(paths::wordList, kMaxWordListLines);
+    lists->words = std::move(wordFile.lines);
+    if (!wordFile.missing) lists->wordFile = std::move(wordFile.content);
+    lists->verbs = std::move(load(paths::verbList, kMaxVerbListLines).lines);
     lists->index = indexOf(lists->words);
     lists_ = std::move(lists);
 }
@@ -115,9 +120,22 @@ Parser::WordIndex Parser::indexOf(const std::vector<Text>& words) {
         index.base.push_back(base);
         if (!mark && (entry.empty() || entry.front() != '+')) base = e;
         index.lines[toLower(entryText(entry))].push_back(e);
+        index.sortedEntries.emplace_back(toLower(entry), e);
     }
+    std::sort(index.sortedEntries.begin(), index.sortedEntries.end());
     index.lastSection = section;
     return index;
+}
+
+std::vector<int> Parser::linesBeginningWith(std::string_view word) const {
+    const Text lower = toLower(word);
+    const auto& sorted = wordIndex().sortedEntries;
+    std::vector<int> lines;
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), lower,
+                               [](const std::pair<Text, int>& e, const Text& w) { return e.first < w; });
+    for (; it != sorted.end() && it->first.starts_with(lower); ++it) lines.push_back(it->second);
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 const std::vector<int>& Parser::wordLines(std::string_view word) const {
@@ -167,16 +185,16 @@ void Parser::lookUpAbbreviations() {
         // A whole word the game knows as scenery ("fish", "stamp") is meant as typed,
         // not as the beginning of a longer word ("fisherman", "stamped").
         if (sceneryListHolds(word)) continue;
-        for (const Text& entry : words()) {
-            if (startsWithIgnoreCase(entry, word)) {
-                lineClasses[i].clear();
-                break;
-            }
+        // As a scan of the whole list: each line the word begins adds the class of its
+        // section, and the scan ends in the last section.
+        const std::vector<int> begun = linesBeginningWith(word);
+        if (!begun.empty()) lineClasses[i].clear();
+        const Text carried = currentClass_;
+        for (int e : begun) {
+            currentClass_ = classOfLine(e, carried);
+            addClass(i);
         }
-        for (const Text& entry : words()) {
-            if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
-            if (startsWithIgnoreCase(entry, word)) addClass(i);
-        }
+        if (wordIndex().lastSection >= 0) currentClass_ = words()[wordIndex().lastSection];
         word += kAbbreviationMarker;
     }
 }
@@ -270,15 +288,30 @@ void Parser::expandAbbreviations() {
         Text& word = lineWords[i];
         if (!word.ends_with(kAbbreviationMarker)) continue;
         word.resize(word.size() - kAbbreviationMarker.size());
-        // The list is read from the disk again for every word written out.
+        // The list is read from the disk again for every word written out. Each line of
+        // the word's class that begins the word as written out so far writes it out
+        // further.
         const auto content = readWholeFile(folder_->resolve(paths::wordList));
         if (!content) continue;
-        scanListLines(*content, kMaxWordListLines, [&](std::string_view entry) {
-            if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
+        auto take = [&](std::string_view entry) {
             if (equalsIgnoreCase(currentClass_, lineClasses[i]) &&
                 startsWithIgnoreCase(entry, word))
                 word = entry;
-        });
+        };
+        if (*content != lists_->wordFile) {
+            scanListLines(*content, kMaxWordListLines, [&](std::string_view entry) {
+                if (!entry.empty() && entry.front() == '*') currentClass_ = entry;
+                take(entry);
+            });
+            continue;
+        }
+        // Unchanged since it was read: only the lines the word begins can take it.
+        const Text carried = currentClass_;
+        for (int e : linesBeginningWith(word)) {
+            currentClass_ = classOfLine(e, carried);
+            take(words()[e]);
+        }
+        if (wordIndex().lastSection >= 0) currentClass_ = words()[wordIndex().lastSection];
     }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +76,9 @@ class Parser {
     // a look-up finds the lines a scan of the whole list would stop at, in list order.
     struct WordIndex {
         std::unordered_map<Text, std::vector<int>> lines;
+        // Every line's whole entry (a further form with its "+"), lower-cased, with the
+        // line, in sorted order: the lines an abbreviation begins are side by side.
+        std::vector<std::pair<Text, int>> sortedEntries;
         std::vector<int> section;  // per line: the last section mark up to it, -1 for none
         std::vector<int> base;     // per line: the last base line of its section before it
         int lastSection = -1;
@@ -85,6 +89,9 @@ class Parser {
         std::vector<Text> words;
         std::vector<Text> verbs;
         WordIndex index;
+        // The word list file as read, if it could be: while it is unchanged on the
+        // disk, a new reading of it holds the lines above.
+        std::optional<Text> wordFile;
     };
     std::shared_ptr<const WordLists> lists_ = std::make_shared<const WordLists>();
     const std::vector<Text>& words() const { return lists_->words; }
@@ -144,6 +151,7 @@ class Parser {
     // supplied after the lines kept.
     struct ListFile {
         std::vector<Text> lines;
+        Text content;  // the whole file
         bool missing = false;
         bool endFound = false;
         bool cut = false;  // more than `maxLines` lines stood before "*end"
@@ -165,6 +173,9 @@ class Parser {
     void decidePlace(int k);
 
     static WordIndex indexOf(const std::vector<Text>& words);
+    // The lines of the word list whose whole entry begins with `word`, case ignored, in
+    // list order.
+    std::vector<int> linesBeginningWith(std::string_view word) const;
     const std::vector<int>& wordLines(std::string_view word) const;
     // The class that a scan that began with `carried` has at line e.
     const Text& classOfLine(int e, const Text& carried) const;
