@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "parser/command.hpp"
@@ -194,6 +195,13 @@ class Parser {
     // missing file means a directory scan that costs more than the whole turn.
     std::filesystem::path otherWordsPath_;
     std::filesystem::path otherWordsRoot_;
+    // The words of otherword.dat as last read, lower-cased, with the bytes they were
+    // read from: while the file stays as it was they need not be picked out again.
+    struct SceneryWords {
+        Text file;
+        std::unordered_set<Text> words;
+    };
+    std::shared_ptr<const SceneryWords> scenery_;
 
     World* world_;
     const GameFolder* folder_;

@@ -55,14 +55,18 @@ bool Parser::sceneryListHolds(std::string_view word) {
         otherWordsPath_ = folder_->resolve(paths::otherWords);
         otherWordsRoot_ = folder_->root();
     }
-    bool found = false;
-    if (auto content = readWholeFile(otherWordsPath_)) {
+    auto content = readWholeFile(otherWordsPath_);
+    if (!content) return false;
+    if (!scenery_ || scenery_->file != *content) {
+        auto scenery = std::make_shared<SceneryWords>();
         forEachListedWord(*content, [&](const Text& listed) {
-            found = equalsIgnoreCase(listed, word);
-            return found;
+            scenery->words.insert(toLower(listed));
+            return false;
         });
+        scenery->file = std::move(*content);
+        scenery_ = std::move(scenery);
     }
-    return found;
+    return scenery_->words.count(toLower(word)) > 0;
 }
 
 void Parser::replyToUnhandledCommand(ParsedCommand& command, Text& answer) {

@@ -89,6 +89,9 @@ TEST_F(Tagging, AWholeSceneryWordIsMeantAsTyped) {
         {"take the Unic", "*vb *det *n"},
         {"take the pota", "*vb *det *n", "take the potato"},  // not listed: written out
     });
+    // The list is read again for every command: a word taken off it is no longer whole.
+    folder.write("Quindles/data/otherword.dat", "sky\r\n");
+    expectTags({{"take the pot", "*vb *det *n", "take the potato"}});
 }
 
 TEST_F(Tagging, WritingOutReadsTheWordListAgain) {
