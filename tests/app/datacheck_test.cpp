@@ -279,7 +279,7 @@ TEST(DataCheck, MissingFilesAreFaults) {
 }
 
 TEST(DataCheck, EveryFaultOfALineIsListed) {
-    const DataCounts counts{5, 3};
+    const DataCounts counts{5, 3, std::nullopt};
     const auto faults =
         ruleLineFaults("101001/con:0=rm:9=1/chg:0=7:8=0/txt:Hm.", RuleFile::commands, counts);
     EXPECT_THAT(faults, ::testing::ElementsAre(HasSubstr("\"txt:\" has no closing"),
@@ -288,7 +288,7 @@ TEST(DataCheck, EveryFaultOfALineIsListed) {
 }
 
 TEST(DataCheck, SoundRuleLinesPass) {
-    const DataCounts counts{5, 3};
+    const DataCounts counts{5, 3, std::nullopt};
     for (const char* line :
          {"101001:201001/txt:Ok./", "101any/con:0/txt:Ok./", "20400103hre/chg:1=rm:0=2/",
           "301005/con:5=ri:-1x3:-2=4/chg:5=1:3=ri/sco:-2/ret:4/prn:+3/", "101001/rbtx3/txt:a/"})
@@ -301,7 +301,7 @@ TEST(DataCheck, SoundRuleLinesPass) {
 // checker would pass data that the game skips. Lines are built from pieces near the
 // edges of the language: blanks, case, signs, missing operators, words in number places.
 TEST(DataCheck, FindsEveryLineTheGameReadsWithAFault) {
-    const DataCounts counts{5, 3};
+    const DataCounts counts{5, 3, std::nullopt};
     World world;
     world.roomCount = 3;
     world.roomRecords = {"rm:01/", "rm:02/", "rm:03/"};
@@ -334,7 +334,7 @@ TEST(DataCheck, FindsEveryLineTheGameReadsWithAFault) {
 }
 
 TEST(DataCheck, ReadsRuleListsAsTheGameDoes) {
-    const DataCounts counts{5, 3};
+    const DataCounts counts{5, 3, std::nullopt};
     struct Case {
         const char* line;
         const char* fault;  // nullptr: sound
