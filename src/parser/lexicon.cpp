@@ -131,8 +131,9 @@ std::vector<int> Parser::linesBeginningWith(std::string_view word) const {
     const Text lower = toLower(word);
     const auto& sorted = wordIndex().sortedEntries;
     std::vector<int> lines;
-    auto it = std::lower_bound(sorted.begin(), sorted.end(), lower,
-                               [](const std::pair<Text, int>& e, const Text& w) { return e.first < w; });
+    auto it =
+        std::lower_bound(sorted.begin(), sorted.end(), lower,
+                         [](const std::pair<Text, int>& e, const Text& w) { return e.first < w; });
     for (; it != sorted.end() && it->first.starts_with(lower); ++it) lines.push_back(it->second);
     std::sort(lines.begin(), lines.end());
     return lines;

@@ -758,7 +758,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     std::vector<Text> words;
     for (const ClauseWord& slot : p.clause) {
         Text w = slot.word;
-        if (w.size() > 2 && w.ends_with("..") && !lists_->known.count(toLower(w))) w.resize(w.size() - 2);
+        if (w.size() > 2 && w.ends_with("..") && !lists_->known.count(toLower(w)))
+            w.resize(w.size() - 2);
         words.push_back(std::move(w));
     }
     if (words.empty() || (words.size() == 1 && words[0].empty())) return {};
@@ -848,14 +849,15 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
         anyUnknown = true;
         const Text lower = toLower(words[i]);
         const bool verbSlot = i == 0 || static_cast<int>(i) == p.verbIndex;
-        const bool afterDeterminer = i > 0 && equalsIgnoreCase(p.markAt(static_cast<int>(i) - 1), "*det");
+        const bool afterDeterminer =
+            i > 0 && equalsIgnoreCase(p.markAt(static_cast<int>(i) - 1), "*det");
         const Text next = i + 1 < words.size() ? toLower(words[i + 1]) : Text();
         auto mend = [&](const Text& correction) {
             fixed[i] = correction;
             mended = true;
             const auto it = lists_->known.find(toLower(correction));
-            if (i == 0 && game.commandBox.empty() && it != lists_->known.end() && !it->second.verb &&
-                !game.previousVerbPhrase.empty())
+            if (i == 0 && game.commandBox.empty() && it != lists_->known.end() &&
+                !it->second.verb && !game.previousVerbPhrase.empty())
                 borrow = true;
         };
         const bool english = isEnglish(lower);
@@ -1020,7 +1022,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const Text joined = toLower(words[i]) + toLower(words[i + 1]);
         const auto it = lists_->known.find(joined);
-        if (it == lists_->known.end() || !(lineFailed || it->second.verb) || !namesThing(joined)) continue;
+        if (it == lists_->known.end() || !(lineFailed || it->second.verb) || !namesThing(joined))
+            continue;
         return {"Did you mean " + highlight(joinWords(withJoined(words, i, joined))) + "?"};
     }
 
@@ -1040,7 +1043,8 @@ std::vector<Text> Advisor::advise(const Game& game, const WorldSnapshot& before)
     if (v + 1 < static_cast<int>(words.size())) {
         const Text next = toLower(words[v + 1]);
         const auto particles = lists_->particlesOf.find(verb);
-        if (particles != lists_->particlesOf.end() && !lists_->verbPhrases.count(verb + " " + next) &&
+        if (particles != lists_->particlesOf.end() &&
+            !lists_->verbPhrases.count(verb + " " + next) &&
             isOneOf(p.markAt(v + 1), {"*prep", "*particle"})) {
             std::optional<Text> best;
             if (isOneOf(next, kPlacePrepositions)) {
