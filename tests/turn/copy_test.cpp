@@ -129,9 +129,9 @@ TEST_F(GameCopy, NeedsNoDataFile) {
 
 // The advice's word lists are readings of the files at the first advice (or when the
 // game is asked to learn them): a copy shares what its original learnt and learns only
-// what it had not. Here the scenery list, read by the lists, is emptied before the copy.
+// what it had not. Here the scenery list, read by the lists, is emptied before the copy,
+// and "roofs", which the bedroom's text names, is only in that list.
 TEST_F(GameCopy, SharesTheAdviceListsItsOriginalLearnt) {
-    const Text doesNotUse = "This game does not use the word 'ceiling'.";
     for (const bool learntBefore : {true, false}) {
         SCOPED_TRACE(learntBefore ? "learnt before the copy" : "not learnt before the copy");
         const std::filesystem::path scenery = dir.path() / "Quindles" / "data" / "otherword.dat";
@@ -143,12 +143,14 @@ TEST_F(GameCopy, SharesTheAdviceListsItsOriginalLearnt) {
         if (learntBefore) original.learnAdviceLists();
         std::ofstream(scenery, std::ios::trunc).flush();
         Game copy(original, effects);
-        runTurn(copy, "examine the ceiling");
+        for (const Text& command :
+             {Text("turn off the alarm clock"), Text("get up"), Text("look at the roofz")})
+            runTurn(copy, command);
         const std::vector<Text>& advice = copy.historyAdvice[0];
-        const bool told = std::any_of(advice.begin(), advice.end(), [&](const Text& line) {
-            return line.starts_with(doesNotUse);
+        const bool toldRoofs = std::any_of(advice.begin(), advice.end(), [](const Text& line) {
+            return line.starts_with("Did you mean") && line.find("roofs") != npos;
         });
-        EXPECT_EQ(told, !learntBefore);
+        EXPECT_EQ(toldRoofs, learntBefore);
         std::ofstream(scenery, std::ios::binary | std::ios::trunc) << *staged;
     }
 }
