@@ -55,7 +55,7 @@ using PlaceRules = std::unordered_map<int, std::vector<std::pair<std::size_t, in
 class Advisor {
   public:
     explicit Advisor(const GameFolder& folder);
-    // The advisor of a copied game (see Game's copy): the lists `other` learned are
+    // The advisor of a copied game (see Game's copy): the lists `other` learnt are
     // shared, as they are readings of the same files; the dictionary is read afresh.
     Advisor(const Advisor& other, const GameFolder& folder);
     ~Advisor();
