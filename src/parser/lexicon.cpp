@@ -157,6 +157,17 @@ const Text& Parser::classAt(int slot) const {
     return lineClasses[slot];
 }
 
+template <class Visit>
+void Parser::scanLines(const std::vector<int>& lines, Visit&& visit) {
+    const Text carried = currentClass_;
+    for (int e : lines) {
+        currentClass_ = classOfLine(e, carried);
+        visit(e);
+    }
+    // Without a section mark the class stays the one carried in.
+    if (wordIndex().lastSection >= 0) currentClass_ = words()[wordIndex().lastSection];
+}
+
 void Parser::addClass(int slot) {
     Text& mark = lineClasses[slot];
     mark = mark.empty() ? currentClass_ : "?" + mark + currentClass_;
@@ -164,17 +175,8 @@ void Parser::addClass(int slot) {
 
 void Parser::lookUpExactly() {
     for (int i = 0; i <= lastWordIndex; ++i) {
-        // Each word's scan runs through the whole list: the lines it matches take the
-        // class of their section, and the scan ends in the last section.
-        const Text carried = currentClass_;
-        for (int e : wordLines(lineWords[i])) {
-            currentClass_ = classOfLine(e, carried);
-            addClass(i);
-        }
-        if (wordIndex().lastSection >= 0)
-            currentClass_ = words()[wordIndex().lastSection];
-        else
-            currentClass_ = carried;
+        // Each line the word matches adds the class of its section.
+        scanLines(wordLines(lineWords[i]), [&](int) { addClass(i); });
         if (lineClasses[i].empty()) lineClasses[i] = "???";
     }
 }
@@ -186,16 +188,10 @@ void Parser::lookUpAbbreviations() {
         // A whole word the game knows as scenery ("fish", "stamp") is meant as typed,
         // not as the beginning of a longer word ("fisherman", "stamped").
         if (sceneryListHolds(word)) continue;
-        // As a scan of the whole list: each line the word begins adds the class of its
-        // section, and the scan ends in the last section.
+        // Each line the word begins adds the class of its section.
         const std::vector<int> begun = linesBeginningWith(word);
         if (!begun.empty()) lineClasses[i].clear();
-        const Text carried = currentClass_;
-        for (int e : begun) {
-            currentClass_ = classOfLine(e, carried);
-            addClass(i);
-        }
-        if (wordIndex().lastSection >= 0) currentClass_ = words()[wordIndex().lastSection];
+        scanLines(begun, [&](int) { addClass(i); });
         word += kAbbreviationMarker;
     }
 }
@@ -307,12 +303,7 @@ void Parser::expandAbbreviations() {
             continue;
         }
         // Unchanged since it was read: only the lines the word begins can take it.
-        const Text carried = currentClass_;
-        for (int e : linesBeginningWith(word)) {
-            currentClass_ = classOfLine(e, carried);
-            take(words()[e]);
-        }
-        if (wordIndex().lastSection >= 0) currentClass_ = words()[wordIndex().lastSection];
+        scanLines(linesBeginningWith(word), [&](int e) { take(words()[e]); });
     }
 }
 

@@ -180,6 +180,10 @@ class Parser {
     const std::vector<int>& wordLines(std::string_view word) const;
     // The class that a scan that began with `carried` has at line e.
     const Text& classOfLine(int e, const Text& carried) const;
+    // Gives `visit` the lines (in list order) as a scan of the whole list meets them:
+    // currentClass_ is the class of each line's section, and the scan ends in the last.
+    template <class Visit>
+    void scanLines(const std::vector<int>& lines, Visit&& visit);
 
     // The class of the list section being scanned; it carries over from one scan to the
     // next, as the scans share it.
